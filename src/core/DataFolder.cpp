@@ -1,0 +1,106 @@
+#include "core/DataFolder.h"
+
+#include <sys/file.h>
+#include <QDir>
+
+#include "core/Background.h"
+#include "core/Files.h"
+#include "core/Flow.h"
+#include "core/Log.h"
+#include "core/Text.h"
+
+namespace {
+
+bool Accepts(const DataFolder::Validator& isReadable, const QByteArray& bytes) {
+    try {
+        return isReadable(bytes);
+    } catch (const std::exception& error) {
+        Log::Warning(ToText(error));
+        return false;
+    }
+}
+
+void SetAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
+    if (QFile::rename(path, aside)) {
+        Log::Warning(Format("{0} is unreadable and was set aside as {1}", path, aside));
+    } else {
+        Log::Error(Format("{0} is unreadable and cannot be set aside", path));
+    }
+}
+
+void RemoveWithPreviousCopy(const QString& path) {
+    // The older copy first: on its own it would be taken for the file.
+    for (const QString& file : {PreviousCopyOf(path), path}) {
+        if (!QFile::remove(file) && QFile::exists(file)) throw Error("Cannot remove " + file);
+    }
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const QString& path) : _path(QDir(path).absolutePath()), _lock(_path + "/lock") {
+    if (!QDir().mkpath(_path) || !QFileInfo(_path).isWritable() || !_lock.open(QIODevice::WriteOnly)) {
+        throw Error("cannot write to the data folder " + _path);
+    }
+    if (::flock(_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
+        throw Error(Format("the data folder {0} is in use by another game", _path));
+    }
+    _writer.setMaxThreadCount(1);
+}
+
+DataFolder::~DataFolder() {
+    Flush();
+}
+
+QString DataFolder::PathOf(const QString& name) const {
+    if (!IsSafeName(name)) throw Error(Format("'{0}' is not a valid file name", name));
+    return _path + '/' + name;
+}
+
+bool DataFolder::Exists(const QString& name) const {
+    if (_queued.contains(name)) return _queued[name].bytes.has_value();
+    return QFile::exists(PathOf(name)) || QFile::exists(PreviousCopyOf(PathOf(name)));
+}
+
+std::optional<QByteArray> DataFolder::Read(const QString& name, const Validator& isReadable) {
+    if (_queued.contains(name)) {
+        const auto bytes = _queued[name].bytes;
+        if (!bytes || Accepts(isReadable, *bytes)) return bytes;
+        Flush();
+    }
+    for (const QString& path : {PathOf(name), PreviousCopyOf(PathOf(name))}) {
+        if (!QFile::exists(path)) continue;
+        if (const auto bytes = ReadFile(path); bytes && Accepts(isReadable, *bytes)) return bytes;
+        SetAside(path);
+    }
+    return std::nullopt;
+}
+
+Task<> DataFolder::Write(const QString& name, const QByteArray& bytes) {
+    return Change(name, bytes);
+}
+
+Task<> DataFolder::Remove(const QString& name) {
+    return Change(name, std::nullopt);
+}
+
+Task<> DataFolder::Change(QString name, std::optional<QByteArray> bytes) {
+    const QString path = PathOf(name);
+    _queued[name].bytes = bytes;
+    ++_queued[name].changes;
+    const Finally dequeue(this, [&] {
+        if (--_queued[name].changes == 0) _queued.remove(name);
+    });
+    try {
+        co_await RunInBackground(
+            [path, bytes] { bytes ? WriteFileDurably(path, *bytes) : RemoveWithPreviousCopy(path); }, &_writer);
+    } catch (const Error& error) {
+        emit OnWriteFailed(error.Message());
+        throw;
+    }
+}
+
+void DataFolder::Flush() {
+    _writer.waitForDone();
+}

@@ -1,0 +1,210 @@
+#include "core/Json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/Text.h"
+
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+bool IsNestedTooDeeply(const QByteArray& text) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (inString) {
+            if (character == '\\') ++at;
+            inString = character != '"';
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > kDeepestNesting) return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+QString Prefixed(const QString& prefix, const QString& text) {
+    return prefix.isEmpty() ? text : prefix + ": " + text;
+}
+
+const Json::object_t::value_type& MemberOf(const Json& object, size_t index) {
+    return object.get_ref<const Json::object_t&>().data()[index];
+}
+
+}  // namespace
+
+Json ParseJson(const QByteArray& utf8, const QString& origin) {
+    if (IsNestedTooDeeply(utf8)) throw JsonError(Prefixed(origin, "nested too deeply"));
+    try {
+        return Json::parse(utf8.begin(), utf8.end());
+    } catch (const Json::parse_error& error) {
+        // The library's own message quotes the text, which may hold a secret.
+        const auto line = utf8.left(qsizetype(error.byte) - 1).count('\n') + 1;
+        throw JsonError(Prefixed(origin, Format("not valid JSON at line {0}", line)));
+    } catch (const Json::exception&) {
+        throw JsonError(Prefixed(origin, "a number is out of range"));
+    }
+}
+
+bool IsJson(const QByteArray& utf8) {
+    return !IsNestedTooDeeply(utf8) && Json::accept(utf8.begin(), utf8.end());
+}
+
+QByteArray DumpJson(const Json& json, bool indented) {
+    return QByteArray::fromStdString(json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace));
+}
+
+bool JsonIn::IsNull() const {
+    return _node->is_null();
+}
+
+bool JsonIn::IsText() const {
+    return _node->is_string();
+}
+
+bool JsonIn::IsArray() const {
+    return _node->is_array();
+}
+
+bool JsonIn::IsObject() const {
+    return _node->is_object();
+}
+
+bool JsonIn::ToBool() const {
+    if (!_node->is_boolean()) Fail("expected true or false");
+    return _node->get<bool>();
+}
+
+qint64 JsonIn::ToInteger() const {
+    constexpr double kLargestExact = 9e15;
+    std::optional<qint64> integer;
+    if (IsText()) {
+        integer = ParseInt64(ToText());
+    } else if (_node->is_number_float()) {
+        const auto number = _node->get<double>();
+        if (number == std::trunc(number) && std::abs(number) < kLargestExact) integer = qint64(number);
+    } else if (_node->is_number_unsigned()) {
+        if (const auto number = _node->get<quint64>(); std::in_range<qint64>(number)) integer = qint64(number);
+    } else if (_node->is_number()) {
+        integer = _node->get<qint64>();
+    }
+    if (!integer) Fail("expected a whole number");
+    return *integer;
+}
+
+double JsonIn::ToDouble() const {
+    if (_node->is_number()) return _node->get<double>();
+    const auto number = IsText() ? ParseDouble(ToText()) : std::nullopt;
+    if (!number) Fail("expected a number");
+    return *number;
+}
+
+QString JsonIn::ToText() const {
+    if (!IsText()) Fail("expected a text");
+    return QString::fromStdString(_node->get_ref<const std::string&>());
+}
+
+size_t JsonIn::ArraySize() const {
+    if (!IsArray()) Fail("expected a list");
+    return _node->size();
+}
+
+JsonIn JsonIn::Element(size_t index) const {
+    return {_node->at(index), *this, index};
+}
+
+size_t JsonIn::MemberCount() const {
+    if (!IsObject()) Fail("expected an object");
+    return _node->size();
+}
+
+std::pair<QString, JsonIn> JsonIn::MemberAt(size_t index) const {
+    const auto& [name, value] = MemberOf(*_node, index);
+    return {QString::fromStdString(name), JsonIn(value, *this, index)};
+}
+
+std::optional<JsonIn> JsonIn::Member(std::string_view name) const {
+    std::optional<JsonIn> found;
+    for (size_t i = 0, count = MemberCount(); i < count; ++i) {
+        const auto& [key, value] = MemberOf(*_node, i);
+        if (key == name) return JsonIn(value, *this, i);
+        if (!found && key.size() == name.size() && qstrnicmp(key.data(), name.data(), name.size()) == 0) {
+            found = JsonIn(value, *this, i);
+        }
+    }
+    return found;
+}
+
+QString JsonIn::Path() const {
+    if (!_parent) return {};
+    const QString above = _parent->Path();
+    if (_parent->IsArray()) return Format("{0}[{1}]", above, _index);
+    return (above.isEmpty() ? above : above + '.') + _parent->MemberAt(_index).first;
+}
+
+void JsonIn::Fail(const QString& cause) const {
+    const JsonIn* root = this;
+    while (root->_parent) root = root->_parent;
+    throw JsonError(Prefixed(root->_origin, Prefixed(Path(), cause)));
+}
+
+void JsonOut::SetBool(bool value) const {
+    *_node = value;
+}
+
+void JsonOut::SetInteger(qint64 value) const {
+    *_node = value;
+}
+
+void JsonOut::SetDouble(double value) const {
+    *_node = value;
+}
+
+void JsonOut::SetText(const QString& value) const {
+    *_node = value.toStdString();
+}
+
+void JsonOut::SetJson(const Json& value) const {
+    *_node = value;
+}
+
+void JsonOut::SetArray() const {
+    *_node = Json::array();
+}
+
+void JsonOut::SetObject() const {
+    *_node = Json::object();
+}
+
+JsonOut JsonOut::AddElement() const {
+    return JsonOut(_node->emplace_back());
+}
+
+JsonOut JsonOut::AddMember(std::string_view name) const {
+    // Appended directly: the object's own insertion searches all members first, and a growing object copies them.
+    auto& members = _node->get_ref<Json::object_t&>();
+    if (members.size() == members.capacity()) {
+        Json::object_t larger;
+        larger.reserve(std::max<size_t>(8, members.size() * 2));
+        for (auto& [key, value] : members) larger.emplace_back(key, std::move(value));
+        members.swap(larger);
+    }
+    return JsonOut(members.emplace_back(std::string(name), nullptr).second);
+}
+
+std::shared_ptr<Json> detail::NewJson() {
+    return std::make_shared<Json>();
+}
+
+std::shared_ptr<Json> detail::ParseSharedJson(const QByteArray& utf8, const QString& origin) {
+    return std::make_shared<Json>(ParseJson(utf8, origin));
+}
+
+void detail::CopyJson(const Json& from, Json& to) {
+    to = from;
+}

@@ -1,0 +1,76 @@
+#include "core/Task.h"
+
+#include "core/Clock.h"
+#include "core/Log.h"
+
+namespace detail {
+
+TaskStateBase::~TaskStateBase() {
+    if (!_error || _errorSeen) return;
+    try {
+        std::rethrow_exception(_error);
+    } catch (const std::exception& error) {
+        Log::Error(QString::fromUtf8(error.what()));
+    } catch (...) {
+        Log::Error("A task failed with an unknown error");
+    }
+}
+
+void TaskStateBase::SetError(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        _cancelled = true;
+    } catch (...) {
+        _error = std::move(error);
+    }
+}
+
+void TaskStateBase::Finish() {
+    _done = true;
+    for (const auto& next : std::exchange(_waiting, {})) next();
+}
+
+void TaskStateBase::WhenDone(std::function<void()> next) {
+    if (_done) return next();
+    _waiting.push_back(std::move(next));
+}
+
+void TaskStateBase::ThrowIfFailed() {
+    if (_cancelled) throw Cancelled();
+    _errorSeen = true;
+    if (_error) std::rethrow_exception(_error);
+}
+
+AbandonGuard::~AbandonGuard() {
+    if (_state->IsDone()) return;
+    // Later, because sources tend to go in the destructor of the very object whose coroutine waits for them.
+    Clock::Post([state = _state] {
+        state->SetCancelled();
+        state->Finish();
+    });
+}
+
+void TaskOwner::ThrowIfGone() const {
+    if (_owned && !_object) throw Cancelled();
+}
+
+void FinalAwaiter::await_suspend(std::coroutine_handle<> coroutine) noexcept {
+    const auto finished = std::move(state);  // this awaiter lives in the frame
+    coroutine.destroy();
+    finished->Finish();
+}
+
+}  // namespace detail
+
+Task<> WhenAll(std::vector<Task<>> tasks) {
+    std::exception_ptr first;
+    for (const auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}

@@ -1,0 +1,65 @@
+#include "core/JsonRecord.h"
+#include "core/Text.h"
+#include "support/Testing.h"
+
+namespace {
+
+enum class Rarity { Common, Rare = 5 };
+NAMED_ENUM(Rarity, Common, Rare)
+
+struct Card {
+    QString title = "untitled";
+    int price = 10;
+    Rarity rarity = Rarity::Common;
+    std::optional<QString> note;
+    JSON_MEMBERS(title, price, rarity, note)
+};
+
+struct Album {
+    std::vector<Card> cards;
+    QMap<int, bool> seen;
+    JSON_MEMBERS(cards, seen)
+};
+
+TEST(JsonRecord, KeepsDefaultsOrderAndNull) {
+    const auto album = FromJsonText<Album>(
+        R"({"seen": {"3": true}, "Cards": [{"note": "", "rarity": "rare", "other": 1}, {"title": null, "price": 2}]})");
+    EXPECT_EQ(ToJsonText(album), R"({"cards":[{"title":"untitled","price":10,"rarity":5,"note":""},)"
+                                 R"({"title":"untitled","price":2,"rarity":0,"note":null}],"seen":{"3":true}})");
+}
+
+TEST(JsonRecord, AnErrorNamesFileAndMember) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {R"({"cards": [{}, {"price": 1.5}]})", "Album.json: cards[1].price: expected a whole number"},
+        {R"({"cards": [{"price": 3000000000}]})", "Album.json: cards[0].price: the number is out of range"},
+        {R"({"cards": [{"rarity": "Odd"}]})", "Album.json: cards[0].rarity: unknown value 'Odd'"},
+        {R"({"cards": {}})", "Album.json: cards: expected a list"},
+        {"[]", "Album.json: expected an object"},
+        {"{\n\"cards\": ]", "Album.json: not valid JSON at line 2"},
+        {QByteArray(100000, '['), "Album.json: nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { FromJsonText<Album>(text, "Album.json"); },
+                    testing::ThrowsMessage<JsonError>(testing::StrEq(message)));
+    }
+}
+
+TEST(Text, FillsPatternsOnce) {
+    EXPECT_EQ(Format("{1}_{0}_{1}", "{1}", 12), "12_{1}_12");
+    EXPECT_EQ(Format("{{0}} {2} {name} {0}", true), "{0} {2} {name} True");
+    EXPECT_EQ(Format("{0:00}:{1:0.##}:{2:0.##}:{3:0.00}", 7, 1.5, 2.0, -0.125), "07:1.5:2:-0.13");
+}
+
+TEST(Text, ReadsBackDatesAndRefusesOtherText) {
+    const QDateTime time(QDate(2026, 3, 4), QTime(17, 5, 9));
+    EXPECT_EQ(ToText(time), "03/04/2026 17:05:09");
+    EXPECT_EQ(ParseDate(ToText(time)), time);
+    EXPECT_EQ(ParseDate(u"2026-03-04"), time.date().startOfDay());
+    EXPECT_EQ(ParseInt(u" -12 "), -12);
+    for (const QString text : {"", "1.5", "1,000", "12x", "3000000000", "13/40/2026"}) {
+        EXPECT_FALSE(ParseInt(text));
+        EXPECT_FALSE(ParseDate(text));
+    }
+}
+
+}  // namespace
