@@ -1,0 +1,7 @@
+// The game's texts may carry <color=#RRGGBB> (also with a blank for "="), <b>, <i>, <u>, <br> and <sprite name="x">.
+#pragma once
+
+#include <QString>
+
+// Makes text from a player or a server safe to put into such a text: it is shown exactly as it was written.
+QString EscapeMarkup(const QString& text);

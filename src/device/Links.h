@@ -1,0 +1,22 @@
+// Hands addresses to the player's browser or mail program.
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+namespace device {
+
+class ILinks {
+public:
+    virtual ~ILinks() = default;
+
+    // Addresses can come from a server, so anything but http, https and mailto is refused. Logs and answers false
+    // when nothing was opened.
+    bool Open(const QString& address);
+
+protected:
+    virtual bool Launch(const QUrl& url) = 0;
+};
+
+}  // namespace device

@@ -1,0 +1,33 @@
+#include "device/Sharing.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+
+#include "core/Background.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+
+namespace device {
+
+Sharing::Sharing(IClipboard& clipboard, const Terms& terms, QString picturesDir)
+    : _clipboard(clipboard), _terms(terms), _picturesDir(std::move(picturesDir)) {}
+
+void Sharing::ShareText(const QString& text) {
+    _clipboard.SetText(text);
+    emit OnNotice(_terms.Translate("Device/shared_text"));
+}
+
+Task<> Sharing::SharePictureAsync(QImage picture, QString text, QString subject) {
+    static const QRegularExpression unfitForNames(R"([^\p{L}\p{N}]+)");
+    const QString stamp = Clock::Current().WallTime().toString("yyyy-MM-dd HHmmss-zzz");
+    const QString name = (subject.left(60).replace(unfitForNames, " ") + ' ' + stamp).simplified() + ".png";
+
+    _clipboard.SetText(text);
+    const bool saved = co_await RunInBackground(
+        [picture, folder = QDir(_picturesDir), name] { return folder.mkpath(".") && picture.save(folder.filePath(name)); });
+    if (!saved) Log::Warning("Cannot save a picture in " + _picturesDir);
+    emit OnNotice(_terms.Translate(saved ? "Device/shared_picture" : "Device/share_failed", {{"FOLDER", _picturesDir}}));
+}
+
+}  // namespace device

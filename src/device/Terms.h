@@ -1,0 +1,53 @@
+// The texts of the interface in the player's language. The first source with a text in that language wins; failing
+// that, the first with an English one. The chosen language is remembered across runs.
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+#include "core/Content.h"
+#include "device/Preferences.h"
+
+namespace device {
+
+// Term, then language code, then text. As a file: {"Group/key": {"en": "...", "es": "..."}}.
+using TermSource = QMap<QString, QMap<QString, QString>>;
+// Values for the placeholders of a text: {"COUNT", "3"} fills "{COUNT}".
+using TermParameters = QHash<QString, QString>;
+
+// Throws an error naming the file when it is not a term source.
+TermSource ReadTermSource(const QString& file);
+
+class Terms : public QObject {
+    Q_OBJECT
+public:
+    // Every file in the content's folder "Terms" becomes a source.
+    Terms(const Content& content, Preferences& store);
+
+    static QStringList Languages() { return {"en", "es", "fr", "pt", "de", "tr"}; }
+    QString Language() const { return _language; }
+    // A code that is not one of Languages() changes nothing.
+    void SetLanguage(const QString& code);
+
+    // Empty for an unknown term.
+    QString Translate(const QString& term, const TermParameters& parameters = {}) const;
+    bool Has(const QString& term) const { return Find(term) != nullptr; }
+
+    void PrependSource(TermSource source);
+
+signals:
+    void OnLanguageChanged();
+    // Any text may read differently now: the language or the sources have changed.
+    void OnChanged();
+
+private:
+    const QString* Find(const QString& term) const;
+
+    Preferences& _store;
+    QString _language;
+    QList<TermSource> _sources;
+};
+
+}  // namespace device

@@ -1,0 +1,114 @@
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QTcpServer>
+
+#include "device/BackendProbe.h"
+#include "support/TestDevice.h"
+
+using testing::ElementsAre;
+
+TEST(Preferences, KeepTheirTypesAcrossLaunches) {
+    TestDevice device;
+    device->preferences.SetInt("count", -3);
+    device->preferences.SetFloat("volume", 1);
+    device->preferences.SetString("name", "7");
+    device.Reopen();
+
+    EXPECT_EQ(device->preferences.GetInt("count"), -3);
+    EXPECT_EQ(device->preferences.GetFloat("volume"), 1);
+    EXPECT_EQ(device->preferences.GetString("name"), "7");
+    EXPECT_EQ(device->preferences.GetInt("name", 42), 42);
+}
+
+TEST(Preferences, ReachTheDiskUnaskedAndFallBackToTheCopyBefore) {
+    TestDevice device;
+    for (const int value : {1, 2}) {
+        device->preferences.SetInt("count", value);
+        device.clock.Settle();
+    }
+    device.folder.Write("data/preferences.json", "[]");
+    device.Reopen();
+
+    EXPECT_EQ(device->preferences.GetInt("count"), 1);
+}
+
+TEST(Device, KeepsItsIdLanguageAndPermissionWhenThePreferencesAreCleared) {
+    TestDevice device;
+    const QString id = device->info.deviceId;
+    device->terms.SetLanguage("tr");
+    const Task<bool> request = device->notificationPermission.RequestAsync();
+    ASSERT_TRUE(device->notificationPermission.IsAsking());
+    device->notificationPermission.Answer(true);
+    EXPECT_TRUE(Await(request));
+
+    device->preferences.DeleteAll();
+    device.Reopen();
+
+    EXPECT_EQ(device->info.deviceId, id);
+    EXPECT_EQ(device->terms.Language(), "tr");
+    EXPECT_TRUE(Await(device->notificationPermission.RequestAsync()));
+}
+
+TEST(Terms, PreferThePlayersLanguageThenTheEarlierSource) {
+    TestDevice device;
+    device::Terms& terms = device->terms;
+    terms.PrependSource({{"a", {{"en", "old"}, {"de", "alt"}}}, {"b", {{"en", "old"}}}});
+    terms.PrependSource({{"a", {{"en", "new"}}}, {"b", {{"en", "{X} of {Y} {0}"}, {"de", ""}}}});
+    terms.SetLanguage("de");
+    terms.SetLanguage("xx");
+
+    EXPECT_EQ(terms.Translate("a"), "alt");
+    EXPECT_EQ(terms.Translate("b", {{"X", "{Y}"}, {"Y", "{X}"}}), "{Y} of {X} {0}");
+    EXPECT_EQ(terms.Translate("missing"), "");
+}
+
+TEST(Links, OpenOnlyWebPagesAndMail) {
+    TestDevice device;
+    for (const char* address : {"https://example.org/a", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "",
+                                "http:///x", "mailto:help@example.org"}) {
+        device->links.Open(address);
+    }
+    EXPECT_THAT(device.platform.links.opened, ElementsAre("https://example.org/a", "mailto:help@example.org"));
+}
+
+TEST(Sharing, SavesThePictureInsideItsFolderAndCopiesTheText) {
+    TestDevice device;
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    Await(device->sharing.SharePictureAsync(picture, "Look!", "../../up"));
+
+    EXPECT_EQ(QDir(device.folder.Path("pictures")).entryList({"up *.png"}).size(), 1);
+    EXPECT_EQ(device.platform.clipboard.text, "Look!");
+}
+
+TEST(Scenes, LetTheOldPresenterFinishTheFlowThatLeftIt) {
+    TestDevice device;
+    device->scenes.Register("Start", [] { return std::make_unique<QObject>(); });
+    device->scenes.Register("Home");
+    device->scenes.Load("Start");
+    const QPointer start = device->scenes.Presenter();
+
+    const auto leave = [](QObject&, device::Scenes& scenes) -> Task<QString> {
+        co_await scenes.LoadAsync("Home");
+        co_return scenes.Active();
+    };
+    EXPECT_EQ(Await(leave(*start, device->scenes)), "Home");
+    EXPECT_TRUE(start.isNull());
+}
+
+TEST(BackendProbe, TellsAnOpenPortFromAClosedOne) {
+    QTcpServer backend;
+    ASSERT_TRUE(backend.listen(QHostAddress::LocalHost));
+    const QUrl url("http://127.0.0.1:" + QString::number(backend.serverPort()));
+
+    for (const bool open : {true, false}) {
+        if (!open) backend.close();
+        device::Reachability reachability;
+        reachability.SetReachable(!open);
+        const device::BackendProbe probe(url, reachability);
+        for (const QDeadlineTimer limit(30'000); reachability.IsReachable() != open && !limit.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        EXPECT_EQ(reachability.IsReachable(), open);
+    }
+}
