@@ -1,0 +1,27 @@
+#include "ui/images/EmojiImages.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace ui {
+
+QImage EmojiImages::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+    constexpr int side = 64;
+
+    std::u32string codePoints;
+    for (const QString& digits : id.split('-')) codePoints += static_cast<char32_t>(digits.toUInt(nullptr, 16));
+
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(side * 4 / 5);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromStdU32String(codePoints));
+    painter.end();
+
+    if (size) *size = image.size();
+    return image;
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#include "ui/text/RichText.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+#include "core/Markup.h"
+
+namespace ui {
+
+namespace {
+
+// The game writes a colour's opacity last, Qt first.
+QString ColorTag(const QString& color) {
+    const bool hasOpacity = color.startsWith('#') && color.size() == 9;
+    return "<font color=\"" + (hasOpacity ? '#' + color.right(2) + color.mid(1, 6) : color) + "\">";
+}
+
+QString SpriteTag(const QString& name, int size) {
+    static const QRegularExpression codePoints("^[0-9A-Fa-f]{2,6}(-[0-9A-Fa-f]{2,6})*$");
+    const QString source = codePoints.match(name).hasMatch() ? "emoji/" + name : "content/Sprites/" + name;
+    return QString(R"(<img src="image://%1" width="%2" height="%2" align="middle">)").arg(source).arg(size);
+}
+
+QString Convert(const QRegularExpressionMatch& token, int spriteSize) {
+    if (token.hasCaptured("color")) return ColorTag(token.captured("color"));
+    if (token.hasCaptured("sprite")) return SpriteTag(token.captured("sprite"), spriteSize);
+    if (token.hasCaptured("same")) return token.captured();
+
+    const QString text = token.captured();
+    if (text == "</color>") return "</font>";
+    if (text.endsWith('\n')) return "<br>";
+    if (text == " ") return "&nbsp;";
+    return EscapeMarkup(text);
+}
+
+}  // namespace
+
+QString RichText::ToStyled(const QString& markup, int spriteSize) {
+    static const QRegularExpression tokens(R"re(<color[= ]"?(?<color>#?\w+)"?>|</color>)re"
+                                           R"re(|<sprite\s+name="(?<sprite>[\w-]+)"\s*>)re"
+                                           R"re(|(?<same></?[biu]>|<br>|&(?:lt|gt|amp);))re"
+                                           R"re(|\r?\n|(?<= ) |[<>&])re");
+    QString styled;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& token : tokens.globalMatch(markup)) {
+        styled += markup.mid(done, token.capturedStart() - done) + Convert(token, spriteSize);
+        done = token.capturedEnd();
+    }
+    return styled + markup.mid(done);
+}
+
+QString RichText::Escape(const QString& text) {
+    return EscapeMarkup(text);
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+// Turns the game's markup (see core/Markup.h) into what a Text with `textFormat: Text.StyledText` draws.
+// Anything that is not one of our tags is shown as written.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace ui {
+
+class RichText : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    // Inline sprites are drawn spriteSize units high; the font's pixel size suits.
+    Q_INVOKABLE static QString ToStyled(const QString& markup, int spriteSize = 16);
+    Q_INVOKABLE static QString Escape(const QString& text);
+};
+
+}  // namespace ui

@@ -1,0 +1,123 @@
+#include "ui/window/GameWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/images/ContentImages.h"
+#include "ui/images/EmojiImages.h"
+#include "ui/window/ViewHost.h"
+#include "ui/window/Viewport.h"
+
+namespace ui {
+
+namespace {
+
+Viewport* SetUp(QQmlEngine& qml, const Content& content) {
+    qml.addImportPath("qrc:/qt/qml");
+    qml.addImageProvider("content", new ContentImages(content));
+    qml.addImageProvider("emoji", new EmojiImages);
+    return qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"));
+}
+
+void Fill(QQuickItem* item, QQuickItem* parent) {
+    item->setParent(parent);
+    item->setParentItem(parent);
+    const auto resize = [item, parent] { item->setSize(parent->size()); };
+    QObject::connect(parent, &QQuickItem::widthChanged, item, resize);
+    QObject::connect(parent, &QQuickItem::heightChanged, item, resize);
+    resize();
+}
+
+QSize FirstSize(const QScreen& screen) {
+    const QSize room = screen.availableSize() * 0.9;
+    return Viewport::kDesignSize.scaled(room.boundedTo(Viewport::kDesignSize * 1.25), Qt::KeepAspectRatio);
+}
+
+}  // namespace
+
+void GameWindow::PrepareProcess() {
+    // The threaded render loop would run the animations itself, at the screen's rate and off our Clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // The default media backend shows no video without a sound server.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+GameWindow::GameWindow(device::Device& device, Overlays& overlays)
+    : _lifecycle(device.lifecycle),
+      _systemDialogs(device.notificationPermission, device.sharing),
+      _viewport(SetUp(_qml, device.content)),
+      _canvas(std::make_unique<QQuickItem>(contentItem())) {
+    _qml.setIncubationController(incubationController());
+    setTitle("Vantorel");
+    setColor(QColor("#0B0A12"));
+    setMinimumSize(Viewport::kDesignSize / 2);
+    resize(FirstSize(*screen()));
+    _canvas->setTransformOrigin(QQuickItem::TopLeft);
+    _canvas->setClip(true);
+    FitCanvas();
+
+    ShowScenes(device.scenes);
+    ShowOverlays(overlays);
+    Mount(new ViewHost, AddLayer())->SetPresenter(&_systemDialogs);
+
+    connect(this, &QWindow::widthChanged, this, &GameWindow::FitCanvas);
+    connect(this, &QWindow::heightChanged, this, &GameWindow::FitCanvas);
+    connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        state == Qt::WindowMinimized ? _lifecycle.Pause() : _lifecycle.Resume();
+    });
+}
+
+GameWindow::~GameWindow() {
+    disconnect(this, nullptr, this, nullptr);
+    _canvas.reset();
+}
+
+double GameWindow::Scale() const {
+    return _viewport->Scale();
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Close) _lifecycle.Quit();
+    return QQuickWindow::event(event);
+}
+
+QQuickItem* GameWindow::AddLayer() {
+    auto* layer = new QQuickItem;
+    Fill(layer, _canvas.get());
+    return layer;
+}
+
+ViewHost* GameWindow::Mount(ViewHost* host, QQuickItem* layer) {
+    QQmlEngine::setContextForObject(host, _qml.rootContext());
+    Fill(host, layer);
+    return host;
+}
+
+void GameWindow::ShowScenes(device::Scenes& scenes) {
+    ViewHost* host = Mount(new ViewHost, AddLayer());
+    connect(&scenes, &device::Scenes::OnPresenterChanged, host, [host, &scenes] { host->SetPresenter(scenes.Presenter()); });
+    host->SetPresenter(scenes.Presenter());
+}
+
+void GameWindow::ShowOverlays(Overlays& overlays) {
+    QQuickItem* layer = AddLayer();
+    const auto show = [this, layer](QObject* presenter) {
+        ViewHost* host = Mount(new ViewHost, layer);
+        host->SetPresenter(presenter);
+        connect(presenter, &QObject::destroyed, host, &QObject::deleteLater);
+    };
+    connect(&overlays, &Overlays::OnAdded, layer, show);
+    std::ranges::for_each(overlays.All(), show);
+}
+
+void GameWindow::FitCanvas() {
+    _viewport->FitInto(size());
+    const QSizeF units(_viewport->Width(), _viewport->Height());
+    const QSizeF margin = (QSizeF(size()) - units * Scale()) / 2;
+    _canvas->setSize(units);
+    _canvas->setScale(Scale());
+    _canvas->setPosition(QPoint(qRound(margin.width()), qRound(margin.height())));
+}
+
+}  // namespace ui

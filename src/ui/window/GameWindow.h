@@ -1,0 +1,49 @@
+// The portrait window. From back to front it shows the active scene, the managed UIs, the overlays and the system's
+// dialogs, all scaled as a whole. Minimising pauses the game and closing quits it. It must go before what it shows.
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "device/Device.h"
+#include "ui/window/ClockAnimations.h"
+#include "ui/window/Overlays.h"
+#include "ui/window/SystemDialogs.h"
+
+namespace ui {
+
+class ViewHost;
+class Viewport;
+
+class GameWindow : public QQuickWindow {
+    Q_OBJECT
+public:
+    // Chooses how Qt draws and plays. To be called before the QGuiApplication is made.
+    static void PrepareProcess();
+
+    GameWindow(device::Device& device, Overlays& overlays);
+    ~GameWindow() override;
+
+    // Window points to a layout unit.
+    double Scale() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QQuickItem* AddLayer();
+    // Makes a host fill a layer, in front of what is there.
+    ViewHost* Mount(ViewHost* host, QQuickItem* layer);
+    void ShowScenes(device::Scenes& scenes);
+    void ShowOverlays(Overlays& overlays);
+    void FitCanvas();
+
+    device::Lifecycle& _lifecycle;
+    ClockAnimations _animations;
+    SystemDialogs _systemDialogs;
+    QQmlEngine _qml;
+    Viewport* _viewport;
+    std::unique_ptr<QQuickItem> _canvas;
+};
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+#include "ui/window/ViewHost.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace ui {
+
+namespace {
+
+QHash<QString, QUrl> IndexViews() {
+    QHash<QString, QUrl> views;
+    for (QDirIterator files(":/qt/qml/Vantorel", {"*View.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        views.insert(file.baseName(), QUrl("qrc" + file.filePath()));
+    }
+    return views;
+}
+
+QUrl FindView(const QObject& presenter) {
+    static const QHash<QString, QUrl> views = IndexViews();
+    for (const QMetaObject* type = presenter.metaObject(); type; type = type->superClass()) {
+        const QString name = QString(type->className()).section("::", -1) + "View";
+        if (views.contains(name)) return views.value(name);
+    }
+    return {};
+}
+
+}  // namespace
+
+void ViewHost::SetPresenter(QObject* presenter) {
+    if (presenter == _presenter) return;
+    DropView();
+    _presenter = presenter;
+    if (presenter) CreateView();
+    emit presenterChanged();
+}
+
+// One of the view's own handlers may be what changed the presenter, so it cannot be deleted on the spot.
+void ViewHost::DropView() {
+    if (!_view) return;
+    _view->setVisible(false);
+    _view->deleteLater();
+    _view.clear();
+}
+
+void ViewHost::CreateView() {
+    const QUrl url = FindView(*_presenter);
+    if (url.isEmpty()) {
+        qWarning("%s has no view.", _presenter->metaObject()->className());
+        return;
+    }
+
+    QQmlEngine::setObjectOwnership(_presenter, QQmlEngine::CppOwnership);
+    QQmlEngine* engine = qmlEngine(this);
+    QQmlComponent component(engine, url);
+    QObject* created = component.isReady() ? component.beginCreate(engine->rootContext()) : nullptr;
+    if (created) {
+        created->setParent(this);
+        component.setInitialProperties(created, {{"presenter", QVariant::fromValue(_presenter.data())}});
+        _view = qobject_cast<QQuickItem*>(created);
+        if (_view) {
+            _view->setParentItem(this);
+            _view->setSize(size());
+        }
+        component.completeCreate();
+        connect(_presenter, &QObject::destroyed, created, [created] { delete created; });
+    }
+    if (!_view || component.isError()) {
+        qWarning("Cannot show %s: %s", qUtf8Printable(url.fileName()), qUtf8Printable(component.errorString()));
+    }
+}
+
+void ViewHost::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (_view) _view->setSize(now.size());
+}
+
+}  // namespace ui
