@@ -19,7 +19,8 @@ QString LastingDeviceId(Preferences& store) {
 
 }  // namespace
 
-Device::Device(DataFolder& data, const Content& content, const Platform& platform, const QString& language, bool debugBuild)
+Device::Device(DataFolder& data, const Content& content, const Platform& platform, const QString& language,
+               bool debugBuild)
     : _system(data, "device.json"),
       data(data),
       content(content),

@@ -19,7 +19,8 @@ class Device {
 
 public:
     // An empty language stands for the system's own.
-    Device(DataFolder& data, const Content& content, const Platform& platform, const QString& language, bool debugBuild);
+    Device(DataFolder& data, const Content& content, const Platform& platform, const QString& language,
+           bool debugBuild);
     ~Device();
     Q_DISABLE_COPY_MOVE(Device)
 

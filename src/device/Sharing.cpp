@@ -24,10 +24,12 @@ Task<> Sharing::SharePictureAsync(QImage picture, QString text, QString subject)
     const QString name = (subject.left(60).replace(unfitForNames, " ") + ' ' + stamp).simplified() + ".png";
 
     _clipboard.SetText(text);
-    const bool saved = co_await RunInBackground(
-        [picture, folder = QDir(_picturesDir), name] { return folder.mkpath(".") && picture.save(folder.filePath(name)); });
+    const bool saved = co_await RunInBackground([picture, folder = QDir(_picturesDir), name] {
+        return folder.mkpath(".") && picture.save(folder.filePath(name));
+    });
     if (!saved) Log::Warning("Cannot save a picture in " + _picturesDir);
-    emit OnNotice(_terms.Translate(saved ? "Device/shared_picture" : "Device/share_failed", {{"FOLDER", _picturesDir}}));
+    emit OnNotice(
+        _terms.Translate(saved ? "Device/shared_picture" : "Device/share_failed", {{"FOLDER", _picturesDir}}));
 }
 
 }  // namespace device

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "device/Device.h"
-#include "support/FakePlatform.h"
+#include "device/FakePlatform.h"
 #include "support/Testing.h"
 
 class TestDevice {

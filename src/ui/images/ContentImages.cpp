@@ -48,7 +48,9 @@ private:
 QQuickImageResponse* ContentImages::requestImageResponse(const QString& id, const QSize& requestedSize) {
     auto* response = new Response;
     const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-    _decoders.start([this, response, path, requestedSize] { response->Decode(path, _content.Find(path, Content::kPictureEndings), requestedSize); });
+    _decoders.start([this, response, path, requestedSize] {
+        response->Decode(path, _content.Find(path, Content::kPictureEndings), requestedSize);
+    });
     return response;
 }
 

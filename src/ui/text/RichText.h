@@ -2,8 +2,8 @@
 // Anything that is not one of our tags is shown as written.
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace ui {
 

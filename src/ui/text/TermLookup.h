@@ -1,9 +1,9 @@
 // The device's terms for Terms.qml, which is what views use.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 

@@ -63,9 +63,8 @@ GameWindow::GameWindow(device::Device& device, Overlays& overlays)
 
     connect(this, &QWindow::widthChanged, this, &GameWindow::FitCanvas);
     connect(this, &QWindow::heightChanged, this, &GameWindow::FitCanvas);
-    connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-        state == Qt::WindowMinimized ? _lifecycle.Pause() : _lifecycle.Resume();
-    });
+    connect(this, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { state == Qt::WindowMinimized ? _lifecycle.Pause() : _lifecycle.Resume(); });
 }
 
 GameWindow::~GameWindow() {
@@ -96,7 +95,8 @@ ViewHost* GameWindow::Mount(ViewHost* host, QQuickItem* layer) {
 
 void GameWindow::ShowScenes(device::Scenes& scenes) {
     ViewHost* host = Mount(new ViewHost, AddLayer());
-    connect(&scenes, &device::Scenes::OnPresenterChanged, host, [host, &scenes] { host->SetPresenter(scenes.Presenter()); });
+    connect(&scenes, &device::Scenes::OnPresenterChanged, host,
+            [host, &scenes] { host->SetPresenter(scenes.Presenter()); });
     host->SetPresenter(scenes.Presenter());
 }
 

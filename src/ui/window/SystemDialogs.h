@@ -1,8 +1,8 @@
 // What a phone's system would draw over the game: the notification question and the notice after sharing.
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include "device/NotificationPermission.h"
 #include "device/Sharing.h"

@@ -1,9 +1,9 @@
 // The area that views are laid out in: always 432 units wide, and from 9:16 to 9:21 high as the window allows.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
