@@ -1,4 +1,4 @@
-// Stand-ins for what reaches outside the game. Tests read and steer them through their public fields.
+// Stand-ins for what reaches outside the game. Tests and the driver read and steer them through their public fields.
 #pragma once
 
 #include <QPointer>

@@ -1,0 +1,30 @@
+#include "app/Game.h"
+
+#include "app/Wiring.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "ui/window/GameWindow.h"
+
+Game::Game(const GameOptions& options, const device::Platform& platform)
+    : _options(options),
+      _content(options.contentDirs + QStringList{Content::BuiltInFolder()}),
+      _data(options.dataDir),
+      _device(_data, _content, platform, options.language, options.debugBuild) {
+    Log::OpenFile(_data.PathOf("logs/game.log"));
+    Clock::Current().SetTimeScale(1);
+    Wire(*this);
+}
+
+Game::~Game() {
+    _device.scenes.Unload();
+    while (!_parts.empty()) _parts.pop_back();
+    Log::CloseFile();
+}
+
+std::unique_ptr<ui::GameWindow> Game::CreateWindow() {
+    return std::make_unique<ui::GameWindow>(_device, _overlays);
+}
+
+void Game::Start() {
+    _device.scenes.Load("Start");
+}

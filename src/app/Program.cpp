@@ -1,0 +1,40 @@
+#include "app/Program.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "core/Log.h"
+#include "ui/window/GameWindow.h"
+
+namespace {
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return Log::Debug(text);
+    Log::Warning(kQtWarningPrefix + text);
+}
+
+// Qt's remarks on the machine it starts on are of no use to a player, unless it cannot start at all.
+void PrintOnlyFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
+
+}  // namespace
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int RunProgram(int argc, char** argv, const std::function<int()>& body) {
+    if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::GameWindow::PrepareProcess();
+    qInstallMessageHandler(PrintOnlyFatal);
+    const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(LogQtMessage);
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QFileInfo(argv[0]).fileName()), error.what());
+        return 1;
+    }
+}

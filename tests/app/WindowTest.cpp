@@ -1,0 +1,70 @@
+#include <QImage>
+
+#include "core/Markup.h"
+#include "drive/Commands.h"
+#include "support/Testing.h"
+#include "ui/images/ContentImages.h"
+#include "ui/text/RichText.h"
+
+namespace {
+
+class Window : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::GameWindow::PrepareProcess(); }
+
+    void Play(const QString& lines) {
+        for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
+    }
+
+    // Twice the design's scale, and wider than any phone: taps have to find their way through the scaling.
+    drive::Playthrough play{{}, {1200, 1536}};
+};
+
+}  // namespace
+
+TEST_F(Window, AsksAboutNotificationsInTheLanguageOfTheMoment) {
+    const Task<bool> allowed = play.Device().notificationPermission.RequestAsync();
+    Play(R"(wait "Don't allow" 1)");
+    play.Device().terms.SetLanguage("de");
+    Play(R"(gone "Don't allow" 0; tap "Erlauben"; gone notificationQuestion 1)");
+
+    ASSERT_TRUE(allowed.IsDone());
+    EXPECT_TRUE(allowed.Result());
+}
+
+TEST_F(Window, RunsQmlTimersAndAnimationsOnTheClock) {
+    play.Device().sharing.ShareText("Look!");
+    Play("advance 3.5; wait systemNotice 0");
+    EXPECT_THROW(Play("expect idle"), Error);
+    Play("gone systemNotice 0");
+}
+
+TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
+    const std::pair<QString, QString> cases[] = {
+        {"<color #E18D9B>2</color> / 9", R"(<font color="#E18D9B">2</font> / 9)"},
+        {"<color=#11223380><b>a</b>\n<i>b</i>", R"(<font color="#80112233"><b>a</b><br><i>b</i>)"},
+        {R"(<sprite name="gem">)", R"(<img src="image://content/Sprites/gem" width="16" height="16" align="middle">)"},
+        {"1 < 2 &  3", "1 &lt; 2 &amp; &nbsp;3"},
+        {R"(<img src="http://x">)", R"(&lt;img src="http://x"&gt;)"},
+        {EscapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
+    };
+    for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
+}
+
+TEST(ContentImages, ComeJustLargeEnoughToCoverWhatIsAskedFor) {
+    const ScratchFolder folder;
+    QImage picture(100, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.Path("tall.png")));
+    ui::ContentImages images(Content({folder.Path()}));
+
+    const std::pair<QSize, QSize> cases[] = {
+        {{50, 50}, {50, 100}}, {{0, 50}, {25, 50}}, {{-1, -1}, {100, 200}}, {{400, 400}, {100, 200}}};
+    for (const auto& [asked, given] : cases) {
+        const std::unique_ptr<QQuickImageResponse> response(images.requestImageResponse("tall", asked));
+        QEventLoop loop;
+        QObject::connect(response.get(), &QQuickImageResponse::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_EQ(std::unique_ptr<QQuickTextureFactory>(response->textureFactory())->textureSize(), given);
+    }
+}

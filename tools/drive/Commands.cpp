@@ -1,0 +1,129 @@
+#include "drive/Commands.h"
+
+#include <cstdio>
+
+#include "core/Text.h"
+
+namespace drive {
+
+namespace {
+
+// How much of the game's time `wait` and `gone` allow, unless the line says otherwise, and how much `expect` does.
+constexpr double kWaitLimit = 30;
+constexpr double kExpectLimit = 5;
+
+void Print(const QString& text) {
+    std::puts(qUtf8Printable(text));
+    std::fflush(stdout);
+}
+
+void WaitFor(Playthrough& play, const Words& arguments, bool seen) {
+    const double limit = arguments.size() > 1 ? arguments[1].Number() : kWaitLimit;
+    if (play.AdvanceUntil([&] { return play.Sees(arguments[0]) == seen; }, limit)) return;
+    throw Error(Format("{0} is {1} the screen after {2} s", arguments[0].AsWritten(), seen ? "not on" : "still on", limit));
+}
+
+void PrintTree(Playthrough& play, const Words& /*arguments*/) {
+    for (const Seen& seen : play.Look()) {
+        QStringList parts = {seen.name, seen.text.isEmpty() ? "" : '"' + seen.text + '"', seen.enabled ? "" : "disabled"};
+        const QRect area = seen.area.toRect();
+        parts << Format("({0},{1} {2}x{3})", area.x(), area.y(), area.width(), area.height());
+        parts.removeAll("");
+        Print(QString(2L * seen.depth, ' ') + parts.join(' '));
+    }
+}
+
+void ExpectValue(Playthrough& play, const Words& arguments, const std::function<QString(const QString&)>& read) {
+    const QString& name = arguments[0].text;
+    if (play.AdvanceUntil([&] { return read(name) == arguments[1].text; }, kExpectLimit)) return;
+    throw Error(Format("{0} is \"{1}\"", name, read(name)));
+}
+
+void ExpectPreference(Playthrough& play, const Words& arguments) {
+    ExpectValue(play, arguments, [&](const QString& name) { return play.Device().preferences.Describe(name); });
+}
+
+void ExpectLog(Playthrough& play, const Words& arguments) {
+    if (play.AdvanceUntil([&] { return play.Stepped().log.Contains(arguments[0].text); }, kExpectLimit)) return;
+    throw Error("the log has no such text");
+}
+
+void ExpectIdle(Playthrough& play, const Words& /*arguments*/) {
+    if (play.CountIdleFrames() > 0) throw Error("the window keeps drawing");
+}
+
+void ShiftWallClock(Playthrough& play, const Words& arguments) {
+    Clock& clock = play.Stepped().clock;
+    clock.SetWallTime(clock.WallTime().addSecs(qRound64(arguments[0].Number() * 3600)));
+}
+
+struct Command {
+    QString name;
+    QString arguments;  // Those in brackets may be left out; "..." stands for any number more.
+    QString purpose;
+    void (*run)(Playthrough& play, const Words& arguments);
+
+    bool Takes(qsizetype count) const {
+        const qsizetype needed = arguments.section('[', 0, 0).split(' ', Qt::SkipEmptyParts).size();
+        const qsizetype most = arguments.split(' ', Qt::SkipEmptyParts).size();
+        return count >= needed && (count <= most || arguments.contains("..."));
+    }
+};
+
+const Command kCommands[] = {
+    {"tap", "T", "Taps the target once it is there and at rest.",
+     [](Playthrough& play, const Words& words) { play.Tap(words[0]); }},
+    {"drag", "T DX DY", "Drags from the target's middle, by layout units.",
+     [](Playthrough& play, const Words& words) { play.Drag(words[0], {words[1].Number(), words[2].Number()}); }},
+    {"type", "\"text\"", "Types into the focused field; \\n is Return.",
+     [](Playthrough& play, const Words& words) { play.Type(words[0].text); }},
+    {"wait", "T [SECONDS]", "Lets time pass until the target is on the screen.",
+     [](Playthrough& play, const Words& words) { WaitFor(play, words, true); }},
+    {"gone", "T [SECONDS]", "Lets time pass until it is not.",
+     [](Playthrough& play, const Words& words) { WaitFor(play, words, false); }},
+    {"advance", "SECONDS", "Lets time pass.",
+     [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
+    {"tree", "", "Prints what is on the screen.", PrintTree},
+    {"shot", "FILE", "Saves a screenshot.",
+     [](Playthrough& play, const Words& words) { play.SaveScreenshot(words[0].text); }},
+    {"expect pref", "NAME VALUE", "A preference has this value.", ExpectPreference},
+    {"expect log", "\"text\"", "The log holds this text.", ExpectLog},
+    {"expect idle", "", "The window draws nothing for a second.", ExpectIdle},
+    {"offline", "", "Makes the backend unreachable.",
+     [](Playthrough& play, const Words&) { play.Device().reachability.SetReachable(false); }},
+    {"online", "", "Makes it reachable again.",
+     [](Playthrough& play, const Words&) { play.Device().reachability.SetReachable(true); }},
+    {"pause", "", "Sends the game to the background.",
+     [](Playthrough& play, const Words&) { play.Device().lifecycle.Pause(); }},
+    {"resume", "", "Brings it back.", [](Playthrough& play, const Words&) { play.Device().lifecycle.Resume(); }},
+    {"clock", "+HOURS", "Moves the date and time on, without any time being played.", ShiftWallClock},
+    {"restart", "", "Quits and launches the game again.", [](Playthrough& play, const Words&) { play.Relaunch(true); }},
+    {"kill", "", "The same without quitting, as after a crash.",
+     [](Playthrough& play, const Words&) { play.Relaunch(false); }},
+};
+
+}  // namespace
+
+void Execute(Playthrough& play, const Words& line) {
+    for (const Command& command : kCommands) {
+        const QStringList name = command.name.split(' ');
+        if (!std::ranges::equal(name, line.mid(0, name.size()), {}, {}, &Word::text)) continue;
+
+        const Words arguments = line.mid(name.size());
+        if (!command.Takes(arguments.size())) throw Error("expected: " + command.name + ' ' + command.arguments);
+        command.run(play, arguments);
+        play.Stepped().clock.Settle();
+        return;
+    }
+    throw Error("there is no such line; see --help");
+}
+
+QString DescribeCommands() {
+    QString text;
+    for (const Command& command : kCommands) {
+        text += "\n  " + (command.name + ' ' + command.arguments).leftJustified(28) + ' ' + command.purpose;
+    }
+    return text;
+}
+
+}  // namespace drive

@@ -1,0 +1,14 @@
+// The lines that a journey can hold.
+#pragma once
+
+#include "drive/Playthrough.h"
+
+namespace drive {
+
+// Carries out one line; throws Error when it is unknown or does not hold.
+void Execute(Playthrough& play, const Words& line);
+
+// Every line with its arguments and purpose, for --help.
+QString DescribeCommands();
+
+}  // namespace drive

@@ -1,0 +1,156 @@
+#include "drive/Playthrough.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+#include <algorithm>
+
+namespace drive {
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+constexpr double kLookInterval = 0.1;
+constexpr double kAppearLimit = 10;
+constexpr double kRestLimit = 1.5;
+}  // namespace
+
+Playthrough::Playthrough(const GameOptions& options, QSize windowSize) : _stepped(options), _windowSize(windowSize) {
+    OpenWindow();
+}
+
+Playthrough::~Playthrough() {
+    _window.reset();
+}
+
+void Playthrough::OpenWindow() {
+    _window = _stepped.TheGame().CreateWindow();
+    _window->installEventFilter(this);
+    _window->resize(_windowSize);
+    _window->show();
+    if (!QTest::qWaitForWindowExposed(_window.get())) throw Error("the window did not open");
+    _window->requestActivate();
+    _stepped.TheGame().Start();
+}
+
+void Playthrough::Relaunch(bool quitFirst) {
+    if (quitFirst) _stepped.Quit();
+    _window.reset();
+    _stepped.Recreate();
+    OpenWindow();
+}
+
+// Frames are drawn by Draw() alone, so that layouts happen at the same moments of a journey on any machine.
+bool Playthrough::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::UpdateRequest) return false;
+    ++_framesAskedFor;
+    return true;
+}
+
+void Playthrough::Draw() {
+    // A layout can start loading pictures, and a loaded picture can change the layout.
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    for (bool loaded = true; loaded;) {
+        QEvent frame(QEvent::UpdateRequest);
+        static_cast<QObject&>(*_window).event(&frame);
+        _stepped.clock.Settle();
+        for (loaded = false; IsLoadingPictures(*_window); loaded = true) {
+            if (deadline.hasExpired()) throw Error("a picture never finished loading");
+            QTest::qWait(1);
+        }
+    }
+}
+
+void Playthrough::Advance(double seconds) {
+    constexpr int mostFramesDrawn = 30;
+    const int draws = std::clamp(qCeil(seconds / kLookInterval), 1, mostFramesDrawn);
+    for (int i = 0; i < draws; ++i) {
+        _stepped.clock.Advance(seconds / draws);
+        Draw();
+    }
+}
+
+bool Playthrough::AdvanceUntil(const std::function<bool()>& condition, double limit) {
+    for (int looks = qCeil(limit / kLookInterval); !condition(); --looks) {
+        if (looks == 0) return false;
+        _stepped.clock.Advance(kLookInterval);
+    }
+    return true;
+}
+
+QList<Seen> Playthrough::Look() {
+    Draw();
+    return drive::Look(*_window);
+}
+
+void Playthrough::SaveScreenshot(const QString& file) {
+    Draw();
+    QFileInfo(file).dir().mkpath(".");
+    if (!_window->grabWindow().save(file)) throw Error("cannot write " + file);
+}
+
+int Playthrough::CountIdleFrames() {
+    constexpr int requestDelayMs = 30;  // The platform passes a request on after a short real delay.
+    Draw();
+    QTest::qWait(requestDelayMs);
+    Draw();
+    _framesAskedFor = 0;
+    _stepped.clock.Advance(1);
+    QTest::qWait(requestDelayMs);
+    return _framesAskedFor;
+}
+
+// Like a player, waits for the target to appear and to stop sliding or fading. One that never rests is hit anyway.
+QPoint Playthrough::Reach(const Word& target) {
+    if (!AdvanceUntil([&] { return Sees(target); }, kAppearLimit)) {
+        throw Error(target.AsWritten() + " is not on the screen");
+    }
+    std::optional<Seen> seen;
+    const auto rests = [&] {
+        const std::optional<Seen> before = std::exchange(seen, Find(Look(), target));
+        return seen && before && seen->area == before->area && seen->opacity == before->opacity;
+    };
+    AdvanceUntil(rests, kRestLimit);
+    if (!seen) throw Error(target.AsWritten() + " left the screen before it could be touched");
+    return seen->area.center().toPoint();
+}
+
+void Playthrough::Tap(const Word& target) {
+    constexpr int doubleClickGapMs = 1000;
+    const QPoint at = Reach(target);
+    QTest::mousePress(_window.get(), Qt::LeftButton, {}, at, doubleClickGapMs);
+    QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, at);
+    _stepped.clock.Advance(kFrame);
+}
+
+void Playthrough::Drag(const Word& target, QPointF distance) {
+    constexpr int moves = 18;
+    const int frameMs = qRound(kFrame * 1000);
+    const QPoint from = Reach(target);
+    const QPoint travel = (distance * _window->Scale()).toPoint();
+
+    QTest::mousePress(_window.get(), Qt::LeftButton, {}, from);
+    for (int move = 1; move <= moves; ++move) {
+        QTest::mouseMove(_window.get(), from + travel * move / moves, frameMs);
+        _stepped.clock.Advance(kFrame);
+    }
+    QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, from + travel, frameMs);
+    _stepped.clock.Advance(kFrame);
+}
+
+void Playthrough::Type(const QString& text) {
+    if (!_window->activeFocusItem() || !(_window->activeFocusItem()->flags() & QQuickItem::ItemAcceptsInputMethod)) {
+        throw Error("no text field has the focus");
+    }
+    for (const char32_t character : text.toStdU32String()) {
+        if (character == '\n') {
+            QTest::keyClick(_window.get(), Qt::Key_Return);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+            QCoreApplication::sendEvent(_window.get(), &press);
+        }
+    }
+    _stepped.clock.Advance(kFrame);
+}
+
+}  // namespace drive

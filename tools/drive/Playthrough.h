@@ -1,0 +1,55 @@
+// The real game in a real window, with a pair of hands and eyes. Time passes only when one of these calls says so.
+// What cannot be done throws an Error.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <memory>
+
+#include "drive/Sight.h"
+#include "drive/SteppedGame.h"
+#include "ui/window/GameWindow.h"
+
+namespace drive {
+
+class Playthrough : public QObject {
+    Q_OBJECT
+public:
+    Playthrough(const GameOptions& options, QSize windowSize);
+    ~Playthrough() override;
+
+    SteppedGame& Stepped() { return _stepped; }
+    device::Device& Device() { return _stepped.TheGame().Device(); }
+
+    void Advance(double seconds);
+    // Lets time pass until the condition holds; false when it still does not after the limit.
+    bool AdvanceUntil(const std::function<bool()>& condition, double limit);
+    // Ends the game, by quitting or as a crash would, and starts it again on the same data folder.
+    void Relaunch(bool quitFirst);
+
+    QList<Seen> Look();
+    bool Sees(const Word& target) { return Find(Look(), target).has_value(); }
+    void SaveScreenshot(const QString& file);
+    // The frames that the window asks for during a second in which nobody touches it.
+    int CountIdleFrames();
+
+    void Tap(const Word& target);
+    // The distance is in layout units.
+    void Drag(const Word& target, QPointF distance);
+    void Type(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpenWindow();
+    void Draw();
+    QPoint Reach(const Word& target);
+
+    SteppedGame _stepped;
+    QSize _windowSize;
+    std::unique_ptr<ui::GameWindow> _window;
+    int _framesAskedFor = 0;
+};
+
+}  // namespace drive
