@@ -1,5 +1,10 @@
 // Precompiled for every target. Only headers from outside the project belong here.
+// libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <chrono>
 #include <coroutine>
 #include <deque>

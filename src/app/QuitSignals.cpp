@@ -21,7 +21,7 @@ QuitSignals::QuitSignals(device::Lifecycle& lifecycle) : _notifier(eventfd(0, EF
         lifecycle.Quit();
     });
 
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = HandleSignal;
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);

@@ -20,12 +20,14 @@ void Print(const QString& text) {
 void WaitFor(Playthrough& play, const Words& arguments, bool seen) {
     const double limit = arguments.size() > 1 ? arguments[1].Number() : kWaitLimit;
     if (play.AdvanceUntil([&] { return play.Sees(arguments[0]) == seen; }, limit)) return;
-    throw Error(Format("{0} is {1} the screen after {2} s", arguments[0].AsWritten(), seen ? "not on" : "still on", limit));
+    throw Error(
+        Format("{0} is {1} the screen after {2} s", arguments[0].AsWritten(), seen ? "not on" : "still on", limit));
 }
 
 void PrintTree(Playthrough& play, const Words& /*arguments*/) {
     for (const Seen& seen : play.Look()) {
-        QStringList parts = {seen.name, seen.text.isEmpty() ? "" : '"' + seen.text + '"', seen.enabled ? "" : "disabled"};
+        QStringList parts = {seen.name, seen.text.isEmpty() ? "" : '"' + seen.text + '"',
+                             seen.enabled ? "" : "disabled"};
         const QRect area = seen.area.toRect();
         parts << Format("({0},{1} {2}x{3})", area.x(), area.y(), area.width(), area.height());
         parts.removeAll("");

@@ -14,7 +14,8 @@ namespace drive {
 namespace {
 
 QString TextOf(const QQuickItem& item) {
-    if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput") && !item.inherits("QQuickTextEdit")) return {};
+    if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput") && !item.inherits("QQuickTextEdit"))
+        return {};
     QString text = item.property("text").toString();
     const QVariant format = item.property("textFormat");
     if (format.isValid() && format.toInt() != Qt::PlainText && (text.contains('<') || text.contains('&'))) {
@@ -47,9 +48,8 @@ struct Survey {
 
 std::optional<Seen> Pick(QList<Seen> screen, const std::function<bool(const Seen&)>& matches, int index = 0) {
     screen.removeIf(std::not_fn(matches));
-    std::ranges::stable_sort(screen, {}, [](const Seen& seen) {
-        return std::tuple(-seen.view, qRound(seen.area.top()), seen.area.left());
-    });
+    std::ranges::stable_sort(
+        screen, {}, [](const Seen& seen) { return std::tuple(-seen.view, qRound(seen.area.top()), seen.area.left()); });
     if (index < 0 || index >= screen.size()) return std::nullopt;
     return screen[index];
 }

@@ -59,7 +59,8 @@ void FailOnWarnings(const Log::Collector& log) {
 // What helps to see why a line failed: a screenshot and the game's last complaints.
 QString Evidence(drive::Playthrough& play, const QString& name) {
     QString evidence = "\nScreenshot: ";
-    const QString screenshot = QDir::temp().filePath(Format("{0}-failed-{1}.png", name, QCoreApplication::applicationPid()));
+    const QString screenshot =
+        QDir::temp().filePath(Format("{0}-failed-{1}.png", name, QCoreApplication::applicationPid()));
     try {
         play.SaveScreenshot(screenshot);
         evidence += screenshot;
@@ -93,7 +94,8 @@ int Drive() {
             if (const drive::Words words = drive::SplitLine(line); !words.isEmpty()) drive::Execute(play, words);
             FailOnWarnings(play.Stepped().log);
         } catch (const std::exception& error) {
-            throw Error(Format("{0}, line {1}: {2}: {3}{4}", name, number, line.trimmed(), error, Evidence(play, name)));
+            throw Error(
+                Format("{0}, line {1}: {2}: {3}{4}", name, number, line.trimmed(), error, Evidence(play, name)));
         }
     }
     play.Stepped().Quit();

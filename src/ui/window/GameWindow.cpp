@@ -1,6 +1,7 @@
 #include "ui/window/GameWindow.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QScreen>
 
 #include "ui/images/ContentImages.h"
@@ -12,11 +13,13 @@ namespace ui {
 
 namespace {
 
-Viewport* SetUp(QQmlEngine& qml, const Content& content) {
+QQuickItem* CreateCanvas(QQmlEngine& qml, const Content& content) {
     qml.addImportPath("qrc:/qt/qml");
     qml.addImageProvider("content", new ContentImages(content));
     qml.addImageProvider("emoji", new EmojiImages);
-    return qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"));
+    QQmlComponent component(&qml, QUrl("qrc:/qt/qml/Vantorel/Ui/window/GameCanvas.qml"));
+    if (!component.isReady()) throw Error(component.errorString());
+    return qobject_cast<QQuickItem*>(component.create());
 }
 
 void Fill(QQuickItem* item, QQuickItem* parent) {
@@ -46,15 +49,14 @@ void GameWindow::PrepareProcess() {
 GameWindow::GameWindow(device::Device& device, Overlays& overlays)
     : _lifecycle(device.lifecycle),
       _systemDialogs(device.notificationPermission, device.sharing),
-      _viewport(SetUp(_qml, device.content)),
-      _canvas(std::make_unique<QQuickItem>(contentItem())) {
+      _canvas(CreateCanvas(_qml, device.content)),
+      _viewport(_qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"))) {
     _qml.setIncubationController(incubationController());
     setTitle("Vantorel");
     setColor(QColor("#0B0A12"));
     setMinimumSize(Viewport::kDesignSize / 2);
     resize(FirstSize(*screen()));
-    _canvas->setTransformOrigin(QQuickItem::TopLeft);
-    _canvas->setClip(true);
+    _canvas->setParentItem(contentItem());
     FitCanvas();
 
     ShowScenes(device.scenes);
@@ -113,11 +115,6 @@ void GameWindow::ShowOverlays(Overlays& overlays) {
 
 void GameWindow::FitCanvas() {
     _viewport->FitInto(size());
-    const QSizeF units(_viewport->Width(), _viewport->Height());
-    const QSizeF margin = (QSizeF(size()) - units * Scale()) / 2;
-    _canvas->setSize(units);
-    _canvas->setScale(Scale());
-    _canvas->setPosition(QPoint(qRound(margin.width()), qRound(margin.height())));
 }
 
 }  // namespace ui

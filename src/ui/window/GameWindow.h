@@ -42,8 +42,8 @@ private:
     ClockAnimations _animations;
     SystemDialogs _systemDialogs;
     QQmlEngine _qml;
-    Viewport* _viewport;
     std::unique_ptr<QQuickItem> _canvas;
+    Viewport* _viewport;
 };
 
 }  // namespace ui
