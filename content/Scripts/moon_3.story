@@ -2,6 +2,7 @@
 // Three questions solve the case. Each wrong answer counts in `slips`, which decides who gets the credit.
 @set SentLoadTime()
 @resetInsightStats
+@loadPrefab Hairpin
 @set wit = G_Moon_Wit_2; nerve = G_Moon_Nerve_2; theo = G_Moon_Theo_2; idris = G_Moon_Idris_2; noor = G_Moon_Noor_2
 @if not VariableExists("G_Moon_Outfit")
     @set G_Moon_Name = "Wren"; G_Moon_Skin = "Tan"; G_Moon_Hair = "Waves"; G_Moon_Outfit = "Rose"
@@ -284,6 +285,9 @@ Tick.
 @sound Chime
 The dial turns. The moon swings up into the morning, and the bell strikes six across the water.
 On the far shore a very small figure comes out of a white cottage, without a hat, and starts to run.
+Odile (Smile): He gave me this pin the summer he built it. I shan’t be needing a keepsake now. Hold still.
+@char Heroine look:Face>Smile,Extras/Hairpin+ pos:25,0 time:0.3
+Heroine (Face>Smile): Go. You have ninety-one steps, and he has a mile.
 @set G_Moon_Wit = wit; G_Moon_Nerve = nerve; G_Moon_Theo = theo; G_Moon_Idris = idris; G_Moon_Noor = noor
 @customSave
 
@@ -406,6 +410,7 @@ Heroine (Face>Smile): Yes. There. That took one second.
 Unknown: YOU HAVE SET THE THIRD WHEEL A LITTLE TIGHT
 Unknown: THANK YOU
 @hide Phone
+@unloadPrefab Hairpin
 @stageInsightStats
 @set G_Moon_Wit = wit; G_Moon_Nerve = nerve; G_Moon_Theo = theo; G_Moon_Idris = idris; G_Moon_Noor = noor
 @hide Dialogue
