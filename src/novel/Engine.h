@@ -1,0 +1,184 @@
+// The story engine's entry: a registry of services, and the one call that creates and initialises them.
+//
+// There is one Engine at a time. A constructor names what it needs as reference parameters, and gets them from the
+// registry: services by class or interface, provided objects, configurations (as `const T&`) and the Engine itself.
+//
+//     engine.Provide(device.preferences);
+//     engine.Add<CustomSaves, ICustomSaves>();
+//     engine.Add<LoginService>({.priority = -9, .doNotReset = true});
+#pragma once
+
+#include <QObject>
+#include <typeindex>
+#include <unordered_map>
+
+#include "core/Content.h"
+#include "novel/Configuration.h"
+#include "novel/Service.h"
+
+namespace novel {
+
+struct ServiceOptions {
+    // Lower first; equals in the order added. What a constructor takes is initialised before it in any case.
+    int priority = 0;
+    // Keeps its state when a jump between scripts resets the services.
+    bool doNotReset = false;
+};
+
+class Engine : public QObject {
+    Q_OBJECT
+public:
+    struct Registered {
+        Service* service;
+        ServiceOptions options;
+    };
+
+    explicit Engine(Content content);
+    ~Engine() override;
+    // Throws when there is none.
+    static Engine& Current();
+    static bool Exists();
+
+    // Makes an object that outlives the engine available as a T.
+    template <class T>
+    void Provide(T& object) {
+        _entries[typeid(T)] = [&object] { return const_cast<std::remove_const_t<T>*>(&object); };
+    }
+
+    // A service that `InitializeAsync` will create, found by its class and by these interfaces.
+    template <class T, class... Interfaces>
+    void Add(ServiceOptions options = {}) {
+        Publish<T, Interfaces...>(AddSlot(options, [this] { return std::unique_ptr<Service>(Construct<T>()); }));
+    }
+
+    // A ready-made service, found from now on. It is initialised and reset with the others.
+    template <class T, class... Interfaces>
+    T& AddReady(std::unique_ptr<T> service) {
+        T& ready = *service;
+        Publish<T, Interfaces...>(AddReadySlot(std::move(service)));
+        return ready;
+    }
+
+    // Null when there is none, or none yet.
+    template <class T>
+    T* Find() {
+        return static_cast<T*>(Find(typeid(T)));
+    }
+
+    // Throws when there is none.
+    template <class T>
+    T& Get() {
+        if constexpr (ConfigurationAsset<T>) {
+            return Configuration<std::remove_const_t<T>>();
+        } else {
+            return *static_cast<T*>(Get(typeid(T)));
+        }
+    }
+
+    // The built-in configuration of that type, read on first use. Assigning to it replaces it for all who refer to it.
+    template <ConfigurationAsset T>
+    T& Configuration() {
+        auto& kept = _configurations[typeid(T)];
+        if (!kept) kept = std::make_shared<T>(ReadBuiltInConfiguration<T>(_content));
+        return *static_cast<T*>(kept.get());
+    }
+
+    // Makes a T, handing its constructor what it asks for.
+    template <class T, class... Given>
+    std::unique_ptr<T> Construct(Given... given) {
+        static_assert(sizeof...(Given) <= kMostParameters, "T is abstract, or its constructor takes a non-reference");
+        if constexpr (std::is_constructible_v<T, Given&...>) {
+            return std::unique_ptr<T>(new T(given...));
+        } else if constexpr (sizeof...(Given) <= kMostParameters) {
+            return Construct<T>(given..., Dependency<T>{*this});
+        }
+    }
+
+    // Creates the services and initialises them one at a time, runs the post-initialisation tasks (the first of which
+    // reads the global save) and raises `OnInitializationFinished`.
+    Task<> InitializeAsync();
+    void AddPostInitializationTask(std::function<Task<>()> task);
+    bool Initialized() const { return _initialized; }
+    // Calls `action` at once when the engine is initialised, otherwise when it has finished.
+    void WhenInitialized(const QObject* receiver, std::function<void()> action);
+
+    // In the order of their initialisation.
+    const std::vector<Registered>& Services() const { return _services; }
+    const Content& GetContent() const { return _content; }
+
+    // A story runs as an automated test play.
+    bool IsPlayingTest = false;
+    // Another device has taken over the player.
+    bool TerminatedSession = false;
+
+signals:
+    void OnInitializationProgress(double progress);
+    void OnInitializationFinished();
+
+private:
+    static constexpr size_t kMostParameters = 16;
+    using Factory = std::function<std::unique_ptr<Service>()>;
+
+    // Turns into whatever a constructor's parameter refers to.
+    template <class Dependent>
+    struct Dependency {
+        Engine& engine;
+
+        template <class T>
+            requires(!std::same_as<const T, const Dependent>)
+        operator T&() const {
+            return engine.Get<T>();
+        }
+    };
+
+    struct Slot {
+        ServiceOptions options;
+        Factory create;
+        Service* service = nullptr;
+        bool beingCreated = false;
+        bool ordered = false;
+    };
+
+    template <class T, class... Interfaces>
+    void Publish(Slot& slot) {
+        PublishAs<T, T>(slot);
+        (PublishAs<T, Interfaces>(slot), ...);
+    }
+
+    template <class T, class As>
+    void PublishAs(Slot& slot) {
+        _entries[typeid(As)] = [this, &slot]() -> As* { return static_cast<T*>(Resolve(slot)); };
+    }
+
+    Slot& AddSlot(ServiceOptions options, Factory create);
+    Slot& AddReadySlot(std::unique_ptr<Service> service);
+    Service* Resolve(Slot& slot);
+    void CreateServices();
+    void* Find(std::type_index type);
+    void* Get(std::type_index type);
+
+    Content _content;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _configurations;
+    std::unordered_map<std::type_index, std::function<void*()>> _entries;
+    std::vector<std::unique_ptr<Slot>> _slots;
+    // In the order of their creation.
+    std::vector<std::unique_ptr<Service>> _owned;
+    std::vector<Registered> _services;
+    std::vector<std::function<Task<>()>> _postInitializationTasks;
+    size_t _servicesStarted = 0;
+    bool _creating = false;
+    bool _initialized = false;
+};
+
+// The running engine's registry, for static facades, script commands and calls that would otherwise form a cycle.
+template <class T>
+T& Get() {
+    return Engine::Current().Get<T>();
+}
+
+template <class T>
+T* Find() {
+    return Engine::Exists() ? Engine::Current().Find<T>() : nullptr;
+}
+
+}  // namespace novel

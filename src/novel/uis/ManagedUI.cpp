@@ -1,0 +1,56 @@
+#include "novel/uis/ManagedUI.h"
+
+namespace novel {
+
+QString ManagedUI::Name() const {
+    return objectName().isEmpty() ? QString(metaObject()->className()).section("::", -1) : objectName();
+}
+
+double ManagedUI::StackOrder() const {
+    constexpr double kLayerDepth = 1e9;
+    return int(_options.layer) * kLayerDepth + double(_showNumber);
+}
+
+void ManagedUI::SetInteractable(bool interactable) {
+    if (std::exchange(_interactable, interactable) != interactable) emit OnInteractableChanged();
+}
+
+void ManagedUI::Show() {
+    ChangeVisibilityAsync(true);
+}
+
+void ManagedUI::Hide() {
+    ChangeVisibilityAsync(false);
+}
+
+Task<> ManagedUI::ChangeVisibilityAsync(bool visible, std::optional<double> seconds) {
+    return FadeAsync(visible, seconds.value_or(FadeTime()));
+}
+
+void ManagedUI::SetVisibility(bool visible) {
+    FadeAsync(visible, 0);
+}
+
+Task<> ManagedUI::FadeAsync(bool visible, double seconds) {
+    const bool changes = std::exchange(_visible, visible) != visible;
+    if (visible && changes) {
+        _showNumber = ++_lastShowNumber;
+        emit OnStackOrderChanged();
+    }
+    const double target = visible ? 1 : 0;
+    const auto fade = _fade.Play({.from = _opacity,
+                                  .to = target,
+                                  .seconds = _opacity == target ? 0 : seconds,
+                                  .ease = Ease::InOutSine,
+                                  .apply = [this](double opacity) { SetOpacity(opacity); }});
+    if (changes) HandleVisibilityChanged(visible);
+    // The handler may have changed it back, and has then told the listeners itself.
+    if (changes && _visible == visible) emit OnVisibilityChanged(visible);
+    co_await fade;
+}
+
+void ManagedUI::SetOpacity(double opacity) {
+    if (std::exchange(_opacity, opacity) != opacity) emit OnOpacityChanged();
+}
+
+}  // namespace novel
