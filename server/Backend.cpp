@@ -1,0 +1,64 @@
+#include "server/Backend.h"
+
+#include "server/Context.h"
+#include "server/http/HttpServer.h"
+#include "server/topics/Accounts.h"
+#include "server/topics/Achievements.h"
+#include "server/topics/Analytics.h"
+#include "server/topics/Charts.h"
+#include "server/topics/Experience.h"
+#include "server/topics/Likes.h"
+#include "server/topics/Logins.h"
+#include "server/topics/Push.h"
+#include "server/topics/RemoteConfig.h"
+#include "server/topics/UserData.h"
+
+namespace server {
+
+// A new topic is one more member here.
+struct Backend::Parts {
+    explicit Parts(BackendOptions options) : context(std::move(options)) {
+        // Its Date header is the game's time source, and its answer tells that the backend can be reached.
+        context.rest.Add("GET", "/", [](const Request&) { return Response{.body = {{"service", "vantorel"}}}; });
+        // The plain routes come again at the end, where they word the answer to an unknown path.
+        const std::vector<const Protocol*> protocols{&context.playFab, &context.rest, &context.functions,
+                                                     &context.rest};
+        http.emplace(context.options.host, context.options.port, protocols, context.changes, context.options.clock);
+    }
+
+    Context context;
+    Accounts accounts{context};
+    Logins logins{context, accounts};
+    UserData userData{context};
+    Achievements achievements{context};
+    Charts charts{context};
+    RemoteConfig remoteConfig{context};
+    Experience experience{context, remoteConfig};
+    Likes likes{context};
+    Push push{context};
+    Analytics analytics{context};
+    std::optional<HttpServer> http;  // last, so that it stops before the topics go
+};
+
+Backend::Backend(BackendOptions options) {
+    const std::string database = options.database.string();
+    try {
+        _parts = std::make_unique<Parts>(std::move(options));
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(database + ": " + error.what());
+    }
+}
+
+Backend::~Backend() = default;
+
+int Backend::Port() const {
+    return _parts->http->Port();
+}
+
+std::string Backend::Url() const {
+    const std::string& host = _parts->context.options.host;
+    const bool isIpv6 = host.find(':') != std::string::npos;
+    return "http://" + (isIpv6 ? "[" + host + "]" : host) + ":" + std::to_string(Port());
+}
+
+}  // namespace server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/BackendOptions.h"
+
+namespace server {
+
+// The local stand-in for the hosted services. It serves from its own threads from construction to destruction,
+// and what it has acknowledged is on the disk.
+class Backend {
+public:
+    // Throws std::exception with one readable line when the database, the content or the port is unusable.
+    explicit Backend(BackendOptions options);
+    ~Backend();
+
+    int Port() const;
+    std::string Url() const;  // "http://127.0.0.1:40123"
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/http/ChangeSignal.h"
+#include "server/http/Protocol.h"
+#include "server/http/WallClock.h"
+
+namespace server {
+
+// Serves protocols over HTTP from its own threads, from construction to destruction. A request goes to the first
+// protocol that claims it, or else to the last. Every answer carries a Date header.
+class HttpServer {
+public:
+    static constexpr size_t kMaxBodyBytes = size_t{4} * 1024 * 1024;
+
+    // Port 0 takes a free one. Throws when the address cannot be bound.
+    HttpServer(const std::string& host, int port, std::vector<const Protocol*> protocols, ChangeSignal& changes,
+               WallClock clock);
+    ~HttpServer();
+
+    int Port() const { return _port; }
+
+private:
+    class Dispatcher;
+    std::unique_ptr<Dispatcher> _dispatcher;
+    int _port;
+};
+
+}  // namespace server
