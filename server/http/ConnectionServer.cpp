@@ -15,9 +15,8 @@ constexpr time_t kTransferSeconds = 10;
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> serve) override {
-        _running.remove_if([](const auto& one) {
-            return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
+        _running.remove_if(
+            [](const auto& one) { return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         _running.push_back(std::async(std::launch::async, std::move(serve)));
     }
 

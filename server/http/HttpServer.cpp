@@ -78,8 +78,9 @@ private:
         out.status = response.status;
         out.set_header("Date", FormatHttpDate(_clock()));
         if (response.events) {
-            out.set_chunked_content_provider(
-                "text/event-stream", [this, events = response.events](size_t, auto& sink) { return Stream(events, sink); });
+            out.set_chunked_content_provider("text/event-stream", [this, events = response.events](size_t, auto& sink) {
+                return Stream(events, sink);
+            });
         } else {
             out.set_content(response.body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
         }
@@ -116,8 +117,8 @@ private:
     std::atomic<bool> _closing = false;
 };
 
-HttpServer::HttpServer(const std::string& host, int port, std::vector<const Protocol*> protocols,
-                       ChangeSignal& changes, WallClock clock)
+HttpServer::HttpServer(const std::string& host, int port, std::vector<const Protocol*> protocols, ChangeSignal& changes,
+                       WallClock clock)
     : _dispatcher(std::make_unique<Dispatcher>(std::move(protocols), changes, std::move(clock))),
       _port(_dispatcher->Start(host, port)) {}
 

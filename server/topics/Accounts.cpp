@@ -41,16 +41,16 @@ Accounts::Accounts(Context& context) : _database(context.database) {
 
 std::optional<std::string> Accounts::FacebookAccountOf(const std::string& accessToken) const {
     return _database.Read([&](Sql& sql) {
-        return sql.Text("SELECT id FROM access_tokens JOIN accounts ON id = account "
-                        "WHERE digest = ? AND provider = 'facebook'",
-                        Digest(accessToken));
+        return sql.Text(
+            "SELECT id FROM access_tokens JOIN accounts ON id = account "
+            "WHERE digest = ? AND provider = 'facebook'",
+            Digest(accessToken));
     });
 }
 
 std::optional<std::string> Accounts::RedeemGoogleCode(const std::string& code) {
-    return _database.Write([&](Sql& sql) {
-        return sql.Text("DELETE FROM auth_codes WHERE digest = ? RETURNING account", Digest(code));
-    });
+    return _database.Write(
+        [&](Sql& sql) { return sql.Text("DELETE FROM auth_codes WHERE digest = ? RETURNING account", Digest(code)); });
 }
 
 Json Accounts::SignIn(const Fields& request) {
@@ -68,7 +68,8 @@ Json Accounts::SignIn(const Fields& request) {
         const std::string newHash = HashPassword(password);
         hash = _database.Write([&](Sql& sql) {
             // Someone else may have taken the name meanwhile; then their password counts.
-            created = sql.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, ?)", RandomHex(8), provider, name, newHash) > 0;
+            created = sql.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, ?)", RandomHex(8), provider, name,
+                              newHash) > 0;
             return storedHash(sql);
         });
     }
@@ -77,7 +78,8 @@ Json Accounts::SignIn(const Fields& request) {
     }
 
     return _database.Write([&](Sql& sql) {
-        const auto account = sql.Text("SELECT id FROM accounts WHERE provider = ? AND name = ?", provider, name).value();
+        const auto account =
+            sql.Text("SELECT id FROM accounts WHERE provider = ? AND name = ?", provider, name).value();
         const std::string accessToken = RandomHex();
         sql.Run("INSERT INTO access_tokens VALUES (?, ?)", Digest(accessToken), account);
         return Authorize(sql, account, accessToken);

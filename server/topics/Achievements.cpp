@@ -19,7 +19,8 @@ Json Achievements::RegisterPlayer(const std::string& player, const Fields&) {
 
 Json Achievements::RegisterAchievement(const std::string& player, const Fields& parameter) {
     const int64_t achievement = parameter.Integer("achieveId");
-    _database.Write([&](Sql& sql) { sql.Run("INSERT OR IGNORE INTO achievements VALUES (?, ?)", achievement, player); });
+    _database.Write(
+        [&](Sql& sql) { sql.Run("INSERT OR IGNORE INTO achievements VALUES (?, ?)", achievement, player); });
     return {{"success", true}};
 }
 
@@ -29,8 +30,10 @@ Json Achievements::GetStats(const std::string&, const Fields& parameter) const {
         const auto players = sql.Integer("SELECT count(*) FROM registered_players").value();
         const auto holders =
             sql.Integer("SELECT count(*) FROM achievements NATURAL JOIN registered_players WHERE achievement = ?",
-                        achievement).value();
-        return {{"percentage", players == 0 ? 0.0 : 100.0 * static_cast<double>(holders) / static_cast<double>(players)}};
+                        achievement)
+                .value();
+        return {
+            {"percentage", players == 0 ? 0.0 : 100.0 * static_cast<double>(holders) / static_cast<double>(players)}};
     });
 }
 

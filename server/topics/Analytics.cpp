@@ -76,9 +76,10 @@ Response Analytics::TakeAppsFlyerEvent(const Request& request) {
 Response Analytics::List(const Request& request) const {
     Json events = Json::array();
     _database.Read([&](Sql& sql) {
-        auto rows = sql.Query("SELECT intake, name, event FROM (SELECT * FROM events "
-                              "WHERE ?1 IN ('', intake) AND ?2 IN ('', name) ORDER BY id DESC LIMIT ?3) ORDER BY id",
-                              request.Query("intake"), request.Query("name"), kMaxListedEvents);
+        auto rows = sql.Query(
+            "SELECT intake, name, event FROM (SELECT * FROM events "
+            "WHERE ?1 IN ('', intake) AND ?2 IN ('', name) ORDER BY id DESC LIMIT ?3) ORDER BY id",
+            request.Query("intake"), request.Query("name"), kMaxListedEvents);
         while (rows.executeStep()) {
             events.push_back({{"intake", rows.getColumn(0).getString()},
                               {"name", rows.getColumn(1).getString()},

@@ -10,12 +10,9 @@ namespace {
 constexpr int64_t kMaxLevel = 10'000;
 
 const std::map<std::string, std::string> kRewardMemberOfEvent{
-    {"EpisodeFinished", "expForFinishingAnEpisode"},
-    {"EpisodeReplayed", "expForReplayingAnEpisode"},
-    {"NovelFinished", "expForCompletingAReleasedNovel"},
-    {"NovelReplayed", "expForReplayingANovel"},
-    {"ArtUnlocked", "expForUnlockingAnArtCard"},
-    {"AchievementUnlocked", "expForUnlockingAnAchievement"},
+    {"EpisodeFinished", "expForFinishingAnEpisode"},     {"EpisodeReplayed", "expForReplayingAnEpisode"},
+    {"NovelFinished", "expForCompletingAReleasedNovel"}, {"NovelReplayed", "expForReplayingANovel"},
+    {"ArtUnlocked", "expForUnlockingAnArtCard"},         {"AchievementUnlocked", "expForUnlockingAnAchievement"},
     {"ReferralCompleted", "expForReferringANewUser"},
 };
 

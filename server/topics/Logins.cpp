@@ -68,7 +68,8 @@ Json Logins::LogIn(Identify identify, const Fields& request) {
             player = CreatePlayer(sql);
             sql.Run("INSERT INTO identities VALUES (?, ?, ?)", identity.kind, identity.id, *player);
         }
-        return {{"PlayFabId", *player}, {"SessionTicket", _context.tickets.Issue(sql, *player)}, {"NewlyCreated", isNew}};
+        return {
+            {"PlayFabId", *player}, {"SessionTicket", _context.tickets.Issue(sql, *player)}, {"NewlyCreated", isNew}};
     });
 }
 

@@ -89,9 +89,10 @@ int Push::Send(const std::vector<std::string>& tokens, const std::string& from, 
         for (const std::string& token : tokens) {
             if (!IsKnown(sql, token)) continue;
             sql.Run("INSERT INTO push_messages (token, event) VALUES (?, ?)", token, event);
-            sql.Run("DELETE FROM push_messages WHERE id IN "
-                    "(SELECT id FROM push_messages WHERE token = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                    token, kMaxWaitingMessages);
+            sql.Run(
+                "DELETE FROM push_messages WHERE id IN "
+                "(SELECT id FROM push_messages WHERE token = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                token, kMaxWaitingMessages);
             ++recipients;
         }
     });

@@ -27,7 +27,8 @@ Json RemoteConfig::Entries() const {
 }
 
 Response RemoteConfig::Fetch(const Request& request) const {
-    if (!request.path.ends_with("/namespaces/firebase:fetch")) throw Refusal(status::kNotFound, "There is no such route.");
+    if (!request.path.ends_with("/namespaces/firebase:fetch"))
+        throw Refusal(status::kNotFound, "There is no such route.");
     if (!request.BodyJson().is_object()) RefuseField("The request", "an object");
     return {.body = {{"entries", Entries()}, {"state", "UPDATE"}}};
 }

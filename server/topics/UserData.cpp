@@ -62,9 +62,10 @@ Json UserData::Update(const std::string& player, const Fields& request) {
                         value.get_ref<const std::string&>());
             }
         }
-        return sql.Integer("INSERT INTO user_data_versions VALUES (?, 1) "
-                           "ON CONFLICT DO UPDATE SET version = version + 1 RETURNING version",
-                           player);
+        return sql.Integer(
+            "INSERT INTO user_data_versions VALUES (?, 1) "
+            "ON CONFLICT DO UPDATE SET version = version + 1 RETURNING version",
+            player);
     });
     return {{"DataVersion", version.value()}};
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <chrono>
+
+#include "cloud/Transport.h"
+
+namespace cloud {
+
+// The real network. A stepped clock settles each request before it moves on, and time-outs run on the system's
+// clock, so stepping never fires them.
+class NetworkTransport : public Transport {
+    Q_OBJECT
+public:
+    explicit NetworkTransport(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    ~NetworkTransport() override;
+
+    Task<Response> Send(Request request) override;
+    std::unique_ptr<Connection> Open(Request request) override;
+
+private:
+    std::chrono::milliseconds _timeout;
+    QNetworkAccessManager _network;
+};
+
+}  // namespace cloud

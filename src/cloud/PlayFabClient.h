@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+#include <map>
+
+#include "cloud/Result.h"
+#include "cloud/Settings.h"
+#include "cloud/Transport.h"
+#include "core/Json.h"
+
+namespace cloud {
+
+namespace playfab {
+constexpr int kConnectionError = 2;
+constexpr int kAccountNotFound = 1001;
+constexpr int kAccountAlreadyLinked = 1011;
+constexpr int kLinkedAccountAlreadyClaimed = 1012;
+constexpr int kAccountNotLinked = 1014;
+constexpr int kNotAuthenticated = 1074;
+}  // namespace playfab
+
+struct LoginResult {
+    QString playFabId;
+    bool newlyCreated = false;
+};
+
+using UserData = QMap<QString, QString>;
+
+// Logins, account links, user data and cloud scripts. It keeps the ticket of the last successful login; a call
+// that needs one before that fails with NotAuthenticated.
+class PlayFabClient : public QObject {
+    Q_OBJECT
+public:
+    PlayFabClient(Transport& transport, const Settings& settings);
+    ~PlayFabClient() override;
+
+    bool IsClientLoggedIn() const { return !_ticket.isEmpty(); }
+    const QString& PlayFabId() const { return _playFabId; }
+    const QString& SessionTicket() const { return _ticket; }
+
+    // Only the device's login creates a player.
+    Task<Result<LoginResult>> LoginWithCustomID(QString customId);
+    Task<Result<LoginResult>> LoginWithFacebook(QString accessToken);
+    Task<Result<LoginResult>> LoginWithGoogleAccount(QString serverAuthCode);
+
+    Task<Result<>> LinkCustomID(QString customId, bool forceLink);
+    Task<Result<>> LinkFacebookAccount(QString accessToken);
+    Task<Result<>> LinkGoogleAccount(QString serverAuthCode);
+    Task<Result<>> UnlinkFacebookAccount();
+    Task<Result<>> UnlinkGoogleAccount();
+    Task<Result<>> UnlinkApple();
+
+    // No keys means all of them.
+    Task<Result<UserData>> GetUserData(QStringList keys = {});
+
+    // Gives the new data version. Uploads of one key go out one at a time, for the player logged in at the call;
+    // of those that wait only the newest is sent, and all of them get its result.
+    Task<Result<int>> UpdateUserData(QString key, QString value);
+    bool IsUploading() const { return !_uploads.empty(); }
+
+    // Gives the FunctionResult, null when there is none. A script's own failure is an Error with HTTP status 200,
+    // the script error as its name. A null parameter is left out.
+    Task<Result<Json>> ExecuteCloudScript(QString functionName, Json parameter, bool generatePlayStreamEvent = true);
+
+signals:
+    void OnUploadsFinished();
+
+private:
+    struct Upload;
+    using UploadKey = std::pair<QString, QString>;  // player and data key
+
+    Task<Result<LoginResult>> Login(QString method, Json fields);
+    Task<Result<>> Command(QString method, Json fields);
+    Task<Result<Json>> CallAs(QString ticket, QString method, Json fields);
+    Task<Result<Json>> Post(Request request);
+    Task<> SendUploads(UploadKey key);
+
+    Transport& _transport;
+    const Settings& _settings;
+    QString _playFabId;
+    QString _ticket;
+    // Has an entry while an upload of the key is under way: the one that waits behind it, or null.
+    std::map<UploadKey, std::shared_ptr<Upload>> _uploads;
+};
+
+}  // namespace cloud

@@ -1,0 +1,51 @@
+// Sits in front of a transport, so that a test or the driver can see the calls and break the network.
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+
+#include "cloud/Transport.h"
+
+class WatchedTransport : public cloud::Transport {
+public:
+    struct Call {
+        cloud::Request request;
+        std::optional<int> status;  // nothing while in flight and for a stream; 0 when no answer came
+    };
+
+    explicit WatchedTransport(cloud::Transport& inner) : _inner(inner) {}
+
+    Task<cloud::Response> Send(cloud::Request request) override;
+    std::unique_ptr<cloud::Connection> Open(cloud::Request request) override;
+
+    // Requests fail without reaching the server, and open streams break.
+    void SetOffline(bool offline);
+    // The same for `count` requests whose path contains `pathPart`, after letting `skip` of them through.
+    void Fail(const QString& pathPart, int count, int skip = 0) { _failures.append({pathPart, count, skip}); }
+
+    // `Clock::Settle` waits for the real network by itself; this tells about the moment before.
+    bool IsBusy() const { return _inFlight > 0; }
+    const QList<Call>& Calls() const { return _calls; }
+    int Count(const QString& pathPart) const;
+    // A line a call: method, path, status. Queries, headers and bodies, where the secrets are, are left out.
+    QStringList Describe() const;
+
+    // The properties of each analytics event of that name that the backend has taken, oldest first.
+    QList<QMap<QString, QString>> DeliveredEvents(const QString& name) const;
+
+private:
+    struct Failure {
+        QString pathPart;
+        int count;
+        int skip;
+    };
+
+    bool TakeFailure(const cloud::Request& request);
+
+    cloud::Transport& _inner;
+    bool _offline = false;
+    int _inFlight = 0;
+    QList<Failure> _failures;
+    QList<Call> _calls;
+    QList<QPointer<cloud::Connection>> _streams;
+};
