@@ -1,0 +1,21 @@
+#include "novel/script/Command.h"
+
+#include "novel/script/ScriptError.h"
+#include "novel/script/Syntax.h"
+
+namespace novel {
+
+bool Command::BeginRun() {
+    _valuesOfRun.clear();
+    if (IsFaulty()) throw ScriptError(_fault);
+    return Condition.Holds();
+}
+
+ParameterBase* Command::Find(QStringView name) const {
+    for (ParameterBase* parameter = _parameters; parameter; parameter = parameter->_next) {
+        if (syntax::SameName(QLatin1String(parameter->_name), name)) return parameter;
+    }
+    return nullptr;
+}
+
+}  // namespace novel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "novel/script/Command.h"
+#include "novel/script/ScriptProblem.h"
+#include "novel/script/Translation.h"
+
+namespace novel {
+
+// A parsed script: its commands in order, which is the playlist the player walks. Line indexes count every line of the
+// file from 0 and are the same in every language; command indexes count only the lines that can be played.
+class Script {
+public:
+    Script(QString name, QString text, const Expressions& evaluator)
+        : _name(std::move(name)), _text(std::move(text)), _evaluator(evaluator) {}
+    Q_DISABLE_COPY_MOVE(Script)
+
+    const QString& Name() const { return _name; }
+    const QString& Text() const { return _text; }
+    int LineCount() const { return _lineCount; }
+    const std::vector<std::unique_ptr<Command>>& Commands() const { return _commands; }
+    int CommandCount() const { return static_cast<int>(_commands.size()); }
+    // From the top down.
+    const std::vector<ScriptProblem>& Problems() const { return _problems; }
+
+    // The index of the first command after a label or from a line on; the command count when none follows.
+    std::optional<int> FindLabel(const QString& label) const;
+    int IndexAtLine(int lineIndex) const;
+    // The line count for an index past the last command.
+    int LineOfIndex(int index) const { return index < CommandCount() ? _commands[index]->LineIndex() : _lineCount; }
+
+    // The main value of the command on a line, as written: a printed text, a choice's summary, a `set` expression.
+    std::optional<QString> RawText(int lineIndex) const;
+
+    QStringView Translate(QStringView text) const { return _translation.Find(text).value_or(text); }
+    void SetTranslation(Translation translation) { _translation = std::move(translation); }
+
+    const Expressions& Evaluator() const { return _evaluator; }
+
+private:
+    friend class ScriptParser;
+
+    const QString _name;
+    const QString _text;  // the commands' parameters point into it
+    const Expressions& _evaluator;
+    int _lineCount = 0;
+    std::vector<std::unique_ptr<Command>> _commands;
+    QHash<QString, int> _labels;
+    std::vector<ScriptProblem> _problems;
+    Translation _translation;
+};
+
+using ScriptPtr = std::shared_ptr<Script>;
+
+}  // namespace novel

@@ -1,0 +1,111 @@
+#include "ScriptFixture.h"
+
+namespace novel {
+namespace {
+
+class StateManagerTest : public ScriptFixture {};
+
+struct Panel : ManagedUI {};
+
+TEST_F(StateManagerTest, ASaveBetweenATapAndItsJumpLosesNothing) {
+    Play("@stop|wrong|== there|{n}");
+    Player().PlayOnSelectAsync("choice", Lines("@set n += 1|@Goto there|@wait 1|@set n += 10"), false);
+    Await(State().SaveGameAsync("slot"));
+    Restart();
+    Await(State().LoadGameAsync("slot"));
+    clock.Advance(2);
+    EXPECT_EQ(Printed(), "11");
+}
+
+TEST_F(StateManagerTest, RollbackReturnsToChoicesAndLeavesGlobalsAlone) {
+    Play("@set n = 1|@stop|@set n = 2|@stop|@set n = 3; G_Paid = 1|@stop");
+    EXPECT_FALSE(Await(State().RollbackAsync()));
+    for (int choice = 0; choice < 2; ++choice) {
+        State().AllowPlayerRollback();
+        Player().Continue();
+    }
+    Player().PlayOnSelectAsync("choice", Lines("@wait 1|cancelled"), true);
+    for (const auto* expected : {"2", "1"}) {
+        EXPECT_TRUE(Await(State().RollbackAsync()));
+        EXPECT_EQ(Vars().GetVariableValue("n"), expected);
+    }
+    clock.Advance(2);
+    EXPECT_EQ(Printed(), "");
+    EXPECT_EQ(Player().PlayedIndex(), 1);
+    EXPECT_EQ(Vars().GetVariableValue("G_Paid"), "1");
+    EXPECT_FALSE(Await(State().RollbackAsync()));
+}
+
+TEST_F(StateManagerTest, AResetKeepsNamedServicesAndWhatWasShownAfterItBegan) {
+    uis.Add<Panel>({"Before"});
+    uis.Add<Panel>({"After"});
+    Restart();
+    Play("@set n = 1|@showUI Before time:0|@wait 1|too late");
+    WriteScript("Next", "n is {n}");
+    QObject::connect(&State(), &StateManager::OnResetFinished, [&] { printed.append("finished"); });
+
+    const auto reset = State().ResetStateAsync({"VariableManager"}, {[] { return Player().PreloadAndPlayAsync("Next"); }});
+    Get<UIManager>().GetUI("After")->Show();
+    Await(reset);
+    clock.Advance(2);
+    EXPECT_EQ(Printed(), "n is 1|finished");
+    EXPECT_FALSE(Get<UIManager>().GetUI("Before")->Visible());
+    EXPECT_TRUE(Get<UIManager>().GetUI("After")->Visible());
+}
+
+TEST_F(StateManagerTest, TheLaterOfTwoChangesWinsAndNoSlotIsWrittenMeanwhile) {
+    Play("@set n = 1|@wait 1|loaded {n}");
+    Await(State().SaveGameAsync("slot"));
+    WriteScript("Next", "next");
+
+    const auto reset = State().ResetStateAsync({}, {[] { return Player().PreloadAndPlayAsync("Next"); }});
+    EXPECT_THROW(Await(State().SaveGameAsync("slot")), Error);
+    Await(State().LoadGameAsync("slot"));
+    clock.Advance(2);
+    EXPECT_TRUE(reset.IsCancelled());
+    EXPECT_EQ(Printed(), "loaded 1");
+}
+
+TEST_F(StateManagerTest, AFailedLoadStillFinishes) {
+    dataFolder.Write("saves/slot.json", "{ torn");
+    QObject::connect(&State(), &StateManager::OnGameLoadFinished, [&] { printed.append("finished"); });
+    EXPECT_THROW(Await(State().LoadGameAsync("slot")), Error);
+    EXPECT_EQ(Printed(), "finished");
+    EXPECT_FALSE(State().SlotExists("slot"));
+}
+
+TEST_F(StateManagerTest, GlobalSavesOfOneFrameAreOneWriteOfItsEnd) {
+    State().SaveGlobalAsync();
+    const auto second = State().SaveGlobalAsync();
+    Vars().SetVariableValue("G_Coins", "5");
+    Await(second);
+    Vars().SetVariableValue("G_Coins", "6");
+    EXPECT_EQ(VariableManager::GlobalVariablesOf(State().GlobalState())->value("G_Coins"), "5");
+    EXPECT_FALSE(QFile::exists(PreviousCopyOf(dataFolder.Path("saves/GlobalSave.json"))));
+
+    // Not even the end of the game drops a save that was asked for.
+    State().SaveGlobalAsync();
+    Restart();
+    EXPECT_EQ(Vars().GetVariableValue("G_Coins"), "6");
+}
+
+// Does during the start what the cloud save and an eager service do.
+struct Downloads : Service {
+    Task<> InitializeServiceAsync() override {
+        Get<StateManager>().SaveGlobalAsync();
+        co_await Delay(1);
+        co_await Get<StateManager>().ReplaceGlobalStateAsync(
+            StateMap::Parse(R"({"Variables.GlobalState": {"G_Coins": "9"}, "Newer": 1})"));
+    }
+};
+
+TEST_F(StateManagerTest, AGlobalSaveReplacedDuringTheStartIsTheOneThatIsRead) {
+    Restart([&] { engine->Add<Downloads>(); });
+    EXPECT_EQ(Vars().GetVariableValue("G_Coins"), "9");
+    Restart();
+    EXPECT_EQ(Vars().GetVariableValue("G_Coins"), "9");
+    EXPECT_TRUE(State().GlobalState().Contains("Newer"));
+}
+
+}  // namespace
+}  // namespace novel
