@@ -44,7 +44,8 @@ TEST_F(StateManagerTest, AResetKeepsNamedServicesAndWhatWasShownAfterItBegan) {
     WriteScript("Next", "n is {n}");
     QObject::connect(&State(), &StateManager::OnResetFinished, [&] { printed.append("finished"); });
 
-    const auto reset = State().ResetStateAsync({"VariableManager"}, {[] { return Player().PreloadAndPlayAsync("Next"); }});
+    const auto reset =
+        State().ResetStateAsync({"VariableManager"}, {[] { return Player().PreloadAndPlayAsync("Next"); }});
     Get<UIManager>().GetUI("After")->Show();
     Await(reset);
     clock.Advance(2);
@@ -59,7 +60,7 @@ TEST_F(StateManagerTest, TheLaterOfTwoChangesWinsAndNoSlotIsWrittenMeanwhile) {
     WriteScript("Next", "next");
 
     const auto reset = State().ResetStateAsync({}, {[] { return Player().PreloadAndPlayAsync("Next"); }});
-    EXPECT_THROW(Await(State().SaveGameAsync("slot")), Error);
+    EXPECT_THROW(State().SaveGameAsync("slot").Result(), Error);
     Await(State().LoadGameAsync("slot"));
     clock.Advance(2);
     EXPECT_TRUE(reset.IsCancelled());

@@ -32,8 +32,8 @@ void ExpressionFunctions::Add(QString name, int argumentCount, Body body) {
 }
 
 const ExpressionFunctions::Function* ExpressionFunctions::Find(QStringView name) const {
-    const auto found =
-        std::ranges::find_if(_functions, [&](const Function& function) { return syntax::SameName(function.name, name); });
+    const auto found = std::ranges::find_if(
+        _functions, [&](const Function& function) { return syntax::SameName(function.name, name); });
     return found == _functions.end() ? nullptr : &*found;
 }
 

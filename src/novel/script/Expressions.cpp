@@ -171,7 +171,8 @@ private:
         }
         const int wanted = function->argumentCount;
         if (wanted != ExpressionFunctions::kAnyCount && wanted != arguments.size()) {
-            throw ScriptError(QString("%1 takes %2 value(s), not %3").arg(Quoted(name)).arg(wanted).arg(arguments.size()));
+            throw ScriptError(
+                QString("%1 takes %2 value(s), not %3").arg(Quoted(name)).arg(wanted).arg(arguments.size()));
         }
         return _variables ? function->body({arguments.cbegin(), arguments.cend()}) : Value();
     }

@@ -32,7 +32,18 @@ struct Place {
 // nothing until it is read.
 class ParameterBase {
 public:
-    enum class Kind : std::uint8_t { Text, Integer, Decimal, Bool, TextList, Numbers, Place, Condition, Statements, Lines };
+    enum class Kind : std::uint8_t {
+        Text,
+        Integer,
+        Decimal,
+        Bool,
+        TextList,
+        Numbers,
+        Place,
+        Condition,
+        Statements,
+        Lines
+    };
 
     Q_DISABLE_COPY_MOVE(ParameterBase)
 

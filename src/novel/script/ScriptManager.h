@@ -14,8 +14,8 @@ class LocalizationManager;
 class StateManager;
 class VariableManager;
 
-// Loads scripts by name from "Scripts/<name>.story" and keeps them in the selected language. It also holds the language's
-// vocabulary: the game adds its commands and functions before the first script is loaded.
+// Loads scripts by name from "Scripts/<name>.story" and keeps them in the selected language. It also holds the
+// language's vocabulary: the game adds its commands and functions before the first script is loaded.
 class ScriptManager : public Service {
     Q_OBJECT
 public:

@@ -133,7 +133,8 @@ void ScriptParser::Assign(Command& command, QStringView key, QStringView value) 
     if (value.isEmpty()) return;
     ParameterBase* parameter = command.Find(key);
     if (!parameter) {
-        Report(_lineIndex, key.isEmpty() ? "unexpected value " + Quoted(value) : "unknown parameter " + Quoted(key), true);
+        Report(_lineIndex, key.isEmpty() ? "unexpected value " + Quoted(value) : "unknown parameter " + Quoted(key),
+               true);
         return;
     }
     if (parameter->HasValue()) Report(_lineIndex, Quoted(key) + " is given twice", true);

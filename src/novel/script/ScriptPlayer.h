@@ -30,8 +30,8 @@ public:
     // The line of that command; an empty name when there is no playlist.
     PlaybackSpot Spot() const;
 
-    // Loads and preloads a script and plays it from the top. Completes as soon as play has started; fails when there is no
-    // such script.
+    // Loads and preloads a script and plays it from the top. Completes as soon as play has started; fails when there is
+    // no such script.
     Task<> PreloadAndPlayAsync(QString scriptName);
     void Play(ScriptPtr playlist, int index = 0);
     // Plays on from the command after the played one, unless already playing.

@@ -48,7 +48,8 @@ Task<> ScriptPlayer::RunOneOffAsync(std::shared_ptr<OneOff> oneOff) {
         while (!playback.stopped && playback.next < script->CommandCount()) {
             record.index = playback.next++;
             lineIndex = script->LineOfIndex(record.index);
-            co_await StartCommand(script, record.index, {token, std::exchange(resumed, false), &playback}, record.phase);
+            co_await StartCommand(script, record.index, {token, std::exchange(resumed, false), &playback},
+                                  record.phase);
             token.ThrowIfCancelled();
             record.jumps = playback.jumps;
         }

@@ -65,7 +65,8 @@ double Value::ToNumber() const {
 QString Value::ToText() const {
     if (const auto* text = std::get_if<QString>(&_value)) return *text;
     if (const auto* number = std::get_if<double>(&_value)) return FormatNumber(*number);
-    if (const auto* truth = std::get_if<bool>(&_value)) return *truth ? QStringLiteral("true") : QStringLiteral("false");
+    if (const auto* truth = std::get_if<bool>(&_value))
+        return *truth ? QStringLiteral("true") : QStringLiteral("false");
     return {};
 }
 

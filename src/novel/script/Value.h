@@ -6,8 +6,8 @@
 
 namespace novel {
 
-// What an expression works with: nothing, a truth value, a number or a text. "Nothing" is what a variable that is absent
-// or empty holds; it passes for 0, for the empty text and for false.
+// What an expression works with: nothing, a truth value, a number or a text. "Nothing" is what a variable that is
+// absent or empty holds; it passes for 0, for the empty text and for false.
 class Value {
 public:
     static constexpr qsizetype kMaxTextLength = 10'000;

@@ -132,7 +132,8 @@ void StateManager::AllowPlayerRollback() {
 }
 
 Task<bool> StateManager::RollbackAsync() {
-    if (_changing || !_applying.IsDone() || std::ranges::none_of(_snapshots, &Snapshot::playerMayReturn)) co_return false;
+    if (_changing || !_applying.IsDone() || std::ranges::none_of(_snapshots, &Snapshot::playerMayReturn))
+        co_return false;
     while (!_snapshots.back().playerMayReturn) _snapshots.pop_back();
     // Its choice is open again, so a further rollback goes to the one before.
     _snapshots.back().playerMayReturn = false;
