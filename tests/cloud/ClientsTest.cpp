@@ -1,0 +1,130 @@
+// What the clients do on a network that is slow, broken or strange.
+
+#include <QTcpServer>
+#include <nlohmann/json.hpp>
+
+#include "cloud/Clients.h"
+#include "cloud/NetworkTransport.h"
+#include "support/Testing.h"
+#include "support/cloud/FakeTransport.h"
+
+class Clients : public testing::Test {
+protected:
+    Clients() { Restart(); }
+
+    void Restart() {
+        cloud::Settings settings;
+        settings.PointAllAt(QUrl("http://backend"));
+        clients.emplace(network, settings, data);
+    }
+
+    void LogInAs(const QByteArray& player) {
+        clients->playFab.LoginWithCustomID("phone");
+        network.Answer(
+            "Login", 200,
+            R"({"data": {"PlayFabId": "P", "SessionTicket": "P"}})"_qba.replace("\"P\"", '"' + player + '"'));
+    }
+
+    Json LastBody() const { return ParseJson(network.Sent().last().body); }
+
+    Clock clock{Clock::Stepped};
+    ScratchFolder scratch;
+    DataFolder data{scratch.Path()};
+    FakeTransport network;
+    std::optional<cloud::Clients> clients;
+};
+
+TEST_F(Clients, OnlyTheNewestWaitingUploadFollowsAndItStaysWithItsPlayer) {
+    LogInAs("ADA");
+    const auto first = clients->playFab.UpdateUserData("GlobalSave", "1");
+    const auto overtaken = clients->playFab.UpdateUserData("GlobalSave", "2");
+    clients->playFab.UpdateUserData("GlobalSave", "3");
+    EXPECT_EQ(network.Unanswered(), 1);
+    LogInAs("BO");
+
+    network.Answer("UpdateUserData", 0);
+    EXPECT_FALSE(first.Result());
+    EXPECT_EQ(LastBody()["Data"]["GlobalSave"], "3");
+    EXPECT_EQ(network.Sent().last().headers["x-authorization"], "ADA");
+
+    network.Answer("UpdateUserData", 200, R"({"data": {"DataVersion": 7}})");
+    EXPECT_EQ(overtaken.Result().Value(), 7);
+    EXPECT_FALSE(clients->playFab.IsUploading());
+}
+
+TEST_F(Clients, ALoginRepeatedWithoutPauseGoesOutOnceASecondWhateverGoesWrong) {
+    const auto logInForEver = [](cloud::PlayFabClient& client) -> Task<> {
+        while (!co_await client.LoginWithCustomID("phone")) {
+        }
+    };
+    clock.SetTimeScale(0);
+    for (const int status : {0, 503, 400, 200}) {
+        Restart();
+        const qsizetype before = network.Sent().size();
+        network.AlwaysAnswer("Login", status, "<html>");
+        logInForEver(clients->playFab);
+        clock.Advance(2.5);
+        EXPECT_EQ(network.Sent().size() - before, 3) << status;
+    }
+}
+
+TEST_F(Clients, AStrangeAnswerIsAnErrorAndNeverAnEmptySave) {
+    LogInAs("ADA");
+    for (const char* body : {"", "<html>", "[]", R"({"data": 1})", R"({"data": {"Data": []}})"}) {
+        network.AlwaysAnswer("GetUserData", 200, body);
+        EXPECT_FALSE(Await(clients->playFab.GetUserData())) << body;
+    }
+}
+
+TEST_F(Clients, WrappedIntegersOfAFunctionArriveAsNumbers) {
+    network.AlwaysAnswer("f", 200, R"({"result": [{"n":
+        {"@type": "type.googleapis.com/google.protobuf.Int64Value", "value": "9007199254740993"}}]})");
+    EXPECT_EQ(Await(clients->functions.Call("f", Json::object()))->dump(), R"([{"n":9007199254740993}])");
+}
+
+TEST_F(Clients, AListenerReadsEventsSplitAnywhereAndMayStopFromItsOwnCall) {
+    std::vector<Json> values;
+    std::unique_ptr<QObject> listener = clients->database.Listen("node", [&](const Json& value) {
+        values.push_back(value);
+        if (value == 2) listener.reset();
+    });
+    const auto put = [](char value) {
+        return R"(event: put)"_qba + "\r\n" + R"(data: {"path":"/","data":)" + value + "}\r\n\r\n";
+    };
+    for (const char byte : QByteArray("event: keep-alive\ndata: null\n\n" + put('1')))
+        emit network.LastStream()->OnReceived(QByteArray(1, byte));
+    emit network.LastStream()->OnReceived(put('2') + put('3'));
+    EXPECT_EQ(Json(values).dump(), "[1,2]");
+    EXPECT_EQ(network.LastStream(), nullptr);
+}
+
+TEST_F(Clients, TheNewestAnalyticsEventsOutliveAnOutageAndARestart) {
+    network.AlwaysAnswer("httpapi", 429);
+    for (int number = 0; number < cloud::EventQueue::kCapacity + 5; ++number) {
+        clients->amplitude.LogEvent(QString::number(number), nullptr);
+    }
+    clock.Advance(60);
+    EXPECT_LT(network.Sent().size(), 10);
+
+    Restart();
+    const qsizetype before = network.Sent().size();
+    network.AlwaysAnswer("httpapi", 200);
+    clock.Advance(1);
+    EXPECT_EQ(ParseJson(network.Sent().at(before).body)["events"][0]["event_type"], "5");
+    EXPECT_EQ(LastBody()["events"].back()["event_type"], "1004");
+    Restart();
+    EXPECT_EQ(clients->amplitude.Queue().Size(), 0);
+}
+
+TEST_F(Clients, ASilentOrDeadServerEndsInAFailureThatDoesNotQuoteTheAddress) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const cloud::Request request{.method = "GET", .url = Format("http://127.0.0.1:{0}/?key=hush", silent.serverPort())};
+    cloud::NetworkTransport real(std::chrono::milliseconds(50));
+    for (int round = 0; round < 2; ++round) {
+        const cloud::Response response = Await(real.Send(request));
+        EXPECT_EQ(response.status, 0);
+        EXPECT_FALSE(response.failure.isEmpty() || response.failure.contains("hush"));
+        silent.close();
+    }
+}

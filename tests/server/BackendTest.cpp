@@ -1,0 +1,150 @@
+// The backend as a careless or hostile client meets it.
+
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <nlohmann/json.hpp>
+
+#include "support/cloud/TestBackend.h"
+
+namespace {
+
+const std::string kCounter = "/db/LIKES_STORY/storyId_99/like.json";
+
+// A client that sends exactly what it is given.
+class RawClient {
+public:
+    explicit RawClient(const QUrl& url) : _http(url.toString().toStdString()) { _http.set_read_timeout(60); }
+
+    // The status, which is 0 for no answer, and the body.
+    std::pair<int, std::string> Send(const std::string& method, const std::string& path, const std::string& body = {}) {
+        httplib::Request request;
+        request.method = method;
+        request.path = path;
+        request.body = body;
+        request.headers = {{"X-Authorization", ticket}, {"Authorization", "Bearer wrong"}};
+        const auto result = _http.send(request);
+        return result ? std::pair(result->status, result->body) : std::pair(0, std::string());
+    }
+
+    Json Client(const std::string& method, const Json& fields) {
+        return Json::parse(Send("POST", "/Client/" + method, fields.dump()).second).at("data");
+    }
+
+    std::string LogIn(const std::string& device) {
+        const Json session = Client("LoginWithCustomID", {{"CustomId", device}, {"CreateAccount", true}});
+        ticket = session["SessionTicket"];
+        return session["PlayFabId"];
+    }
+
+    std::string ticket;
+
+private:
+    httplib::Client _http;
+};
+
+QUrl StartProgram(QProcess& process, const QString& database) {
+    process.start(QCoreApplication::applicationDirPath() + "/vantorel-server", {"--port", "0", "--db", database});
+    process.waitForReadyRead();
+    return QUrl(QString(process.readLine()).trimmed().section(' ', -1));
+}
+
+}  // namespace
+
+TEST(Backend, BadInputGetsItsProtocolsErrorAndChangesNothing) {
+    TestBackend backend;
+    RawClient client(backend.Url());
+    client.LogIn("phone");
+    const std::string update = "/Client/UpdateUserData";
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        std::string method, path, body;
+        int status;
+        const char* mark;
+    } cases[] = {
+        {"POST", update, R"({"Data":)", 400, "1000"},
+        {"POST", update, "[]", 400, "1000"},
+        {"POST", update, "{\"Data\":{\"a\":\"\xff\"}}", 400, "1000"},
+        {"POST", update, R"({"Data":{"a":"fine","b":1}})", 400, "1000"},
+        {"POST", update, R"({"Data":{"a":"fine"},"b":)" + deep + "}", 400, "1000"},
+        {"POST", update, R"({"Data":{"a":")" + std::string(5'000'000, 'x') + "\"}}", 400, "1146"},
+        {"POST", "/Client/GetUserData", R"({"Keys":[1]})", 400, "1000"},
+        {"POST", "/Client/LoginWithCustomID", R"({"CustomId":"' OR 1=1 --"})", 400, "1001"},
+        {"POST", "/Client/Nope", "{}", 404, "APINotFound"},
+        {"POST", "/p/r/nope", R"({"data":{}})", 404, "NOT_FOUND"},
+        {"POST", "/p/r/incrementNovelOpenV2", R"({"data":{"novelId":"1"}})", 400, "INVALID_ARGUMENT"},
+        {"POST", "/p/r/incrementNovelOpenV2", R"({"data":{"novelId":18446744073709551615}})", 400, "INVALID_ARGUMENT"},
+        {"POST", "/p/r/getTopChartsV2", R"({"data":{"limit":8,"period":"1; DROP TABLE x"}})", 400, "INVALID_ARGUMENT"},
+        {"PUT", "/db/users/admin.json", "1", 401, "Permission denied"},
+        {"PUT", "/db/LIKES_STORY.json", "null", 401, "Permission denied"},
+        {"PUT", kCounter, R"("7")", 400, "error"},
+        {"PUT", kCounter, R"({".sv":{"increment":1e30}})", 400, "error"},
+        {"POST", "/accounts/sign-in", R"({"provider":"x","name":"a","password":"b"})", 400, "provider"},
+        {"POST", "/2/httpapi", R"({"api_key":"k","events":[{"event_type":"a","user_id":"u"},7]})", 400, "[1]"},
+        {"POST", "/inappevent/app", "{}", 401, "key"},
+        {"POST", "/operator/remote-config", R"({"entries":{"a":"b"}})", 401, "operator token"},
+        {"GET", "/operator/events", "", 401, "operator token"},
+        {"GET", "/" + std::string(4000, 'a'), "", 404, "no such route"},
+    };
+    const QByteArray before = backend.StoredBytes();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.path.substr(0, 60) + " " + one.body.substr(0, 60));
+        const auto [status, body] = client.Send(one.method, one.path, one.body);
+        EXPECT_EQ(status, one.status);
+        EXPECT_THAT(body, testing::HasSubstr(one.mark));
+    }
+    for (const auto& [ticket, code] : {std::pair("", "1074"), {"' OR ''='", "1100"}}) {
+        client.ticket = ticket;
+        EXPECT_THAT(client.Send("POST", update, R"({"Data":{"a":"b"}})"), testing::Pair(401, testing::HasSubstr(code)));
+    }
+    EXPECT_TRUE(backend.StoredBytes() == before);
+}
+
+TEST(Backend, UserDataBelongsToTheTicketsPlayerAlone) {
+    TestBackend backend;
+    RawClient client(backend.Url());
+    const std::string owner = client.LogIn("phone");
+    client.Client("UpdateUserData", {{"Data", {{"GlobalSave", "mine"}}}});
+    client.LogIn("tablet");
+    client.Client("UpdateUserData", {{"PlayFabId", owner}, {"Data", {{"GlobalSave", "theirs"}}}});
+    EXPECT_EQ(client.Client("GetUserData", {{"PlayFabId", owner}})["Data"], Json::object());
+    client.LogIn("phone");
+    EXPECT_EQ(client.Client("GetUserData", Json::object())["Data"]["GlobalSave"]["Value"], "mine");
+}
+
+TEST(Backend, TwoHundredConcurrentIncrementsGiveTwoHundred) {
+    TestBackend backend;
+    {
+        std::vector<std::jthread> clients;
+        for (int number = 0; number < 200; ++number) {
+            clients.emplace_back([&] { RawClient(backend.Url()).Send("PUT", kCounter, R"({".sv":{"increment":1}})"); });
+        }
+    }
+    EXPECT_EQ(RawClient(backend.Url()).Send("GET", kCounter).second, "200");
+}
+
+TEST(Backend, ATakenPortIsAnErrorAndNotShared) {
+    const TestBackend first;
+    auto options = first.options;
+    options.database = ":memory:";
+    EXPECT_THROW(server::Backend{options}, std::runtime_error);
+}
+
+TEST(BackendProgram, AnAcknowledgedWriteSurvivesAKillAndATermEndsItCleanly) {
+    const ScratchFolder folder;
+    QProcess process;
+    RawClient before(StartProgram(process, folder.Path("db")));
+    before.LogIn("phone");
+    before.Client("UpdateUserData", {{"Data", {{"GlobalSave", "kept"}}}});
+    process.kill();
+    process.waitForFinished();
+
+    RawClient after(StartProgram(process, folder.Path("db")));
+    after.ticket = before.ticket;
+    EXPECT_EQ(after.Client("GetUserData", Json::object())["Data"]["GlobalSave"]["Value"], "kept");
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
