@@ -19,6 +19,10 @@ if(VANTOREL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VANTOREL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env

@@ -8,8 +8,10 @@
 namespace novel {
 namespace {
 
-// A story that plays this many commands without once waiting for anything is going round in circles.
-constexpr int kMaxCommandsWithoutWaiting = 100'000;
+// A story that jumps after this much work without once waiting for anything is going round in circles. A command counts
+// 1; a failure or a change of script counts more, so that a loop of those is ended just as soon.
+constexpr int kMaxWorkWithoutWaiting = 100'000;
+constexpr int kHeavyWork = 200;
 
 // Keeps the command's script alive until the task has ended, and reports its failure.
 Task<> ReportFailureAsync(Task<> task, ScriptPtr script, int index) {
@@ -70,30 +72,34 @@ void ScriptPlayer::Start(ScriptPtr script, int index, bool resumed) {
 
 Task<> ScriptPlayer::RunAsync(ScriptPtr script, bool resumed, CancellationToken token) {
     Playback playback{.next = _playedIndex};
-    int commandsWithoutWaiting = 0;
+    int work = 0;
     while (!playback.stopped && playback.next < script->CommandCount()) {
         const int index = _playedIndex = playback.next++;
         bool abandoned = false;
         try {
             const auto task = StartCommand(script, index, {token, std::exchange(resumed, false), &playback}, _phase);
-            commandsWithoutWaiting = task.IsDone() ? commandsWithoutWaiting + 1 : 0;
+            work = task.IsDone() ? work + 1 : 0;
             co_await task;
 
             if (!playback.jumps.empty()) {
-                if (commandsWithoutWaiting > kMaxCommandsWithoutWaiting) throw ScriptError("endless loop");
+                if (work > kMaxWorkWithoutWaiting) throw ScriptError("endless loop");
                 const Destination destination = co_await FindDestinationAsync(std::exchange(playback.jumps, {}), token);
                 const bool changesScript = destination.script != script;
                 Arrive(destination);
                 _phase = PlayPhase::BeforeCommand;
                 script = destination.script;
                 playback.next = destination.index;
-                if (changesScript) emit OnPlay(*script);
+                if (changesScript) {
+                    work += kHeavyWork;
+                    emit OnPlay(*script);
+                }
             }
         } catch (const std::exception& error) {
             Command& command = *script->Commands()[index];
             ScriptProblem::Of(command, error).Report();
             command.SteerAfterFailure(playback);
             playback.jumps.clear();
+            work += kHeavyWork;
         } catch (const Cancelled&) {
             abandoned = true;
         }
