@@ -9,7 +9,8 @@ Game::Game(const GameOptions& options, const device::Platform& platform)
     : _options(options),
       _content(options.contentDirs + QStringList{Content::BuiltInFolder()}),
       _data(options.dataDir),
-      _device(_data, _content, platform, options.language, options.debugBuild) {
+      _device(_data, _content, platform, options.language, options.debugBuild),
+      _engine(std::make_unique<novel::Engine>(_content)) {
     Log::OpenFile(_data.PathOf("logs/game.log"));
     Clock::Current().SetTimeScale(1);
     Wire(*this);
@@ -17,12 +18,13 @@ Game::Game(const GameOptions& options, const device::Platform& platform)
 
 Game::~Game() {
     _device.scenes.Unload();
+    _engine.reset();
     while (!_parts.empty()) _parts.pop_back();
     Log::CloseFile();
 }
 
 std::unique_ptr<ui::GameWindow> Game::CreateWindow() {
-    return std::make_unique<ui::GameWindow>(_device, _overlays);
+    return std::make_unique<ui::GameWindow>(_device, *_engine, _overlays);
 }
 
 void Game::Start() {

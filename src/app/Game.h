@@ -7,6 +7,7 @@
 
 #include "app/GameOptions.h"
 #include "device/Device.h"
+#include "novel/uis/UIManager.h"
 #include "ui/window/Overlays.h"
 
 namespace ui {
@@ -27,6 +28,8 @@ public:
 
     const GameOptions& Options() const { return _options; }
     device::Device& Device() { return _device; }
+    novel::Engine& Engine() { return *_engine; }
+    novel::UIRegistry& UIs() { return _uis; }
     ui::Overlays& Overlays() { return _overlays; }
 
     // Makes something that is no service of the engine and lasts for the run. Such parts go after the engine, in the
@@ -44,5 +47,7 @@ private:
     DataFolder _data;
     device::Device _device;
     ui::Overlays _overlays;
+    novel::UIRegistry _uis;
     std::vector<std::shared_ptr<void>> _parts;
+    std::unique_ptr<novel::Engine> _engine;
 };

@@ -1,8 +1,32 @@
 #include "app/Wiring.h"
 
 #include "app/Game.h"
+#include "novel/BuiltInServices.h"
 
 namespace {
+
+// What the constructors of services and screens may ask for, besides services and configurations.
+void ProvideDevice(novel::Engine& engine, device::Device& device) {
+    engine.Provide(device);
+    engine.Provide(device.data);
+    engine.Provide(device.info);
+    engine.Provide(device.clipboard);
+    engine.Provide(device.links);
+    engine.Provide(device.audio);
+    engine.Provide(device.reachability);
+    engine.Provide(device.preferences);
+    engine.Provide(device.terms);
+    engine.Provide(device.lifecycle);
+    engine.Provide(device.sharing);
+    engine.Provide(device.notificationPermission);
+    engine.Provide(device.scenes);
+}
+
+void AddServices(Game& game) {
+    novel::Engine& engine = game.Engine();
+    engine.Provide(game.UIs());
+    novel::AddBuiltInServices(engine);
+}
 
 void AddScenes(Game& game) {
     device::Scenes& scenes = game.Device().scenes;
@@ -14,5 +38,7 @@ void AddScenes(Game& game) {
 }  // namespace
 
 void Wire(Game& game) {
+    ProvideDevice(game.Engine(), game.Device());
+    AddServices(game);
     AddScenes(game);
 }

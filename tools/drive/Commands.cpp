@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Text.h"
+#include "novel/state/VariableManager.h"
 
 namespace drive {
 
@@ -43,6 +44,13 @@ void ExpectValue(Playthrough& play, const Words& arguments, const std::function<
 
 void ExpectPreference(Playthrough& play, const Words& arguments) {
     ExpectValue(play, arguments, [&](const QString& name) { return play.Device().preferences.Describe(name); });
+}
+
+void ExpectVariable(Playthrough& play, const Words& arguments) {
+    ExpectValue(play, arguments, [](const QString& name) {
+        const auto* variables = novel::Find<novel::VariableManager>();
+        return variables ? variables->GETV : QString();
+    });
 }
 
 void ExpectLog(Playthrough& play, const Words& arguments) {
@@ -88,6 +96,7 @@ const Command kCommands[] = {
     {"tree", "", "Prints what is on the screen.", PrintTree},
     {"shot", "FILE", "Saves a screenshot.",
      [](Playthrough& play, const Words& words) { play.SaveScreenshot(words[0].text); }},
+    {"expect var", "NAME VALUE", "A variable of the stories has this value.", ExpectVariable},
     {"expect pref", "NAME VALUE", "A preference has this value.", ExpectPreference},
     {"expect log", "\"text\"", "The log holds this text.", ExpectLog},
     {"expect idle", "", "The window draws nothing for a second.", ExpectIdle},

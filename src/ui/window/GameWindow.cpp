@@ -4,8 +4,10 @@
 #include <QQmlComponent>
 #include <QScreen>
 
+#include "novel/uis/UIManager.h"
 #include "ui/images/ContentImages.h"
 #include "ui/images/EmojiImages.h"
+#include "ui/window/ManagedUIHost.h"
 #include "ui/window/ViewHost.h"
 #include "ui/window/Viewport.h"
 
@@ -46,7 +48,7 @@ void GameWindow::PrepareProcess() {
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
-GameWindow::GameWindow(device::Device& device, Overlays& overlays)
+GameWindow::GameWindow(device::Device& device, novel::Engine& engine, Overlays& overlays)
     : _lifecycle(device.lifecycle),
       _systemDialogs(device.notificationPermission, device.sharing),
       _canvas(CreateCanvas(_qml, device.content)),
@@ -60,8 +62,9 @@ GameWindow::GameWindow(device::Device& device, Overlays& overlays)
     FitCanvas();
 
     ShowScenes(device.scenes);
+    AwaitManagedUIs(engine);
     ShowOverlays(overlays);
-    Mount(new ViewHost, AddLayer())->SetPresenter(&_systemDialogs);
+    AddHost(AddLayer())->SetPresenter(&_systemDialogs);
 
     connect(this, &QWindow::widthChanged, this, &GameWindow::FitCanvas);
     connect(this, &QWindow::heightChanged, this, &GameWindow::FitCanvas);
@@ -89,23 +92,42 @@ QQuickItem* GameWindow::AddLayer() {
     return layer;
 }
 
-ViewHost* GameWindow::Mount(ViewHost* host, QQuickItem* layer) {
+ViewHost* GameWindow::AddHost(QQuickItem* layer) {
+    auto* host = new ViewHost;
     QQmlEngine::setContextForObject(host, _qml.rootContext());
     Fill(host, layer);
     return host;
 }
 
 void GameWindow::ShowScenes(device::Scenes& scenes) {
-    ViewHost* host = Mount(new ViewHost, AddLayer());
+    ViewHost* host = AddHost(AddLayer());
     connect(&scenes, &device::Scenes::OnPresenterChanged, host,
             [host, &scenes] { host->SetPresenter(scenes.Presenter()); });
     host->SetPresenter(scenes.Presenter());
 }
 
+// The engine's services exist by the time it first reports progress.
+void GameWindow::AwaitManagedUIs(novel::Engine& engine) {
+    QQuickItem* layer = AddLayer();
+    const auto show = [this, layer, &engine] { ShowManagedUIs(engine.Get<novel::UIManager>(), layer); };
+    if (engine.Find<novel::UIManager>()) return show();
+    connect(&engine, &novel::Engine::OnInitializationProgress, layer, show, Qt::SingleShotConnection);
+}
+
+void GameWindow::ShowManagedUIs(novel::UIManager& uis, QQuickItem* layer) {
+    const auto show = [this, layer](novel::ManagedUI* ui) {
+        auto* host = new ManagedUIHost(*ui);
+        Fill(host, layer);
+        host->ShowIn(*AddHost(host));
+    };
+    connect(&uis, &novel::UIManager::OnUIAdded, layer, show);
+    std::ranges::for_each(uis.All(), show);
+}
+
 void GameWindow::ShowOverlays(Overlays& overlays) {
     QQuickItem* layer = AddLayer();
     const auto show = [this, layer](QObject* presenter) {
-        ViewHost* host = Mount(new ViewHost, layer);
+        ViewHost* host = AddHost(layer);
         host->SetPresenter(presenter);
         connect(presenter, &QObject::destroyed, host, &QObject::deleteLater);
     };

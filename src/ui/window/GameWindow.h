@@ -10,6 +10,11 @@
 #include "ui/window/Overlays.h"
 #include "ui/window/SystemDialogs.h"
 
+namespace novel {
+class Engine;
+class UIManager;
+}
+
 namespace ui {
 
 class ViewHost;
@@ -21,7 +26,7 @@ public:
     // Chooses how Qt draws and plays. To be called before the QGuiApplication is made.
     static void PrepareProcess();
 
-    GameWindow(device::Device& device, Overlays& overlays);
+    GameWindow(device::Device& device, novel::Engine& engine, Overlays& overlays);
     ~GameWindow() override;
 
     // Window points to a layout unit.
@@ -32,9 +37,11 @@ protected:
 
 private:
     QQuickItem* AddLayer();
-    // Makes a host fill a layer, in front of what is there.
-    ViewHost* Mount(ViewHost* host, QQuickItem* layer);
+    // A host that fills a layer, in front of what is there.
+    ViewHost* AddHost(QQuickItem* layer);
     void ShowScenes(device::Scenes& scenes);
+    void AwaitManagedUIs(novel::Engine& engine);
+    void ShowManagedUIs(novel::UIManager& uis, QQuickItem* layer);
     void ShowOverlays(Overlays& overlays);
     void FitCanvas();
 
