@@ -7,8 +7,8 @@ set(VANTOREL_QML_DIR ${CMAKE_BINARY_DIR}/qml)
 find_program(VANTOREL_QMLLINT qmllint HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} NO_DEFAULT_PATH REQUIRED)
 
 # vantorel_qml_module(<name> URI Vantorel.<Name> [USES <target>...])
-# Classes marked QML_ELEMENT and all .qml files, also in folders below, become the module's types; a file in a folder
-# below imports its own module to see the others. The test qmllint.<name> fails on any finding.
+# Classes marked QML_ELEMENT and all .qml files, also in folders below, become the module's types; a file imports
+# its own module to see them. The test qmllint.<name> fails on any finding.
 function(vantorel_qml_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "USES")
     vantorel_library(${target} PCH Quick USES Qt6::Quick ${arg_USES})
@@ -31,14 +31,17 @@ function(vantorel_qml_module target)
     if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
         set(compile_at_run_time NO_CACHEGEN)
     endif()
+    set(imports QtQuick Vantorel.Ui)
+    list(REMOVE_ITEM imports ${arg_URI})
     string(REPLACE "." "/" path ${arg_URI})
-    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml DEPENDENCIES QtQuick
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml DEPENDENCIES ${imports}
         OUTPUT_DIRECTORY ${VANTOREL_QML_DIR}/${path} PLUGIN_TARGET ${target}-plugin NO_LINT ${compile_at_run_time}
         QML_FILES ${files})
     target_link_libraries(qml-modules INTERFACE ${target} ${target}-plugin)
 
+    # In Qt 6.4 the type check refuses sound code (Qt.size for a sourceSize, Qt.callLater), and the other is about speed.
     if(files)
         add_test(NAME qmllint.${target} WORKING_DIRECTORY ${VANTOREL_QML_DIR}/${path}
-            COMMAND ${VANTOREL_QMLLINT} -I ${VANTOREL_QML_DIR} ${files})
+            COMMAND ${VANTOREL_QMLLINT} -I ${VANTOREL_QML_DIR} --type disable --deferred-property-id disable ${files})
     endif()
 endfunction()

@@ -6,6 +6,15 @@
 #include "ui/images/ContentImages.h"
 #include "ui/text/RichText.h"
 
+// Shown by PanelView.qml.
+class Panel : public novel::ManagedUI {
+    Q_OBJECT
+    Q_PROPERTY(int buttonY MEMBER buttonY CONSTANT)
+public:
+    using ManagedUI::ManagedUI;
+    int buttonY = 0;
+};
+
 namespace {
 
 class Window : public testing::Test {
@@ -14,6 +23,16 @@ protected:
 
     void Play(const QString& lines) {
         for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
+    }
+
+    // The engine is only begun, which is enough for its services to exist.
+    Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0) {
+        if (!novel::Find<novel::UIManager>()) novel::Engine::Current().InitializeAsync();
+        Panel& panel = novel::Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
+        panel.setObjectName(name);
+        panel.buttonY = buttonY;
+        panel.Show();
+        return panel;
     }
 
     // Twice the design's scale, and wider than any phone: taps have to find their way through the scaling.
@@ -37,6 +56,29 @@ TEST_F(Window, RunsQmlTimersAndAnimationsOnTheClock) {
     Play("advance 3.5; wait systemNotice 0");
     EXPECT_THROW(Play("expect idle"), Error);
     Play("gone systemNotice 0");
+}
+
+TEST_F(Window, GivesATapToTheFrontmostUiThatTakesInput) {
+    const Panel& front = ShowPanel("front", {.layer = novel::UILayer::Popup});
+    const Panel& back = ShowPanel("back", {.layer = novel::UILayer::Page});
+    Panel& inert = ShowPanel("inert", {.layer = novel::UILayer::Overlay});
+    inert.SetInteractable(false);
+
+    Play("tap backButton");
+    EXPECT_FALSE(front.Visible());
+    EXPECT_TRUE(back.Visible() && inert.Visible());
+    Play("wait frontButton 0; gone frontButton 1");
+}
+
+TEST_F(Window, KeepsInputFromWhatLiesBehindAModalUi) {
+    const Panel& page = ShowPanel("page", {});
+    Panel& popup = ShowPanel("popup", {.modal = true}, 400);
+    Play("tap pageButton");
+    EXPECT_TRUE(page.Visible());
+
+    novel::Get<novel::UIManager>().RemoveUI(&popup);
+    Play("tap pageButton");
+    EXPECT_FALSE(page.Visible());
 }
 
 TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
@@ -68,3 +110,5 @@ TEST(ContentImages, ComeJustLargeEnoughToCoverWhatIsAskedFor) {
         EXPECT_EQ(std::unique_ptr<QQuickTextureFactory>(response->textureFactory())->textureSize(), given);
     }
 }
+
+#include "WindowTest.moc"

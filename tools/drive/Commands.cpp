@@ -49,7 +49,7 @@ void ExpectPreference(Playthrough& play, const Words& arguments) {
 void ExpectVariable(Playthrough& play, const Words& arguments) {
     ExpectValue(play, arguments, [](const QString& name) {
         const auto* variables = novel::Find<novel::VariableManager>();
-        return variables ? variables->GETV : QString();
+        return variables ? variables->GetVariableValue(name) : QString();
     });
 }
 

@@ -30,7 +30,6 @@ void Playthrough::OpenWindow() {
     _window->show();
     if (!QTest::qWaitForWindowExposed(_window.get())) throw Error("the window did not open");
     _window->requestActivate();
-    _stepped.TheGame().Start();
 }
 
 void Playthrough::Relaunch(bool quitFirst) {
@@ -38,6 +37,7 @@ void Playthrough::Relaunch(bool quitFirst) {
     _window.reset();
     _stepped.Recreate();
     OpenWindow();
+    _stepped.TheGame().Start();
 }
 
 // Frames are drawn by Draw() alone, so that layouts happen at the same moments of a journey on any machine.

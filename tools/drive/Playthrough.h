@@ -15,6 +15,7 @@ namespace drive {
 class Playthrough : public QObject {
     Q_OBJECT
 public:
+    // Opens the window; the game is still to be started.
     Playthrough(const GameOptions& options, QSize windowSize);
     ~Playthrough() override;
 

@@ -87,6 +87,7 @@ int Drive() {
 
     const QString name = setup.file.isEmpty() ? "journey" : QFileInfo(setup.file).baseName();
     drive::Playthrough play(setup.game, setup.windowSize);
+    play.Stepped().TheGame().Start();
     for (int number = 1;; ++number) {
         const QString line = journey.readLine();
         if (line.isEmpty()) break;

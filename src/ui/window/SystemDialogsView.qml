@@ -1,103 +1,51 @@
 import QtQuick
+import QtQuick.Layouts
 import Vantorel.Ui
 
 Item {
     id: view
     required property SystemDialogs presenter
 
-    component Choice: Rectangle {
-        id: choice
-        property alias text: caption.text
-        signal chosen
-
-        width: parent.width
-        height: 52
-        radius: 14
-        color: touch.pressed ? "#5A5384" : "#3B3659"
-
-        Text {
-            id: caption
-            anchors.centerIn: parent
-            color: "white"
-            font { family: "Inter"; pixelSize: 16; weight: Font.DemiBold }
-        }
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            onClicked: choice.chosen()
-        }
-    }
-
-    Rectangle {
+    Popup {
         objectName: "notificationQuestion"
-        anchors.fill: parent
-        color: "#B3000000"
-        opacity: view.presenter.asking ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+        open: view.presenter.asking
+        iconName: "notifications"
+        title: Terms.tr("Device/notifications_question")
 
-        MouseArea {
-            anchors.fill: parent
-            onWheel: wheel => wheel.accepted = true
+        PrimaryButton {
+            objectName: "allowNotifications"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spaceSmall
+            text: Terms.tr("Device/allow")
+            onClicked: view.presenter.Answer(true)
         }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 340
-            height: question.height + 48
-            radius: 28
-            color: "#252238"
-
-            Column {
-                id: question
-                x: 24
-                y: 24
-                width: parent.width - 48
-                spacing: 8
-
-                Text {
-                    width: parent.width
-                    bottomPadding: 16
-                    text: Terms.tr("Device/notifications_question")
-                    color: "white"
-                    font { family: "Inter"; pixelSize: 19 }
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                }
-                Choice {
-                    objectName: "allowNotifications"
-                    text: Terms.tr("Device/allow")
-                    onChosen: view.presenter.Answer(true)
-                }
-                Choice {
-                    objectName: "denyNotifications"
-                    text: Terms.tr("Device/deny")
-                    onChosen: view.presenter.Answer(false)
-                }
-            }
+        LabelButton {
+            objectName: "denyNotifications"
+            Layout.fillWidth: true
+            text: Terms.tr("Device/deny")
+            onClicked: view.presenter.Answer(false)
         }
     }
 
-    Rectangle {
+    Card {
         objectName: "systemNotice"
-        x: 24
-        y: parent.height - height - 96
-        width: parent.width - 48
-        height: notice.height + 28
-        radius: 18
-        color: "#F2252238"
+        x: Theme.spaceWide
+        y: parent.height - height - 3 * Theme.spaceHuge
+        width: parent.width - 2 * x
+        height: notice.height + 2 * Theme.space
+        color: Theme.surfaceRaised
         opacity: noticeTime.running ? 1 : 0
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
 
-        Text {
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.normal }
+        }
+
+        BodyText {
             id: notice
             anchors.centerIn: parent
-            width: parent.width - 32
-            color: "white"
-            font { family: "Inter"; pixelSize: 14 }
+            width: parent.width - 2 * Theme.space
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
         }
         Timer {
             id: noticeTime
