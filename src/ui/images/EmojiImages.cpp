@@ -5,8 +5,9 @@
 
 namespace ui {
 
-QImage EmojiImages::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
-    constexpr int side = 64;
+QImage EmojiImages::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    // Text draws an inline picture at its own size, whatever room the tag gives it.
+    const int side = requestedSize.height() > 0 ? requestedSize.height() : 64;
 
     std::u32string codePoints;
     for (const QString& digits : id.split('-')) codePoints += static_cast<char32_t>(digits.toUInt(nullptr, 16));

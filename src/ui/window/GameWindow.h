@@ -13,7 +13,7 @@
 namespace novel {
 class Engine;
 class UIManager;
-}
+}  // namespace novel
 
 namespace ui {
 
