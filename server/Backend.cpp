@@ -1,5 +1,7 @@
 #include "server/Backend.h"
 
+#include <sqlite3.h>
+
 #include "server/Context.h"
 #include "server/http/HttpServer.h"
 #include "server/topics/Accounts.h"
@@ -45,7 +47,10 @@ Backend::Backend(BackendOptions options) {
     try {
         _parts = std::make_unique<Parts>(std::move(options));
     } catch (const SQLite::Exception& error) {
-        throw std::runtime_error(database + ": " + error.what());
+        const std::string message = database + ": " + error.what();
+        const int code = error.getErrorCode();
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabase(message);
+        throw std::runtime_error(message);
     }
 }
 

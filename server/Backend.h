@@ -1,11 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "server/BackendOptions.h"
 
 namespace server {
+
+// The database file is truncated, garbled or no database at all.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The local stand-in for the hosted services. It serves from its own threads from construction to destruction,
 // and what it has acknowledged is on the disk.

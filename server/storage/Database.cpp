@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include <sqlite3.h>
+
 namespace server {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr int kBusyTimeoutMilliseconds = 5000;
 Database::Database(const std::filesystem::path& file)
     : _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
     _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (_sql.Text("PRAGMA quick_check(1)") != "ok") throw SQLite::Exception("the file is damaged", SQLITE_CORRUPT);
 }
 
 void Database::Define(const char* schema) {

@@ -4,6 +4,10 @@
 
 #include "core/Error.h"
 
+Content ContentOf(const GameOptions& options) {
+    return Content(options.contentDirs + QStringList{Content::BuiltInFolder()});
+}
+
 GameOptions ParseGameOptions(QCommandLineParser& parser, const QStringList& arguments) {
     parser.addOptions({
         {{"h", "help"}, "Show this text."},

@@ -3,6 +3,14 @@
 
 #include <QCommandLineParser>
 #include <QUrl>
+#include <chrono>
+#include <functional>
+
+#include "core/Content.h"
+
+namespace cloud {
+class Transport;
+}
 
 struct GameOptions {
     QString dataDir;
@@ -10,7 +18,14 @@ struct GameOptions {
     QUrl backend;             // Empty for the local backend inside the game.
     QString language;         // The device's language; empty for the system's.
     bool debugBuild = false;
+
+    // For the driver and tests: what stands in for the real network, and for the date of the backend inside the game.
+    cloud::Transport* network = nullptr;
+    std::function<std::chrono::system_clock::time_point()> backendClock;
 };
+
+// The content folders of the options, then the built-in one.
+Content ContentOf(const GameOptions& options);
 
 // Adds the shared options to those the parser has already, and parses. Throws Error, with a line for the user.
 GameOptions ParseGameOptions(QCommandLineParser& parser, const QStringList& arguments);

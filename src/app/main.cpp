@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/Game.h"
+#include "app/Online.h"
 #include "app/Program.h"
 #include "app/QuitSignals.h"
 #include "core/Clock.h"
@@ -39,7 +40,7 @@ void ExitWhenWorkIsDone() {
 int Play() {
     const GameOptions options = ReadOptions();
     const Clock clock(Clock::Running);
-    device::DesktopPlatform platform(options.backend);
+    device::DesktopPlatform platform(RemoteBackendOf(options));
     Game game(options, platform.Parts());
     if (!HasDisplay()) throw Error("there is no display to open a window on");
 

@@ -20,16 +20,6 @@ bool Accepts(const DataFolder::Validator& isReadable, const QByteArray& bytes) {
     }
 }
 
-void SetAside(const QString& path) {
-    QString aside = path + ".damaged";
-    for (int number = 2; QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
-    if (QFile::rename(path, aside)) {
-        Log::Warning(Format("{0} is unreadable and was set aside as {1}", path, aside));
-    } else {
-        Log::Error(Format("{0} is unreadable and cannot be set aside", path));
-    }
-}
-
 void RemoveWithPreviousCopy(const QString& path) {
     // The older copy first: on its own it would be taken for the file.
     for (const QString& file : {PreviousCopyOf(path), path}) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/Error.h"
+#include "core/Log.h"
 #include "core/Text.h"
 
 namespace {
@@ -67,4 +68,14 @@ void WriteFileDurably(const QString& path, const QByteArray& bytes, const std::f
     run(WriteStep::Rename,
         [&] { return std::rename(QFile::encodeName(temporary.fileName()), QFile::encodeName(path)) == 0; });
     run(WriteStep::SyncFolder, [&] { return SyncFolder(folder); });
+}
+
+void SetAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
+    if (QFile::rename(path, aside)) {
+        Log::Warning(Format("{0} is unreadable and was set aside as {1}", path, aside));
+    } else {
+        Log::Error(Format("{0} is unreadable and cannot be set aside", path));
+    }
 }

@@ -12,6 +12,9 @@ bool IsSafeName(const QString& name);
 // Nothing when the file is missing or cannot be read.
 std::optional<QByteArray> ReadFile(const QString& path);
 
+// Renames an unreadable file, so that it is neither used nor overwritten, and says so in the log.
+void SetAside(const QString& path);
+
 enum class WriteStep { Create, Write, Sync, KeepPrevious, Rename, SyncFolder };
 
 // Where a durable write keeps what the file held before.

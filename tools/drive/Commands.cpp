@@ -58,6 +58,26 @@ void ExpectLog(Playthrough& play, const Words& arguments) {
     throw Error("the log has no such text");
 }
 
+void ExpectEvent(Playthrough& play, const Words& arguments) {
+    constexpr double retryLimit = 35;  // After an outage the queue takes up to half a minute to try again.
+    using Properties = QMap<QString, QString>;
+    const Words wanted = arguments.mid(1);
+    const auto fits = [&](const Properties& event) {
+        return std::ranges::all_of(wanted, [&](const Word& pair) {
+            const QString key = pair.text.section('=', 0, 0);
+            return event.contains(key) && event[key] == pair.text.section('=', 1);
+        });
+    };
+    const auto delivered = [&] { return play.Stepped().Network().DeliveredEvents(arguments[0].text); };
+    if (play.AdvanceUntil([&] { return std::ranges::any_of(delivered(), fits); }, retryLimit)) return;
+
+    if (delivered().isEmpty()) throw Error("no such event has reached the backend");
+    const Properties last = delivered().last();
+    QStringList pairs;
+    for (const auto& [key, value] : last.asKeyValueRange()) pairs << key + '=' + value;
+    throw Error("the last such event has " + pairs.join(' '));
+}
+
 void ExpectIdle(Playthrough& play, const Words& /*arguments*/) {
     if (play.CountIdleFrames() > 0) throw Error("the window keeps drawing");
 }
@@ -100,10 +120,15 @@ const Command kCommands[] = {
     {"expect pref", "NAME VALUE", "A preference has this value.", ExpectPreference},
     {"expect log", "\"text\"", "The log holds this text.", ExpectLog},
     {"expect idle", "", "The window draws nothing for a second.", ExpectIdle},
+    {"expect event", "NAME [KEY=VALUE ...]", "The backend has taken such an analytics event.", ExpectEvent},
+    {"requests", "", "Prints the calls made so far.",
+     [](Playthrough& play, const Words&) { Print(play.Stepped().Network().Describe().join('\n')); }},
+    {"fail", "\"path part\" COUNT", "Makes the next such calls fail.",
+     [](Playthrough& play, const Words& words) { play.Stepped().Network().Fail(words[0].text, qRound(words[1].Number())); }},
     {"offline", "", "Makes the backend unreachable.",
-     [](Playthrough& play, const Words&) { play.Device().reachability.SetReachable(false); }},
+     [](Playthrough& play, const Words&) { play.Stepped().SetOnline(false); }},
     {"online", "", "Makes it reachable again.",
-     [](Playthrough& play, const Words&) { play.Device().reachability.SetReachable(true); }},
+     [](Playthrough& play, const Words&) { play.Stepped().SetOnline(true); }},
     {"pause", "", "Sends the game to the background.",
      [](Playthrough& play, const Words&) { play.Device().lifecycle.Pause(); }},
     {"resume", "", "Brings it back.", [](Playthrough& play, const Words&) { play.Device().lifecycle.Resume(); }},

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <optional>
 
 #include "app/Game.h"
+#include "cloud/NetworkTransport.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "device/FakePlatform.h"
+#include "network/WatchedTransport.h"
 
 class SteppedGame {
 public:
@@ -22,11 +25,19 @@ public:
     // Drops the game as it is and makes a new one on the same data folder.
     void Recreate();
 
+    // The calls so far, across relaunches, and the means to make some fail.
+    WatchedTransport& Network() { return _network; }
+    // Cuts or restores the network, and lets the device know.
+    void SetOnline(bool online);
+
     Clock clock{Clock::Stepped};
     Log::Collector log;
     FakePlatform platform;
 
 private:
+    cloud::NetworkTransport _realNetwork;
+    WatchedTransport _network;
+    std::atomic<qint64> _wallTimeMs = 0;  // As of the latest request; the backend's threads cannot ask the clock.
     QTemporaryDir _scratch;
     GameOptions _options;
     std::optional<Game> _game;

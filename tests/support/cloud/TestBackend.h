@@ -5,7 +5,7 @@
 #include "cloud/NetworkTransport.h"
 #include "server/Backend.h"
 #include "support/Testing.h"
-#include "support/cloud/WatchedTransport.h"
+#include "network/WatchedTransport.h"
 
 class TestBackend {
 public:

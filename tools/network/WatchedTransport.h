@@ -7,6 +7,7 @@
 #include "cloud/Transport.h"
 
 class WatchedTransport : public cloud::Transport {
+    Q_OBJECT
 public:
     struct Call {
         cloud::Request request;
@@ -32,6 +33,9 @@ public:
 
     // The properties of each analytics event of that name that the backend has taken, oldest first.
     QList<QMap<QString, QString>> DeliveredEvents(const QString& name) const;
+
+signals:
+    void OnSending();
 
 private:
     struct Failure {

@@ -1,4 +1,4 @@
-#include "support/cloud/WatchedTransport.h"
+#include "network/WatchedTransport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +20,7 @@ Task<cloud::Response> WatchedTransport::Send(cloud::Request request) {
     const qsizetype index = _calls.size();
     _calls.append({request});
     ++_inFlight;
+    emit OnSending();
     cloud::Response response{.failure = "The server cannot be reached."};
     if (TakeFailure(request)) {
         co_await EndOfFrame();
