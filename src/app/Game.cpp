@@ -7,7 +7,7 @@
 
 Game::Game(const GameOptions& options, const device::Platform& platform)
     : _options(options),
-      _content(options.contentDirs + QStringList{Content::BuiltInFolder()}),
+      _content(ContentOf(options)),
       _data(options.dataDir),
       _device(_data, _content, platform, options.language, options.debugBuild),
       _engine(std::make_unique<novel::Engine>(_content)) {

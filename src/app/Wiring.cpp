@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Game.h"
+#include "app/Online.h"
 #include "novel/BuiltInServices.h"
 
 namespace {
@@ -22,6 +23,22 @@ void ProvideDevice(novel::Engine& engine, device::Device& device) {
     engine.Provide(device.scenes);
 }
 
+void ProvideCloud(Game& game) {
+    cloud::Clients& clients = game.Own<Online>(game.Options(), game.Device().content, game.Device().data).Clients();
+    novel::Engine& engine = game.Engine();
+    engine.Provide(clients);
+    engine.Provide(clients.settings);
+    engine.Provide(clients.playFab);
+    engine.Provide(clients.functions);
+    engine.Provide(clients.database);
+    engine.Provide(clients.remoteConfig);
+    engine.Provide(clients.time);
+    engine.Provide(clients.accounts);
+    engine.Provide(clients.push);
+    engine.Provide(clients.amplitude);
+    engine.Provide(clients.appsFlyer);
+}
+
 void AddServices(Game& game) {
     novel::Engine& engine = game.Engine();
     engine.Provide(game.UIs());
@@ -39,6 +56,7 @@ void AddScenes(Game& game) {
 
 void Wire(Game& game) {
     ProvideDevice(game.Engine(), game.Device());
+    ProvideCloud(game);
     AddServices(game);
     AddScenes(game);
 }

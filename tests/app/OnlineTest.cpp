@@ -24,7 +24,9 @@ TEST(Online, TheBackendInsideTheGameKeepsItsPlayersAndSetsADamagedDatabaseAside)
     EXPECT_FALSE(isNewPlayer());
 
     const QByteArray whole = folder.Read("backend.sqlite");
-    for (const QByteArray& damaged : {whole.left(whole.size() / 2), QByteArray(whole).replace(8192, 64, QByteArray(64, 'x')), QByteArray("nonsense")}) {
+    for (const QByteArray& damaged :
+         {whole.left(whole.size() / 2), QByteArray(whole).replace(8192, 64, QByteArray(64, 'x')),
+          QByteArray("nonsense")}) {
         folder.Write("backend.sqlite", damaged);
         EXPECT_TRUE(isNewPlayer());
         EXPECT_TRUE(folder.Read("backend.sqlite.damaged") == damaged);

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
 
     std::list<Player> players;
     for (int number = 0; number < kClients; ++number) players.emplace_back(backend.Url(), number);
-    PrintFigure("Durable uploads of 20 kB, 16 clients", CallsPerSecond(players, &Player::Upload), Bound::AtLeast, 500, "a second");
+    PrintFigure("Durable uploads of 20 kB, 16 clients", CallsPerSecond(players, &Player::Upload), Bound::AtLeast, 500,
+                "a second");
     PrintFigure("Reads of 20 kB, 16 clients", CallsPerSecond(players, &Player::Read), Bound::AtLeast, 2000, "a second");
 }

@@ -123,8 +123,10 @@ const Command kCommands[] = {
     {"expect event", "NAME [KEY=VALUE ...]", "The backend has taken such an analytics event.", ExpectEvent},
     {"requests", "", "Prints the calls made so far.",
      [](Playthrough& play, const Words&) { Print(play.Stepped().Network().Describe().join('\n')); }},
-    {"fail", "\"path part\" COUNT", "Makes the next such calls fail.",
-     [](Playthrough& play, const Words& words) { play.Stepped().Network().Fail(words[0].text, qRound(words[1].Number())); }},
+    {"fail", "\"path-part\" COUNT", "Makes the next such calls fail.",
+     [](Playthrough& play, const Words& words) {
+         play.Stepped().Network().Fail(words[0].text, qRound(words[1].Number()));
+     }},
     {"offline", "", "Makes the backend unreachable.",
      [](Playthrough& play, const Words&) { play.Stepped().SetOnline(false); }},
     {"online", "", "Makes it reachable again.",

@@ -1,13 +1,17 @@
 #include "drive/SteppedGame.h"
 
-SteppedGame::SteppedGame(GameOptions options) : _network(options.network ? *options.network : _realNetwork), _options(std::move(options)) {
+SteppedGame::SteppedGame(GameOptions options)
+    : _network(options.network ? *options.network : _realNetwork), _options(std::move(options)) {
     if (_options.dataDir.isEmpty()) _options.dataDir = _scratch.filePath("player");
     if (_options.language.isEmpty()) _options.language = "en";
     _options.network = &_network;
     if (!_options.backendClock) {
-        _options.backendClock = [this] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(_wallTimeMs)); };
+        _options.backendClock = [this] {
+            return std::chrono::system_clock::time_point(std::chrono::milliseconds(_wallTimeMs));
+        };
     }
-    QObject::connect(&_network, &WatchedTransport::OnSending, [this] { _wallTimeMs = clock.WallTime().toMSecsSinceEpoch(); });
+    QObject::connect(&_network, &WatchedTransport::OnSending,
+                     [this] { _wallTimeMs = clock.WallTime().toMSecsSinceEpoch(); });
     Recreate();
 }
 

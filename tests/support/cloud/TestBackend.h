@@ -3,9 +3,9 @@
 
 #include "cloud/Clients.h"
 #include "cloud/NetworkTransport.h"
+#include "network/WatchedTransport.h"
 #include "server/Backend.h"
 #include "support/Testing.h"
-#include "network/WatchedTransport.h"
 
 class TestBackend {
 public:
