@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QImage>
 
 #include "core/Markup.h"
@@ -79,6 +80,35 @@ TEST_F(Window, KeepsInputFromWhatLiesBehindAModalUi) {
     novel::Get<novel::UIManager>().RemoveUI(&popup);
     Play("tap pageButton");
     EXPECT_FALSE(page.Visible());
+}
+
+TEST_F(Window, LetsASceneBeLeftFromItsOwnView) {
+    device::Scenes& scenes = play.Device().scenes;
+    scenes.Register("Empty");
+    scenes.Register("Panel", [&scenes] {
+        auto panel = std::make_unique<Panel>();
+        panel->SetVisibility(true);
+        QObject::connect(panel.get(), &Panel::OnVisibilityChanged, [&scenes] { scenes.Load("Empty"); });
+        return panel;
+    });
+    scenes.Load("Panel");
+
+    Play("tap Button; gone Button 0");
+    EXPECT_EQ(scenes.Active(), "Empty");
+}
+
+TEST_F(Window, PausesWhileMinimisedAndQuitsWhenClosed) {
+    QWindow* window = QGuiApplication::topLevelWindows().first();
+    window->showMinimized();
+    Play("advance 0.1");
+    EXPECT_TRUE(play.Device().lifecycle.IsPaused() && play.Stepped().platform.audio.paused);
+
+    window->showNormal();
+    Play("advance 0.1");
+    EXPECT_FALSE(play.Device().lifecycle.IsPaused());
+
+    window->close();
+    EXPECT_TRUE(play.Device().lifecycle.IsQuitting());
 }
 
 TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
