@@ -7,6 +7,27 @@ class StateManagerTest : public ScriptFixture {};
 
 struct Panel : ManagedUI {};
 
+TEST_F(StateManagerTest, ASlotSavedBeforeAnyCommandResumesThereThroughCallsLoopsAndConditions) {
+    WriteScript("Shared", "== count|@set n += 1|@wait 1|@gosub say|@return|== say|n is {n}|@return");
+    WriteScript("Last", "the end at {n}");
+    std::vector<qsizetype> printedBefore;
+    QObject::connect(&Player(), &ScriptPlayer::OnCommandExecutionStart, [&] {
+        State().SaveGameAsync(QString::number(printedBefore.size()));
+        printedBefore.push_back(printed.size());
+    });
+    Play("== top|@gosub Shared#count|@if n == 1|one|@elseif n == 2|two|@else|many|@end|@goto top if:n < 3|@goto Last#");
+    clock.Advance(5);
+    const QStringList transcript = printed;
+    ASSERT_EQ(Printed(), "n is 1|one|n is 2|two|n is 3|many|the end at 3");
+
+    for (size_t slot = 0; slot < printedBefore.size(); ++slot) {
+        Restart();
+        Await(State().LoadGameAsync(QString::number(slot)));
+        clock.Advance(5);
+        EXPECT_EQ(Printed(), transcript.mid(printedBefore[slot]).join('|')) << "slot " << slot;
+    }
+}
+
 TEST_F(StateManagerTest, ASaveBetweenATapAndItsJumpLosesNothing) {
     Play("@stop|wrong|== there|{n}");
     Player().PlayOnSelectAsync("choice", Lines("@set n += 1|@Goto there|@wait 1|@set n += 10"), false);
