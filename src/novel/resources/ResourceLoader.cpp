@@ -30,6 +30,16 @@ Task<Picture> ResourceLoader::LoadPictureAsync(QString name) {
     co_return picture;
 }
 
+Task<> ResourceLoader::PreloadPicturesAsync(QStringList names) {
+    std::vector<Task<Picture>> loads;
+    for (const QString& name : names) loads.push_back(LoadPictureAsync(name));
+    try {
+        co_await WhenAll(std::move(loads));
+    } catch (const std::exception& error) {
+        Log::Warning(QString("A picture was not preloaded: ") + error.what());
+    }
+}
+
 Task<std::optional<QByteArray>> ResourceLoader::LoadDataAsync(QString name, QString ending) const {
     return RunInBackground([content = _content, name = FullName(name), ending] {
         const QString path = content.Find(name, {ending});

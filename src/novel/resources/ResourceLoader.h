@@ -32,6 +32,9 @@ public:
 
     // Finishes at once for a picture that is loaded already.
     Task<Picture> LoadPictureAsync(QString name);
+    // Loads them side by side. One that fails is logged, and the task still succeeds.
+    Task<> PreloadPicturesAsync(QStringList names);
+    QStringList LoadedNames() const { return _pictures.keys(); }
     Picture LoadedPicture(const QString& name) const { return _pictures.value(name); }
     void Unload(const QString& name) { _pictures.remove(name); }
     void UnloadAll() { _pictures.clear(); }

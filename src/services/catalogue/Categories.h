@@ -1,0 +1,89 @@
+// The ways in which stories are grouped. Member names are parts of terms and analytics values.
+#pragma once
+
+#include "core/Enum.h"
+
+enum class Genre {
+    None,
+    Comedy,
+    Fantasy,
+    Detective,
+    Horror,
+    Romance,
+    Spicy,
+    Mystery,
+    RealityShow,
+    Witches,
+    LGBTQ,
+    Drama,
+    Adventure,
+    AlternativeStory,
+    ContemporaryRomance,
+    Historical,
+    Paranormal
+};
+NAMED_ENUM(Genre, None, Comedy, Fantasy, Detective, Horror, Romance, Spicy, Mystery, RealityShow, Witches, LGBTQ, Drama,
+           Adventure, AlternativeStory, ContemporaryRomance, Historical, Paranormal)
+
+enum class Trope {
+    None,
+    EnemiesToLovers,
+    ForbiddenLove,
+    ForcedProximity,
+    SlowBurn,
+    LoveTriangle,
+    MarriageOfConvenience,
+    Polyamory,
+    GrumpySunshine,
+    FakeDating,
+    SecondChance,
+    FriendsToLovers,
+    MafiaRomance,
+    DarkRomance,
+    BadBoy,
+    Possessive,
+    BullyRomance,
+    AgeGap,
+    EnemyCaptor,
+    Revenge,
+    Vampire,
+    WerewolfShifter,
+    FatedMates,
+    WhyChoose,
+    AIRomance,
+    MonsterRomance,
+    DemonFallen,
+    CEOBillionaire,
+    Royalty,
+    BossEmployee,
+    SingleDad,
+    AcademyOfMagic,
+    ChosenOne,
+    SecretIdentity,
+    SmallTown,
+    CelebrityRockstar,
+    HolidayRomance,
+    RealityShow,
+    SportsRomance
+};
+NAMED_ENUM(Trope, None, EnemiesToLovers, ForbiddenLove, ForcedProximity, SlowBurn, LoveTriangle, MarriageOfConvenience,
+           Polyamory, GrumpySunshine, FakeDating, SecondChance, FriendsToLovers, MafiaRomance, DarkRomance, BadBoy,
+           Possessive, BullyRomance, AgeGap, EnemyCaptor, Revenge, Vampire, WerewolfShifter, FatedMates, WhyChoose,
+           AIRomance, MonsterRomance, DemonFallen, CEOBillionaire, Royalty, BossEmployee, SingleDad, AcademyOfMagic,
+           ChosenOne, SecretIdentity, SmallTown, CelebrityRockstar, HolidayRomance, RealityShow, SportsRomance)
+
+// The kinds of block on the home screen.
+enum class SortingBlockType {
+    None,
+    NewReleases,
+    MostPopular,
+    Recommended,
+    Genre,
+    MyStories,
+    ComingSoon,
+    MyStoriesAll,
+    FreeWeekends,
+    Trops
+};
+NAMED_ENUM(SortingBlockType, None, NewReleases, MostPopular, Recommended, Genre, MyStories, ComingSoon, MyStoriesAll,
+           FreeWeekends, Trops)

@@ -1,0 +1,26 @@
+#include "services/catalogue/StoriesStateConfiguration.h"
+
+#include <QRegularExpression>
+
+#include "device/Device.h"
+
+QString TropeGroup::Title() const {
+    static const QRegularExpression innerCapital(R"((\B[A-Z]))");
+    const QString translated = device::Current().terms.Translate("Tropes/" + titleAlias);
+    return translated.isEmpty() ? QString(titleAlias).replace(innerCapital, R"( \1)") : translated;
+}
+
+Story StoriesStateConfiguration::FindStory(int storyId) const {
+    const auto found = std::ranges::find(stories, storyId, &Story::id);
+    return found == stories.end() ? Story() : *found;
+}
+
+std::pair<Story, EpisodePtr> StoriesStateConfiguration::FindEpisode(
+    const std::function<bool(const StoryPart&)>& matches) const {
+    for (const Story& story : stories) {
+        for (const EpisodePtr& episode : story.episodes) {
+            if (matches(*episode)) return {story, episode};
+        }
+    }
+    return {};
+}

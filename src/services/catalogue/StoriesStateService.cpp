@@ -1,0 +1,114 @@
+#include "services/catalogue/StoriesStateService.h"
+
+#include "core/Clock.h"
+#include "device/Device.h"
+#include "novel/script/ScriptManager.h"
+#include "services/foundation/AppLifecycle.h"
+#include "services/foundation/Constants.h"
+#include "services/foundation/SceneNames.h"
+
+namespace {
+
+constexpr auto kLastPlayedEpisode = "StoriesState_LastPlayedEpisode";
+constexpr auto kAppQuitInEpisode = "StoriesState_AppQuitInEpisode";
+constexpr auto kAppQuitDate = "StoriesState_AppQuitDate";
+constexpr double kResumeWithinHours = 24;
+
+}  // namespace
+
+StoriesStateService::StoriesStateService(StoriesStateConfiguration& configuration, device::Device& device,
+                                         AppLifecycle& lifecycle, novel::ScriptManager& scripts)
+    : ServiceWithCloudConfig(configuration),
+      _preferences(device.preferences),
+      _lifecycle(lifecycle),
+      _scripts(scripts),
+      _covers(device.content, "Covers") {}
+
+Task<> StoriesStateService::InitializeServiceAsync() {
+    co_await ServiceWithCloudConfig::InitializeServiceAsync();
+    connect(&_lifecycle, &AppLifecycle::OnAppPause, this, &StoriesStateService::MarkLeaving);
+    connect(&_lifecycle, &AppLifecycle::OnAppQuit, this, &StoriesStateService::MarkLeaving);
+    connect(&_lifecycle, &AppLifecycle::OnAppUnPause, this, [this] { SetAppQuitInEpisode(false); });
+
+    QStringList billboardCovers;
+    for (const Story& story : Configuration().stories) {
+        if (story.isActiveOnBillboard) billboardCovers << story.billboardCoverAlias;
+    }
+    co_await PreloadCoversAsync(billboardCovers);
+    co_await PreloadEpisodeToResumeAsync();
+    ValidateConfiguration();
+}
+
+QString StoriesStateService::LastOpenedEpisode() const {
+    return _preferences.GetString(kLastPlayedEpisode);
+}
+
+void StoriesStateService::SetLastOpenedEpisode(const QString& scriptName) {
+    _preferences.SetString(kLastPlayedEpisode, scriptName);
+}
+
+bool StoriesStateService::AppQuitInEpisode() const {
+    return _preferences.GetInt(kAppQuitInEpisode) == 1;
+}
+
+void StoriesStateService::SetAppQuitInEpisode(bool inEpisode) {
+    _preferences.SetInt(kAppQuitInEpisode, inEpisode ? 1 : 0);
+}
+
+QDateTime StoriesStateService::AppQuitDate() const {
+    return ParseDate(_preferences.GetString(kAppQuitDate)).value_or(Clock::Current().WallTime());
+}
+
+bool StoriesStateService::HasEpisodeToResume() const {
+    return !LastOpenedEpisode().isEmpty() && AppQuitInEpisode() && HoursSinceQuit() <= kResumeWithinHours;
+}
+
+void StoriesStateService::ReleaseResourcesWithException(const QString& exceptCover, bool releaseBillboardCovers) {
+    for (const QString& name : _covers.LoadedNames()) {
+        if (name == exceptCover || name.contains(Constants::RoundedCoversPostfix)) continue;
+        if (releaseBillboardCovers || !name.contains("billboard")) _covers.Unload(name);
+    }
+}
+
+Task<> StoriesStateService::PreloadCoversAsync(QStringList covers) {
+    co_await _covers.PreloadPicturesAsync(covers);
+    if (!std::exchange(_coversPreloaded, true)) emit OnCoversPreloaded();
+}
+
+double StoriesStateService::HoursSinceQuit() const {
+    return double(AppQuitDate().secsTo(Clock::Current().WallTime())) / 3600;
+}
+
+void StoriesStateService::MarkLeaving() {
+    const bool inEpisode = IsSceneActive(SceneNames::Game);
+    SetAppQuitInEpisode(inEpisode);
+    if (inEpisode) _preferences.SetString(kAppQuitDate, ToText(Clock::Current().WallTime()));
+}
+
+Task<> StoriesStateService::PreloadEpisodeToResumeAsync() {
+    Log::Info(Format("Hours since an episode was left: {0:0.##}", HoursSinceQuit()));
+    if (!HasEpisodeToResume()) co_return;
+    try {
+        co_await _scripts.LoadScriptAsync(LastOpenedEpisode());
+    } catch (const std::exception& error) {
+        Log::Warning(Format("The episode to resume was not preloaded: {0}", error));
+    }
+}
+
+// Of the stories that share an id the last one is kept, in the place of the first.
+void StoriesStateService::ValidateConfiguration() {
+    QList<Story> unique;
+    QSet<int> reported;
+    for (Story story : std::as_const(_configuration.stories)) {
+        story.episodes.removeAll(nullptr);
+        const auto earlier = std::ranges::find(unique, story.id, &Story::id);
+        if (earlier == unique.end()) {
+            unique << story;
+            continue;
+        }
+        if (!reported.contains(story.id)) Log::Error("Novel duplicates in Config: " + earlier->title);
+        reported << story.id;
+        *earlier = story;
+    }
+    _configuration.stories = unique;
+}

@@ -1,0 +1,43 @@
+#include "services/foundation/StringExtensions.h"
+
+#include <QRegularExpression>
+
+namespace StringExtensions {
+
+bool CommandHasVariableName(const QString& command) {
+    return command.contains("@SetCustomVariable");
+}
+
+QString PullVariableNameFromCommand(const QString& command) {
+    if (!command.contains('=')) return {};
+    return command.section('=', 0, 0).section(' ', 1, 1);
+}
+
+bool VariableContainsIndex(const QString& variable) {
+    static const QRegularExpression index(R"(_\d+$)");
+    return variable.contains(index);
+}
+
+QString FirstCharToUpper(const QString& input) {
+    return input.left(1).toUpper() + input.mid(1);
+}
+
+QString FirstCharToLower(const QString& input) {
+    return input.left(1).toLower() + input.mid(1);
+}
+
+QString OptimizedSizeTitle(const QString& input) {
+    constexpr qsizetype kLongest = 23;
+    return input.size() <= kLongest ? input : input.left(kLongest) + "...";
+}
+
+QString ToSnakeCase(const QString& value) {
+    static const QRegularExpression wordBreak("([a-z0-9])([A-Z])");
+    return QString(value).replace(wordBreak, R"(\1_\2)").toLower();
+}
+
+QString ToAnalyticsName(const QString& title) {
+    return title.toLower().replace(' ', '_');
+}
+
+}  // namespace StringExtensions

@@ -1,0 +1,23 @@
+// Small operations on texts that several screens share.
+#pragma once
+
+#include <QString>
+
+namespace StringExtensions {
+
+bool CommandHasVariableName(const QString& command);
+// "name" for "@SetCustomVariable name=value". Empty without "=", or without a second word before it.
+QString PullVariableNameFromCommand(const QString& command);
+// Whether the name ends like "look_2".
+bool VariableContainsIndex(const QString& variable);
+
+QString FirstCharToUpper(const QString& input);
+QString FirstCharToLower(const QString& input);
+// From 24 characters on: the first 23 and "...".
+QString OptimizedSizeTitle(const QString& input);
+// "FirstChoice" gives "first_choice".
+QString ToSnakeCase(const QString& value);
+// A title as analytics report it: "The Big Day" gives "the_big_day".
+QString ToAnalyticsName(const QString& title);
+
+}  // namespace StringExtensions

@@ -1,0 +1,34 @@
+// The save service. It also uploads the global save, as last written, when the game is paused or quits.
+#pragma once
+
+#include "novel/Service.h"
+#include "services/player/ICustomSaves.h"
+
+class AppLifecycle;
+namespace novel {
+class Engine;
+class ScriptPlayer;
+class StateManager;
+}  // namespace novel
+
+class CustomSaves : public novel::Service, public ICustomSaves {
+    Q_OBJECT
+public:
+    CustomSaves(novel::Engine& engine, novel::StateManager& state, novel::ScriptPlayer& player, AppLifecycle& lifecycle)
+        : _engine(engine), _state(state), _player(player), _lifecycle(lifecycle) {}
+
+    Task<> InitializeServiceAsync() override;
+
+    Task<> SaveGlobalAsync(bool saveRemote) override;
+    Task<> SaveAsync() override;
+
+private:
+    Task<> SaveEpisodeAsync();
+    void SaveRemoteData();
+    void Upload();
+
+    novel::Engine& _engine;
+    novel::StateManager& _state;
+    novel::ScriptPlayer& _player;
+    AppLifecycle& _lifecycle;
+};

@@ -1,0 +1,69 @@
+// The one road into an episode, for every screen that starts one. A screen keeps its own checks, prices and events.
+//
+// Every launch makes the episode the current and last opened one, saves and uploads the global state, runs the loading
+// timer, shows the reading UIs and loads the story scene. Entering a story, from outside or from another story, also
+// counts an open of it and moves it to the head of the history.
+//
+// A launch gives true once the episode plays. It gives false, having changed nothing, for a null episode and while
+// another is under way: ask `IsLaunching` before charging. After a failure it gives false with the player back home.
+#pragma once
+
+#include "core/Flow.h"
+#include "novel/Service.h"
+#include "services/catalogue/Story.h"
+
+class ICustomSaves;
+class PlayerSession;
+namespace novel {
+class ScriptPlayer;
+class StateManager;
+class UIManager;
+}  // namespace novel
+
+class EpisodeStarter : public novel::Service {
+    Q_OBJECT
+public:
+    EpisodeStarter(PlayerSession& session, ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player,
+                   novel::UIManager& uis)
+        : _session(session), _saves(saves), _state(state), _player(player), _uis(uis) {}
+
+    bool IsLaunching() const { return _launch.IsRunning(); }
+
+    // From the episode's slot.
+    Task<bool> ResumeAsync(Story story, EpisodePtr episode);
+    // From the top, as the story's last opened part. The reset spares the services named in `keep`.
+    Task<bool> StartAsync(Story story, EpisodePtr episode, QStringList keep = {});
+    // From the top, no longer finished and without its shown progress. Slots and the last opened part stay as they are.
+    Task<bool> RestartEpisodeAsync(Story story, EpisodePtr episode);
+    // From the first episode, without slots, finished flags and insights. Unlocks and purchases stay.
+    Task<bool> RestartStoryAsync(Story story);
+    // See `StoriesStateExtensions::LoadEpisode`.
+    Task<> OpenDirectlyAsync(QString scriptName);
+
+    // Gives the loading screen the story's background and tips.
+    Task<> PrepareLoadingScreenAsync(int storyId);
+    // The episode that a restart dialog names and then plays: without a slot, the one before.
+    static EpisodePtr EpisodeToRestart(const Story& story, const EpisodePtr& episode, bool hasSlot);
+
+signals:
+    void OnEpisodeLoadingStarted();
+    // The home scene is loaded again; the player should be told.
+    void OnLaunchFailed();
+
+private:
+    enum class From { Top, Slot };
+
+    bool CanLaunch(const EpisodePtr& episode) const { return episode && !IsLaunching(); }
+    Task<bool> LaunchAsync(Story story, EpisodePtr episode, From from, QStringList keep = {});
+    void RecordOpened(const Story& story, const EpisodePtr& episode);
+    Task<> EnterAsync(int storyId, EpisodePtr episode, From from, QStringList keep);
+    Task<> ReturnHomeAsync();
+    void SetReadingUIsVisible(bool visible);
+
+    PlayerSession& _session;
+    ICustomSaves& _saves;
+    novel::StateManager& _state;
+    novel::ScriptPlayer& _player;
+    novel::UIManager& _uis;
+    Flow _launch;
+};

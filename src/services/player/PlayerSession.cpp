@@ -1,0 +1,67 @@
+#include "services/player/PlayerSession.h"
+
+#include "device/Device.h"
+#include "novel/script/ScriptPlayer.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/Constants.h"
+#include "services/player/PlayerLinks.h"
+#include "services/player/PlayerState.h"
+
+namespace {
+
+// Those who had begun the story before it got its insights are told about them once.
+void MigrateInsights() {
+    if (PlayerState::DezizMigrationProcessed()) return;
+    if (PlayerState::GetBookPartFinished(PlayerState::kInsightsMigrationStory, 1)) {
+        PlayerState::SetDezizMigrationEnabled(true);
+    }
+    PlayerState::SetDezizMigrationProcessed(true);
+}
+
+}  // namespace
+
+PlayerSession::PlayerSession(novel::Engine& engine) : _engine(engine) {
+    engine.WhenInitialized(this, [this] { Initialize(); });
+}
+
+void PlayerSession::SetLastOpenedStory(const Story& story) {
+    _lastOpenedStory = story;
+    if (auto* charts = _engine.Find<IStoryOpenCounter>()) charts->IncrementTopChartsNovel(story.id);
+}
+
+void PlayerSession::SetLastOpenedEpisode(const EpisodePtr& episode) {
+    _lastOpenedEpisode = episode;
+    _engine.Get<StoriesStateService>().SetLastOpenedEpisode(episode ? episode->scriptName : QString());
+}
+
+void PlayerSession::SetOnboardingClosed(bool closed) {
+    _onboardingClosed = closed;
+    emit OnboardingClosedAction();
+}
+
+void PlayerSession::Initialize() {
+    if (PlayerState::PlayerLevel() == 0) PlayerState::SetPlayerLevel(1);
+    _initialized = true;
+    emit OnInitializeFinished();
+
+    auto& player = _engine.Get<novel::ScriptPlayer>();
+    connect(&player, &novel::ScriptPlayer::OnPlay, this, &PlayerSession::FollowTestPlay);
+    if (device::Current().preferences.GetInt(Constants::LaunchesCount) == 1) PlayerState::SetFirstLoginDate();
+    MigrateInsights();
+}
+
+// A test play starts scripts by itself, so the current episode is worked out from the script.
+void PlayerSession::FollowTestPlay(const novel::Script& script) {
+    if (!_engine.IsPlayingTest) return;
+    const auto [story, episode] =
+        _engine.Get<StoriesStateService>().Configuration().FindEpisode([&](const StoryPart& candidate) {
+            return !candidate.scriptName.isEmpty() && script.Name().contains(candidate.scriptName);
+        });
+    if (!episode) return;
+    PlayerState::SetCurrentLoadedBook(story.id);
+    PlayerState::SetCurrentLoadedBookPart(episode->id);
+    SetLastOpenedStory(story);
+    _lastOpenedEpisode = episode;
+    PlayerState::SetLastOpenedPartInBook(episode->id, story.id);
+    PlayerState::SetPlayedStory(story.id);
+}
