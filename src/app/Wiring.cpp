@@ -3,6 +3,24 @@
 #include "app/Game.h"
 #include "app/Online.h"
 #include "novel/BuiltInServices.h"
+#include "novel/script/ScriptManager.h"
+#include "novel/script/ScriptPlayer.h"
+#include "novel/state/StateManager.h"
+#include "novel/state/VariableManager.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/catalogue/AnimatedCoversService.h"
+#include "services/catalogue/CoverServices.h"
+#include "services/catalogue/NovelsStatsService.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/AppLifecycle.h"
+#include "services/foundation/FirebaseDependencies.h"
+#include "services/foundation/RemoteConfigManagerFirebase.h"
+#include "services/foundation/UILocalizationService.h"
+#include "services/foundation/ValidDateTime.h"
+#include "services/player/CustomSaves.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/PlayerSession.h"
+#include "services/player/SlotValidator.h"
 
 namespace {
 
@@ -39,10 +57,40 @@ void ProvideCloud(Game& game) {
     engine.Provide(clients.appsFlyer);
 }
 
+// The ready-made ones serve the start screen, before the engine runs.
+void AddFoundation(novel::Engine& engine) {
+    constexpr int kFirst = std::numeric_limits<int>::min();
+    engine.AddReady(engine.Construct<AppLifecycle>());
+    engine.AddReady(engine.Construct<FirebaseDependencies>());
+    engine.AddReady<RemoteConfigManagerFirebase, IRemoteConfigManager>(engine.Construct<RemoteConfigManagerFirebase>());
+    engine.Add<CloudConfigHolderService>({.priority = kFirst + 10, .doNotReset = true});
+    engine.Add<ValidDateTime>({.priority = kFirst + 11});
+    engine.Add<UILocalizationService>();
+}
+
+void AddCatalogue(novel::Engine& engine) {
+    engine.Add<StoriesStateService>();
+    engine.Add<NovelCoversService>();
+    engine.Add<RoundedCoversLoader>();
+    engine.Add<AnimatedCoversService>();
+    engine.Add<NovelsStatsService>();
+    engine.Add<AbTestsService>({.priority = std::numeric_limits<int>::max(), .doNotReset = true});
+}
+
+void AddPlayer(novel::Engine& engine) {
+    engine.AddReady(engine.Construct<PlayerSession>());
+    engine.Add<CustomSaves, ICustomSaves>();
+    engine.Add<SlotValidator>();
+    engine.Add<EpisodeStarter>();
+}
+
 void AddServices(Game& game) {
     novel::Engine& engine = game.Engine();
     engine.Provide(game.UIs());
     novel::AddBuiltInServices(engine);
+    AddFoundation(engine);
+    AddCatalogue(engine);
+    AddPlayer(engine);
 }
 
 void AddScenes(Game& game) {

@@ -1,0 +1,20 @@
+// The whole game without a window or a start screen. Files written to `content` lie over the built-in content.
+#pragma once
+
+#include "drive/SteppedGame.h"
+#include "services/foundation/IRemoteConfigManager.h"
+#include "support/Testing.h"
+
+class ServicesTest : public testing::Test {
+protected:
+    // Launches the game on the same data folder as before, and ends in the home scene with the engine initialised.
+    void Launch() {
+        game.Recreate();
+        game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        Await(game.TheGame().Engine().InitializeAsync());
+        game.Device().scenes.Load("Home");
+    }
+
+    ScratchFolder content;
+    SteppedGame game{{.contentDirs = {content.Path()}}};
+};
