@@ -95,8 +95,6 @@ He looks away, out to sea. Think. Who <i>knew</i> something?
 @char Pell look:Smile pos:75,0 facing:left time:0.3
 Pell: How thrilling. The mechanic has a theory. Has she, by any chance, a reason?
 
-== after_thief
-
 == give_reason
 @choice “You had the key for a day.” goto:proof_key if:not triedKey
 @choice “You knew about the duster.” goto:proof_duster
@@ -156,7 +154,6 @@ Idris: In that sea? All that came down was glass.
 @statIncrease statType:Wit statAmount:1 text:Wit hideAfter:2
 Heroine (Face>Smirk): Your copy is lying in the boathouse in fifty pieces. So what is <i>that</i>?
 
-== after_hiding
 You pull the cord of the great curtains. The first light of Sunday crosses the lobby and touches the dome.
 @sound Sparkle
 @spawn Sparkles

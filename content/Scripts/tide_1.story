@@ -1,5 +1,8 @@
 // Low Tide: the first evening of The Borrowed Moon, told by Idris.
 @set SentLoadTime()
+@if not VariableExists("G_Moon_Skin")
+    @set G_Moon_Name = "Wren"; G_Moon_Skin = "Tan"; G_Moon_Hair = "Waves"
+@end
 @char Heroine look:Skin>{G_Moon_Skin},Hair>{G_Moon_Hair},Outfit>Work,Face>Neutral visible:false time:0
 @music Tide volume:0.7 time:2
 @background boathouse time:0.8

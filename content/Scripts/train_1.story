@@ -60,8 +60,6 @@ Anton: I haven’t touched it since spring. She stopped letting me. She pays my 
 There is a fresh red mark under his jaw, just where a violin would rest.
 @goto interviews
 
-== after_suspect
-
 == luggage_van
 @set G_Train_Clues = clues
 @customSave

@@ -37,7 +37,6 @@ Anton: I played it tonight while she dined. Just once. It sounded like a drawer.
 @end
 You: You sold the real one in the spring. Tomorrow Lisle would have seen the copy. So you put it in the stove.
 
-== after_culprit
 @hide time:0.3 wait:false
 @background station time:0.8
 @spawn Snow
