@@ -8,6 +8,9 @@
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/analytics/PlayerIdentityService.h"
+#include "services/analytics/StorySenders.h"
+#include "services/analytics/TimersEvent.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/CoverServices.h"
 #include "services/catalogue/NovelsStatsService.h"
@@ -84,6 +87,14 @@ void AddPlayer(novel::Engine& engine) {
     engine.Add<EpisodeStarter>();
 }
 
+void AddAnalytics(novel::Engine& engine) {
+    engine.AddReady(engine.Construct<PlayerIdentity>());
+    engine.AddReady<AnalyticsManager, ICurrencyReporter>(engine.Construct<AnalyticsManager>());
+    engine.AddReady<TimersEvent, ILoadingTimer>(engine.Construct<TimersEvent>());
+    engine.Add<PlayerIdentityService>({.priority = -7});
+    engine.Add<StoryDropoutAnalytics>();
+}
+
 void AddServices(Game& game) {
     novel::Engine& engine = game.Engine();
     engine.Provide(game.UIs());
@@ -91,6 +102,7 @@ void AddServices(Game& game) {
     AddFoundation(engine);
     AddCatalogue(engine);
     AddPlayer(engine);
+    AddAnalytics(engine);
 }
 
 void AddScenes(Game& game) {

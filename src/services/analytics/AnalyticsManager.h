@@ -1,0 +1,39 @@
+// Hands every analytics event to each analytics service. It is there before the engine starts; what is sent before
+// `StartAnalytics` is logged and dropped.
+#pragma once
+
+#include "novel/Service.h"
+#include "services/analytics/CommonEventsData.h"
+#include "services/analytics/EventParameters.h"
+#include "services/player/PlayerLinks.h"
+
+class IAnalyticsServiceImplementor {
+public:
+    virtual ~IAnalyticsServiceImplementor() = default;
+    virtual void SetDeviceId(const QString& advertisingId) = 0;
+    virtual void Initialize() = 0;
+    virtual void SendEvent(const QString& eventName, const EventParameters& parameters) = 0;
+    virtual void UpdateCurrencyProps() {}
+    virtual void UpdateCompletedNovels() {}
+};
+
+class AnalyticsManager : public novel::Service, public ICurrencyReporter {
+    Q_OBJECT
+public:
+    using Implementors = std::vector<std::unique_ptr<IAnalyticsServiceImplementor>>;
+
+    static AnalyticsManager& Instance();
+
+    bool IsInitialized() const { return !_analyticsServices.empty(); }
+    void InitializeService(Implementors implementors);
+
+    void SendEvent(const QString& eventName, const EventParameters& parameters = {});
+    void UpdateCurrencyProps() override;
+    void UpdateCompletedNovels();
+
+signals:
+    void OnInitialized();
+
+private:
+    Implementors _analyticsServices;
+};

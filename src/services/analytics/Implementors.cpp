@@ -1,0 +1,98 @@
+#include "services/analytics/Implementors.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Log.h"
+#include "device/Device.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/analytics/AnalyticsLinks.h"
+#include "services/analytics/DeviceInfo.h"
+#include "services/foundation/Constants.h"
+#include "services/player/PlayerState.h"
+
+using namespace CommonEventsData;
+
+namespace {
+
+Json WithCommonParameters(EventParameters parameters) {
+    parameters.SetIfAbsent(BuildProp, device::Current().debugBuild ? "dev" : "prod");
+    if (novel::Engine::Current().Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
+    const auto* push = novel::Find<IPushData>();
+    if (const auto alias = push ? push->FindPushValue(Constants::FCMpushAlias) : std::nullopt) {
+        parameters.SetIfAbsent(Constants::FCMpushAlias, *alias);
+    }
+    parameters.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
+    parameters.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
+
+    Json json = Json::object();
+    for (const auto& [key, value] : parameters) json[key.toStdString()] = value.toStdString();
+    return json;
+}
+
+}  // namespace
+
+void AmplitudeAnalyticsServiceImplementor::SetDeviceId(const QString& advertisingId) {
+    _client.SetDeviceId(advertisingId);
+}
+
+void AmplitudeAnalyticsServiceImplementor::Initialize() {
+    SetUserId();
+    connect(&_identity, &PlayerIdentity::OnIdentityChanged, this, [this] { SetUserId(); });
+    _engine.WhenInitialized(this, [this] { PostInit(); });
+}
+
+void AmplitudeAnalyticsServiceImplementor::SetUserId() {
+    _client.SetUserId(_identity.Current());
+    Log::Info("Amplitude: user ID synchronized with PlayerUuid.");
+}
+
+void AmplitudeAnalyticsServiceImplementor::PostInit() {
+    if (const auto* account = _engine.Find<IPlayerAccount>())
+        _client.SetUserProperty(PlayFabIdAmplitude, account->PlayFabId());
+
+    auto& terms = _engine.Get<device::Terms>();
+    const auto setLanguage = [this, &terms] { _client.SetUserProperty(InAppLanguageAmplitude, terms.Language()); };
+    setLanguage();
+    connect(&terms, &device::Terms::OnLanguageChanged, this, setLanguage);
+
+    auto& tests = _engine.Get<AbTestsService>();
+    const auto setFreeKeys = [this, &tests] {
+        _client.SetUserProperty(FreeKeysInAmplitude, tests.GetAbTestValue("free_keys_in") == "v2");
+    };
+    if (tests.Initialized()) {
+        setFreeKeys();
+    } else {
+        connect(&tests, &AbTestsService::OnInitializationFinished, this, setFreeKeys);
+    }
+}
+
+void AmplitudeAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
+    _client.LogEvent(eventName, WithCommonParameters(parameters));
+}
+
+void AmplitudeAnalyticsServiceImplementor::UpdateCurrencyProps() {
+    _client.SetUserProperty(PlayFabIdKeysCountAmplitude, PlayerState::KeysCount());
+    _client.SetUserProperty(DiamondsCountAmplitude, PlayerState::DiamondsCount());
+}
+
+void AmplitudeAnalyticsServiceImplementor::UpdateCompletedNovels() {
+    _client.SetUserProperty(CompletedNovelsAmplitude, PlayerState::CompletedNovelsCount());
+}
+
+void AppsFlyerAnalyticsServiceImplementor::SetDeviceId(const QString&) {
+    _client.SetAppsFlyerId(DeviceInfo::UniqueDeviceId());
+}
+
+void AppsFlyerAnalyticsServiceImplementor::Initialize() {
+    SetCustomerUserId();
+    connect(&_identity, &PlayerIdentity::OnIdentityChanged, this, [this] { SetCustomerUserId(); });
+}
+
+void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId() {
+    _client.SetCustomerUserId(_identity.Current());
+    Log::Info("AppsFlyer: customer user ID synchronized with PlayerUuid.");
+}
+
+void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
+    _client.LogEvent(eventName, WithCommonParameters(parameters));
+}

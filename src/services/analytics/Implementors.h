@@ -1,0 +1,45 @@
+// The two analytics services. Each adds the common parameters that an event lacks, and follows the player's id.
+#pragma once
+
+#include "cloud/AmplitudeClient.h"
+#include "cloud/AppsFlyerClient.h"
+#include "novel/Engine.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/PlayerIdentity.h"
+
+class AmplitudeAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
+public:
+    AmplitudeAnalyticsServiceImplementor(cloud::AmplitudeClient& client, PlayerIdentity& identity,
+                                         novel::Engine& engine)
+        : _client(client), _identity(identity), _engine(engine) {}
+
+    void SetDeviceId(const QString& advertisingId) override;
+    void Initialize() override;
+    void SendEvent(const QString& eventName, const EventParameters& parameters) override;
+    void UpdateCurrencyProps() override;
+    void UpdateCompletedNovels() override;
+
+private:
+    void SetUserId();
+    void PostInit();
+
+    cloud::AmplitudeClient& _client;
+    PlayerIdentity& _identity;
+    novel::Engine& _engine;
+};
+
+class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
+public:
+    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity)
+        : _client(client), _identity(identity) {}
+
+    void SetDeviceId(const QString& advertisingId) override;
+    void Initialize() override;
+    void SendEvent(const QString& eventName, const EventParameters& parameters) override;
+
+private:
+    void SetCustomerUserId();
+
+    cloud::AppsFlyerClient& _client;
+    PlayerIdentity& _identity;
+};

@@ -1,0 +1,73 @@
+#include "services/analytics/MenuSenders.h"
+
+#include "novel/Engine.h"
+#include "novel/state/StateManager.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/analytics/EventValues.h"
+#include "services/foundation/Constants.h"
+#include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
+
+using namespace CommonEventsData;
+using namespace EventValues;
+
+namespace {
+
+bool AnyEpisodeIsSaved() {
+    const auto& state = novel::Get<novel::StateManager>();
+    for (const Story& story : StoriesStateExtensions::Catalogue().stories) {
+        for (const EpisodePtr& episode : story.episodes) {
+            if (state.SlotExists(Constants::GetSaveSlotKey(story.id, episode->id))) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void TitleAnalytics::SendEvent(const QString& eventName, int storyId, EventParameters parameters) {
+    if (storyId > 0) AddCatalogueStory(parameters, storyId);
+
+    if (IsOneOf(eventName, {HomePlayPressedEvent})) {
+        parameters.Set(HomeCtaProp, AnyEpisodeIsSaved() ? "Resume" : "Start");
+    } else if (IsOneOf(eventName, {EpisodePlayPressedEvent, EpisodeScreenShownEvent, EpisodeScreenRestartEvent})) {
+        parameters.Set(BalanceKeysProp, PlayerState::KeysCount());
+    } else if (IsOneOf(eventName, {EpisodeScreenRestartEpisodeEvent, RestartConfirmedEvent})) {
+        parameters.SetIfAbsent(BalanceKeysProp, PlayerState::KeysCount());
+        AddCatalogueEpisode(parameters);
+    } else if (!IsOneOf(eventName, {EpisodeScreenRestartNovelEvent, EpisodeScreenBackEvent, HomeShownStoryEvent,
+                                    HomeProfilePressed, TropeCollectionShownEvent})) {
+        AddBalances(parameters);
+    }
+    AnalyticsManager::Instance().SendEvent(eventName, parameters);
+}
+
+void GalleryAnalytics::SendEvent(const QString& eventName, const QString& storyName, const QString& episodeName,
+                                 const QString& artsName) {
+    EventParameters parameters;
+    AddBalances(parameters);
+    parameters.Set(StoryNameProp, storyName);
+    if (!episodeName.isEmpty()) parameters.Set(EpisodeNameProp, episodeName);
+    if (!artsName.isEmpty()) parameters.Set(ArtsNameProp, artsName);
+    AnalyticsManager::Instance().SendEvent(eventName, parameters);
+}
+
+void ExitPopupAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
+    AddCatalogueStory(parameters);
+    AddCatalogueEpisode(parameters);
+    AnalyticsManager::Instance().SendEvent(eventName, parameters);
+}
+
+void StoryFinalAnalytics::SendEvent(const QString& eventName, EventParameters parameters) const {
+    if (IsOneOf(eventName,
+                {FinishedEpisodeScreenShownEvent, FinishedEpisodeScreenRestartEvent, FinishedEpisodeScreenUnlockEvent,
+                 NekEpisodeScreenShownEvent, NekEpisodeScreenGetkeysEvent, NekEpisodeScreenCloseEvent})) {
+        for (const auto& [key, value] : PlayedStory()) parameters.Set(key, value);
+    }
+    if (IsOneOf(eventName, {FinishedEpisodeScreenUnlockEvent}))
+        parameters.Set(KeysAmountUnlockProp, PlayerState::OpenStoryPrice());
+    AddBalances(parameters);
+    parameters.Set(FesTypeProp, _screenType);
+    parameters.Set(FesTypeTestProp, novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest"));
+    AnalyticsManager::Instance().SendEvent(eventName, parameters);
+}

@@ -1,0 +1,29 @@
+// The senders of the screens around a story. Each adds what its screen's events carry to the caller's parameters.
+#pragma once
+
+#include "services/analytics/AnalyticsManager.h"
+
+// Home and the episode screen. A story id above 0 adds that story's name.
+namespace TitleAnalytics {
+void SendEvent(const QString& eventName, int storyId = 0, EventParameters parameters = {});
+}
+
+// The episode's and the art's names go out only when given.
+namespace GalleryAnalytics {
+void SendEvent(const QString& eventName, const QString& storyName, const QString& episodeName = {},
+               const QString& artsName = {});
+}
+
+namespace ExitPopupAnalytics {
+void SendEvent(const QString& eventName, EventParameters parameters = {});
+}
+
+// The end of an episode.
+class StoryFinalAnalytics {
+public:
+    void SetScreenType(const QString& type) { _screenType = type; }
+    void SendEvent(const QString& eventName, EventParameters parameters = {}) const;
+
+private:
+    QString _screenType;
+};

@@ -1,0 +1,51 @@
+// The senders of the panels inside a story. They are given plain values, and add where the story stands.
+#pragma once
+
+#include "services/analytics/AnalyticsManager.h"
+#include "services/foundation/CurrencyType.h"
+
+// An amount of 0 is a free choice.
+struct ChoicePrice {
+    int amount = 0;
+    CurrencyType currency = CurrencyType::None;
+};
+
+namespace ChoiceHandlerButtonAnalytics {
+// Call it once for a choice that was taken, and not for a refused one. It goes out a second later, with the balances of
+// that moment.
+void SendConfirmed(const QString& choiceText, ChoicePrice price);
+}  // namespace ChoiceHandlerButtonAnalytics
+
+namespace ChatMessageAnalytics {
+// `price` is that of the priced choice among those shown. An empty question is left out.
+void SendChoiceShown(const QString& questionText, ChoicePrice price);
+}  // namespace ChatMessageAnalytics
+
+// `variable` is the one that the look's option sets.
+namespace ChoseLookAnalytics {
+void SendShown(const QString& variable, bool hasPaidOptions);
+void SendConfirmed(const QString& variable, bool paid);
+}  // namespace ChoseLookAnalytics
+
+namespace MagikAnalytics {
+void SendShown(int magicAllocated);
+}
+
+namespace VariableInputAnalytics {
+void SendShown();
+void SendConfirmed(const QString& characterName);
+}  // namespace VariableInputAnalytics
+
+namespace InGameHeaderAnalytics {
+void SendEvent(const QString& eventName);
+}
+
+// Reports where the player was when quitting inside a story.
+class StoryDropoutAnalytics : public novel::Service {
+    Q_OBJECT
+public:
+    Task<> InitializeServiceAsync() override;
+
+private:
+    void Send();
+};
