@@ -7,6 +7,10 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "screens/start/ConnectionChecker.h"
+#include "screens/start/NoInternetConnectionPopup.h"
+#include "screens/start/StartUI_Load.h"
+#include "screens/start/Starter.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/PlayerIdentityService.h"
 #include "services/analytics/StorySenders.h"
@@ -107,7 +111,12 @@ void AddServices(Game& game) {
 
 void AddScenes(Game& game) {
     device::Scenes& scenes = game.Device().scenes;
-    scenes.Register("Start");
+    scenes.Register("Start", [&game] {
+        RunStarter(game.Engine(), game.Device());
+        game.Overlays().Add(game.Own<ConnectionChecker>(game.Engine(), game.Device().reachability));
+        return game.Engine().Construct<StartUI_Load>();
+    });
+    game.UIs().Add<NoInternetConnectionPopup>();
     scenes.Register("Home");
     scenes.Register("Game");
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "ui/images/Framing.h"
+
 namespace ui {
 
 namespace {
@@ -16,7 +18,7 @@ QSize SizeCovering(const QSize& wanted, const QSize& full) {
 
 class Response : public QQuickImageResponse {
 public:
-    void Decode(const QString& path, const QString& file, const QSize& wanted) {
+    void Decode(const QString& path, const QString& file, const QSize& wanted, const Framing& framing) {
         if (file.isEmpty()) {
             _error = "The content has no picture " + path;
         } else if (!_cancelled) {
@@ -24,7 +26,7 @@ public:
             if (const QSize size = SizeCovering(wanted, reader.size()); size != reader.size()) {
                 reader.setScaledSize(size);
             }
-            _image = reader.read();
+            _image = framing.Apply(reader.read());
             if (_image.isNull()) _error = path + ": " + reader.errorString();
         }
         // Announced from the response's own thread, which may delete it as soon as it hears.
@@ -47,9 +49,11 @@ private:
 
 QQuickImageResponse* ContentImages::requestImageResponse(const QString& id, const QSize& requestedSize) {
     auto* response = new Response;
-    const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-    _decoders.start([this, response, path, requestedSize] {
-        response->Decode(path, _content.Find(path, Content::kPictureEndings), requestedSize);
+    const QStringList address = QUrl::fromPercentEncoding(id.toUtf8()).split("?frame=");
+    const Framing framing = Framing::Parse(address.value(1));
+    const QSize wanted = framing.size.isEmpty() ? requestedSize : framing.size;
+    _decoders.start([this, response, path = address.first(), wanted, framing] {
+        response->Decode(path, _content.Find(path, Content::kPictureEndings), wanted, framing);
     });
     return response;
 }

@@ -1,5 +1,6 @@
 // Serves image://content/<resource path without extension>, decoded off the UI thread. With a sourceSize the picture
-// comes just large enough to cover it, keeping its proportions; it is never enlarged.
+// comes just large enough to cover it, keeping its proportions; it is never enlarged. "?frame=..." after the path
+// cuts it to a Framing.
 #pragma once
 
 #include <QQuickImageProvider>

@@ -1,0 +1,29 @@
+// Watches the network for the whole run. Until the engine is initialised, an outage freezes game time behind a notice
+// of this overlay's own, which goes by itself; from then on it shows the NoInternetConnectionPopup.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "device/Reachability.h"
+#include "novel/Engine.h"
+
+class ConnectionChecker : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool holdingStart READ HoldingStart NOTIFY changed)
+public:
+    ConnectionChecker(novel::Engine& engine, device::Reachability& network);
+
+    bool HoldingStart() const { return _holdingStart; }
+
+signals:
+    void changed();
+
+private:
+    void Check();
+
+    novel::Engine& _engine;
+    device::Reachability& _network;
+    bool _holdingStart = false;
+};
