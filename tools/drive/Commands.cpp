@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Text.h"
+#include "drive/Monkey.h"
 #include "novel/state/VariableManager.h"
 
 namespace drive {
@@ -113,6 +114,10 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) { WaitFor(play, words, false); }},
     {"advance", "SECONDS", "Lets time pass.",
      [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
+    {"monkey", "ACTIONS SEED", "Plays at random, and fails on errors, dead screens and wrong charges.",
+     [](Playthrough& play, const Words& words) {
+         Print(Monkey(play, qRound(words[1].Number())).Play(qRound(words[0].Number())));
+     }},
     {"tree", "", "Prints what is on the screen.", PrintTree},
     {"shot", "FILE", "Saves a screenshot.",
      [](Playthrough& play, const Words& words) { play.SaveScreenshot(words[0].text); }},

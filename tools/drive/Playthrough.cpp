@@ -115,19 +115,20 @@ QPoint Playthrough::Reach(const Word& target) {
     return seen->area.center().toPoint();
 }
 
-void Playthrough::Tap(const Word& target) {
+void Playthrough::TapAt(QPoint at) {
     constexpr int doubleClickGapMs = 1000;
-    const QPoint at = Reach(target);
     QTest::mousePress(_window.get(), Qt::LeftButton, {}, at, doubleClickGapMs);
     QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, at);
     _stepped.clock.Advance(kFrame);
 }
 
 void Playthrough::Drag(const Word& target, QPointF distance) {
+    DragFrom(Reach(target), (distance * _window->Scale()).toPoint());
+}
+
+void Playthrough::DragFrom(QPoint from, QPoint travel) {
     constexpr int moves = 18;
     const int frameMs = qRound(kFrame * 1000);
-    const QPoint from = Reach(target);
-    const QPoint travel = (distance * _window->Scale()).toPoint();
 
     QTest::mousePress(_window.get(), Qt::LeftButton, {}, from);
     for (int move = 1; move <= moves; ++move) {
@@ -138,10 +139,13 @@ void Playthrough::Drag(const Word& target, QPointF distance) {
     _stepped.clock.Advance(kFrame);
 }
 
+bool Playthrough::CanType() const {
+    const QQuickItem* focus = _window->activeFocusItem();
+    return focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
 void Playthrough::Type(const QString& text) {
-    if (!_window->activeFocusItem() || !(_window->activeFocusItem()->flags() & QQuickItem::ItemAcceptsInputMethod)) {
-        throw Error("no text field has the focus");
-    }
+    if (!CanType()) throw Error("no text field has the focus");
     for (const char32_t character : text.toStdU32String()) {
         if (character == '\n') {
             QTest::keyClick(_window.get(), Qt::Key_Return);

@@ -20,6 +20,7 @@ public:
     ~Playthrough() override;
 
     SteppedGame& Stepped() { return _stepped; }
+    ui::GameWindow& Window() { return *_window; }
     device::Device& Device() { return _stepped.TheGame().Device(); }
 
     void Advance(double seconds);
@@ -34,9 +35,12 @@ public:
     // The frames that the window asks for during a second in which nobody touches it.
     int CountIdleFrames();
 
-    void Tap(const Word& target);
+    void Tap(const Word& target) { TapAt(Reach(target)); }
+    void TapAt(QPoint at);
     // The distance is in layout units.
     void Drag(const Word& target, QPointF distance);
+    void DragFrom(QPoint from, QPoint travel);
+    bool CanType() const;
     void Type(const QString& text);
 
 protected:

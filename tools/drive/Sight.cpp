@@ -24,7 +24,16 @@ QString TextOf(const QQuickItem& item) {
     return text.simplified();
 }
 
+bool IsControl(const QQuickItem& item) {
+    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea") ||
+           item.inherits("QQuickTextInput");
+}
+
 struct Survey {
+    explicit Survey(QQuickWindow& window) : whole(QPointF(), window.size()) {
+        Visit(*window.contentItem(), whole, 1, 0);
+    }
+
     void Visit(const QQuickItem& item, QRectF clip, double opacity, int depth) {
         opacity *= item.opacity();
         if (!item.isVisible() || opacity < 0.01) return;
@@ -36,13 +45,20 @@ struct Survey {
             seen.append({item.objectName(), text, item.isEnabled(), area, opacity, depth++, view});
         }
 
+        if (!area.isEmpty() && item.isEnabled() && IsControl(item)) {
+            if (area == whole) controls.clear();
+            controls.append(area);
+        }
+
         if (item.clip()) clip = area;
         QList<QQuickItem*> children = item.childItems();
         std::ranges::stable_sort(children, {}, &QQuickItem::z);
         for (const QQuickItem* child : children) Visit(*child, clip, opacity, depth);
     }
 
+    QRectF whole;
     QList<Seen> seen;
+    QList<QRectF> controls;
     int view = 0;
 };
 
@@ -63,9 +79,11 @@ bool IsLoading(const QQuickItem* item) {
 }  // namespace
 
 QList<Seen> Look(QQuickWindow& window) {
-    Survey survey;
-    survey.Visit(*window.contentItem(), QRectF(QPointF(), window.size()), 1, 0);
-    return survey.seen;
+    return Survey(window).seen;
+}
+
+QList<QRectF> Controls(QQuickWindow& window) {
+    return Survey(window).controls;
 }
 
 std::optional<Seen> Find(const QList<Seen>& screen, const Word& target) {

@@ -31,6 +31,9 @@ QList<Seen> Look(QQuickWindow& window);
 // nothing matches the whole. The view furthest in front wins, and within it the match nearest the top left.
 std::optional<Seen> Find(const QList<Seen>& screen, const Word& target);
 
+// The areas of the enabled controls that nothing as large as the window covers.
+QList<QRectF> Controls(QQuickWindow& window);
+
 bool IsLoadingPictures(QQuickWindow& window);
 
 }  // namespace drive

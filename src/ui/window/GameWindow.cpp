@@ -50,7 +50,7 @@ void GameWindow::PrepareProcess() {
 
 GameWindow::GameWindow(device::Device& device, novel::Engine& engine, Overlays& overlays)
     : _lifecycle(device.lifecycle),
-      _systemDialogs(device.notificationPermission, device.sharing),
+      _systemDialogs(device),
       _canvas(CreateCanvas(_qml, device.content)),
       _viewport(_qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"))) {
     _qml.setIncubationController(incubationController());

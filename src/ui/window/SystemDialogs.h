@@ -1,11 +1,11 @@
-// What a phone's system would draw over the game: the notification question and the notice after sharing.
+// What a phone's system would draw over the game: the notification question, and the notices after sharing and
+// when the disk takes no more.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
-#include "device/NotificationPermission.h"
-#include "device/Sharing.h"
+#include "device/Device.h"
 
 namespace ui {
 
@@ -15,9 +15,11 @@ class SystemDialogs : public QObject {
     QML_UNCREATABLE("The window has one.")
     Q_PROPERTY(bool asking READ IsAsking NOTIFY changed)
 public:
-    SystemDialogs(device::NotificationPermission& permission, device::Sharing& sharing) : _permission(permission) {
-        connect(&permission, &device::NotificationPermission::OnAskingChanged, this, &SystemDialogs::changed);
-        connect(&sharing, &device::Sharing::OnNotice, this, &SystemDialogs::noticed);
+    explicit SystemDialogs(device::Device& device) : _permission(device.notificationPermission) {
+        connect(&_permission, &device::NotificationPermission::OnAskingChanged, this, &SystemDialogs::changed);
+        connect(&device.sharing, &device::Sharing::OnNotice, this, &SystemDialogs::noticed);
+        connect(&device.data, &DataFolder::OnWriteFailed, this,
+                [this, &terms = device.terms] { emit noticed(terms.Translate("Device/save_failed")); });
     }
 
     bool IsAsking() const { return _permission.IsAsking(); }
