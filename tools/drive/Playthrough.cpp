@@ -6,6 +6,11 @@
 #include <QTest>
 #include <algorithm>
 
+// For the leak checker: Qt's software renderer never frees the textures of a window's last frame.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:QSGTexture::QSGTexture";
+}
+
 namespace drive {
 
 namespace {
