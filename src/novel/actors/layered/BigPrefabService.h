@@ -1,4 +1,5 @@
-// Loads the large parts of layered characters by name. A template stays loaded, also across resets, until it is released.
+// Loads the large parts of layered characters by name. A template stays loaded, also across resets, until it is
+// released.
 #pragma once
 
 #include "novel/Service.h"

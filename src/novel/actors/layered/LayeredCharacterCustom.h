@@ -1,5 +1,5 @@
-// A character made of layers, whose template is "<its folder>.json". An appearance is a composition: it changes only the
-// layers that it names.
+// A character made of layers, whose template is "<its folder>.json". An appearance is a composition: it changes only
+// the layers that it names.
 #pragma once
 
 #include <list>

@@ -1,4 +1,5 @@
-// An actor that stands on the stage. It holds the values that a change leads to; its view moves to them over `changeTime`.
+// An actor that stands on the stage. It holds the values that a change leads to; its view moves to them over
+// `changeTime`.
 #pragma once
 
 #include <QColor>
@@ -55,8 +56,11 @@ protected:
     Task<> AnnounceChangeAsync(double seconds);
     Task<> ChangePicturesAsync(QStringList pictures, double seconds);
     // For an appearance that names one picture in a content folder. Throws when there is no such picture.
-    Task<> ChangeToPictureAsync(const Content& content, const QString& folder, const QString& appearance, double seconds);
-    virtual Task<> RestoreAppearanceAsync(QString appearance) { return ChangeAppearanceAsync(std::move(appearance), 0); }
+    Task<> ChangeToPictureAsync(const Content& content, const QString& folder, const QString& appearance,
+                                double seconds);
+    virtual Task<> RestoreAppearanceAsync(QString appearance) {
+        return ChangeAppearanceAsync(std::move(appearance), 0);
+    }
 
 private:
     double ChangeTime() const { return _changeTime; }
