@@ -1,13 +1,11 @@
 #include "services/catalogue/StoriesStateConfiguration.h"
 
-#include <QRegularExpression>
-
 #include "device/Device.h"
+#include "services/foundation/StringExtensions.h"
 
 QString TropeGroup::Title() const {
-    static const QRegularExpression innerCapital(R"((\B[A-Z]))");
     const QString translated = device::Current().terms.Translate("Tropes/" + titleAlias);
-    return translated.isEmpty() ? QString(titleAlias).replace(innerCapital, R"( \1)") : translated;
+    return translated.isEmpty() ? StringExtensions::SpaceWords(titleAlias) : translated;
 }
 
 Story StoriesStateConfiguration::FindStory(int storyId) const {

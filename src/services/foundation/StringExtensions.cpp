@@ -36,6 +36,11 @@ QString ToSnakeCase(const QString& value) {
     return QString(value).replace(wordBreak, R"(\1_\2)").toLower();
 }
 
+QString SpaceWords(const QString& name) {
+    static const QRegularExpression innerCapital(R"((\B[A-Z]))");
+    return QString(name).replace(innerCapital, R"( \1)");
+}
+
 QString ToAnalyticsName(const QString& title) {
     return title.toLower().replace(' ', '_');
 }

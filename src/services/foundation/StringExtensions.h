@@ -17,6 +17,8 @@ QString FirstCharToLower(const QString& input);
 QString OptimizedSizeTitle(const QString& input);
 // "FirstChoice" gives "first_choice".
 QString ToSnakeCase(const QString& value);
+// "SlowBurn" gives "Slow Burn".
+QString SpaceWords(const QString& name);
 // A title as analytics report it: "The Big Day" gives "the_big_day".
 QString ToAnalyticsName(const QString& title);
 
