@@ -59,6 +59,11 @@ function(vantorel_configure_target target)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM pch-${arg_PCH})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # AUTOMOC watches only the files it has seen, and would miss a header that the glob has newly found.
+    if(NOT "${arg_SOURCES}" STREQUAL "${VANTOREL_SOURCES_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(VANTOREL_SOURCES_${target} "${arg_SOURCES}" CACHE INTERNAL "")
+    endif()
     vantorel_publish_headers(${target})
 endfunction()
 

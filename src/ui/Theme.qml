@@ -54,6 +54,7 @@ QtObject {
     readonly property int touchTarget: 44
     readonly property int buttonHeight: 52
     readonly property int iconSize: 24
+    readonly property int navigationHeight: 72
 
     readonly property int fast: 120
     readonly property int normal: 250

@@ -1,7 +1,7 @@
 import QtQuick
 import Vantorel.Ui
 
-// A row that scrolls sideways from edge to edge. At its ends it keeps the gesture, so that the page under it stays.
+// A row that scrolls sideways from edge to edge. It makes only the items in sight.
 ListView {
     orientation: ListView.Horizontal
     leftMargin: Theme.margin
@@ -9,12 +9,5 @@ ListView {
     spacing: Theme.space
     cacheBuffer: 0
     currentIndex: -1
-    interactive: contentWidth > width - leftMargin - rightMargin
-
-    MouseArea {
-        anchors.fill: parent
-        z: -1
-        acceptedButtons: Qt.NoButton
-        onWheel: wheel => wheel.accepted = Math.abs(wheel.angleDelta.x) > Math.abs(wheel.angleDelta.y)
-    }
+    flickableDirection: Flickable.AutoFlickIfNeeded
 }

@@ -1,4 +1,5 @@
-// An endless carousel that shows one screen at a time. It does not follow the finger: a swipe slides the next screen in.
+// An endless carousel that shows one screen at a time. It does not follow the finger: a swipe slides the next screen
+// in.
 #pragma once
 
 #include <QObject>
