@@ -1,0 +1,31 @@
+// What story tiles and the episode screen need from the screens that are built on them. Each is found among the
+// managed UIs.
+#pragma once
+
+#include "services/catalogue/Story.h"
+
+class TitleStartStoryButton;
+
+struct IMainMenuUI {
+    virtual ~IMainMenuUI() = default;
+    // Selects the story and opens its episode screen.
+    virtual void SelectStory(int storyId) = 0;
+    virtual void SelectGenre(Genre genre) = 0;
+    virtual void SelectTrope(Trope trope) = 0;
+    virtual void TryShowNotEnoughPopup(bool force) = 0;
+    // The next arrival at home opens this episode's screen.
+    virtual void BackFromNovelQuitPopup(const Story& story, const EpisodePtr& episode) = 0;
+};
+
+struct IFinalStoryUI {
+    virtual ~IFinalStoryUI() = default;
+    virtual QString ScreenType() const = 0;
+};
+
+struct IInsightsUI {
+    virtual ~IInsightsUI() = default;
+    // Shows the insights that are configured for the story.
+    virtual void ShowInsightsOf(int storyId) = 0;
+    // The episode screen's play button, for this screen to show as well.
+    virtual void ProcessStartButton(TitleStartStoryButton* button) = 0;
+};

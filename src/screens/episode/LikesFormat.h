@@ -1,0 +1,11 @@
+// Counts in few characters.
+#pragma once
+
+#include <QString>
+
+namespace LikesFormat {
+
+// "999", "1.1k", "2.5m", with the device's decimal separator.
+QString MakeShorterLong(qint64 value);
+
+}  // namespace LikesFormat

@@ -1,0 +1,13 @@
+import QtQuick
+import Vantorel.Ui
+import Vantorel.Episode
+
+// A story's title in two lines at most.
+TitleText {
+    font.pixelSize: Theme.bodySize
+    lineHeightMode: Text.FixedHeight
+    lineHeight: font.pixelSize + 1
+    bottomPadding: 2
+    maximumLineCount: 2
+    elide: Text.ElideRight
+}
