@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "app/Online.h"
 #include "novel/BuiltInServices.h"
+#include "novel/actors/printers/ContinueInput.h"
+#include "novel/actors/stage/CharacterManager.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
@@ -28,6 +30,8 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/SlotValidator.h"
+#include "ui/stage/Stage.h"
+#include "ui/story/EngineTypes.h"
 
 namespace {
 
@@ -118,7 +122,13 @@ void AddScenes(Game& game) {
     });
     game.UIs().Add<NoInternetConnectionPopup>();
     scenes.Register("Home");
-    scenes.Register("Game");
+    scenes.Register("Game", [&game] { return game.Engine().Construct<ui::Stage>(); });
+}
+
+void AddStoryUIs(novel::UIRegistry& uis) {
+    uis.Add<novel::ContinueInputUI>();
+    uis.Add<novel::ConfirmationPanel>({"ConfirmationUI"});
+    uis.Add<novel::VariableInputPanel>();
 }
 
 }  // namespace
@@ -128,4 +138,5 @@ void Wire(Game& game) {
     ProvideCloud(game);
     AddServices(game);
     AddScenes(game);
+    AddStoryUIs(game.UIs());
 }

@@ -55,6 +55,8 @@ QtObject {
     readonly property int buttonHeight: 52
     readonly property int iconSize: 24
     readonly property int navigationHeight: 72
+    // What the dialogue box takes of the screen's foot, unless its line is a long one.
+    readonly property int dialogueRoom: 184
 
     readonly property int fast: 120
     readonly property int normal: 250

@@ -5,6 +5,8 @@
 #include "core/Text.h"
 #include "drive/Monkey.h"
 #include "novel/state/VariableManager.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/StoriesStateExtensions.h"
 
 namespace drive {
 
@@ -88,6 +90,15 @@ void ShiftWallClock(Playthrough& play, const Words& arguments) {
     clock.SetWallTime(clock.WallTime().addSecs(qRound64(arguments[0].Number() * 3600)));
 }
 
+void OpenEpisode(Playthrough& play, const Words& arguments) {
+    const Story story = StoriesStateExtensions::Catalogue().FindStory(qRound(arguments[0].Number()));
+    const EpisodePtr episode = story.FindEpisode(qRound(arguments[1].Number()));
+    const Task<bool> launch = novel::Get<EpisodeStarter>().StartAsync(story, episode);
+    if (!play.AdvanceUntil([&] { return launch.IsDone(); }, kWaitLimit) || !launch.Result()) {
+        throw Error("the episode does not start");
+    }
+}
+
 struct Command {
     QString name;
     QString arguments;  // Those in brackets may be left out; "..." stands for any number more.
@@ -114,6 +125,7 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) { WaitFor(play, words, false); }},
     {"advance", "SECONDS", "Lets time pass.",
      [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
+    {"open", "STORY EPISODE", "Starts an episode from its top, without the way through the home screen.", OpenEpisode},
     {"monkey", "ACTIONS SEED", "Plays at random, and fails on errors, dead screens and wrong charges.",
      [](Playthrough& play, const Words& words) {
          Print(Monkey(play, qRound(words[1].Number())).Play(qRound(words[0].Number())));

@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <cmath>
 
+#include "core/Markup.h"
 #include "core/Text.h"
 #include "novel/script/ScriptError.h"
 #include "novel/script/Syntax.h"
@@ -44,13 +45,13 @@ public:
     }
 
     // Reads to the end, or when `quoted` to the closing quote.
-    QString Text(bool quoted) {
+    QString Text(bool quoted, bool isMarkup = false) {
         QString text;
         while (_position < _text.size()) {
             const QChar character = _text[_position++];
             if (quoted && character == u'"') return text;
             if (character == u'{') {
-                text += Or().ToText();
+                text += isMarkup ? EscapeMarkup(Or().ToText()) : Or().ToText();
                 Expect(u"}");
             } else if (character == u'\\' && _position < _text.size()) {
                 text += syntax::Unescaped(_text[_position++]);
@@ -256,8 +257,8 @@ void Expressions::Execute(QStringView statements) const {
     Reader(statements, _variables, _functions).Statements();
 }
 
-QString Expressions::Interpolate(QStringView text) const {
-    return Reader(text, _variables, _functions).Text(false);
+QString Expressions::Interpolate(QStringView text, bool isMarkup) const {
+    return Reader(text, _variables, _functions).Text(false, isMarkup);
 }
 
 }  // namespace novel

@@ -24,8 +24,8 @@ public:
     Value Evaluate(QStringView expression) const;
     // "trust += 1; SentLoadTime()"
     void Execute(QStringView statements) const;
-    // "Hello, {name}.\n"
-    QString Interpolate(QStringView text) const;
+    // "Hello, {name}.\n". In markup the values are escaped, since one may be what the player typed.
+    QString Interpolate(QStringView text, bool isMarkup = false) const;
 
 private:
     explicit Expressions(const ExpressionFunctions& functions) : _functions(functions) {}

@@ -54,7 +54,7 @@ void ParameterBase::Read(QString& value) const {
         value = found->text;
         return;
     }
-    value = Evaluator().Interpolate(text);
+    value = Evaluator().Interpolate(text, _flags & Localizable);
     known.push_back({this, value});
 }
 
@@ -90,7 +90,7 @@ void ParameterBase::Read(QStringList& value) const {
     for (QStringView item : syntax::SplitList(_written)) {
         item = syntax::WithoutQuotes(item);
         if (_flags & Localizable) item = _owner->OwningScript().Translate(item);
-        value.append(Evaluator().Interpolate(item));
+        value.append(Evaluator().Interpolate(item, _flags & Localizable));
     }
 }
 

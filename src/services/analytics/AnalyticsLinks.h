@@ -9,8 +9,3 @@ struct IPushData {
     // From the first push message of this run that holds the key.
     virtual std::optional<QString> FindPushValue(const QString& key) const = 0;
 };
-
-struct IShownBackground {
-    virtual ~IShownBackground() = default;
-    virtual QString CurrentBackgroundName() const = 0;
-};

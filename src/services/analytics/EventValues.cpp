@@ -2,7 +2,6 @@
 
 #include "novel/Engine.h"
 #include "novel/script/ScriptPlayer.h"
-#include "services/analytics/AnalyticsLinks.h"
 #include "services/foundation/StringExtensions.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
@@ -50,8 +49,7 @@ int ScriptLine() {
 }
 
 QString BackgroundName() {
-    const auto* background = novel::Find<IShownBackground>();
-    return background ? background->CurrentBackgroundName() : "not_found";
+    return PlayerState::CurrentBackgroundName();
 }
 
 }  // namespace EventValues

@@ -38,6 +38,7 @@ public:
     }
 
 private:
+    Task<> UpdateCoreConfigurationsAsync();
     static void CheckKind(const JsonIn& asset, std::string_view members);
 
     novel::Engine& _engine;

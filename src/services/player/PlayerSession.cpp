@@ -1,6 +1,9 @@
 #include "services/player/PlayerSession.h"
 
 #include "device/Device.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "novel/commands/StageCommands.h"
+#include "novel/commands/TextCommands.h"
 #include "novel/script/ScriptPlayer.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/Constants.h"
@@ -45,9 +48,22 @@ void PlayerSession::Initialize() {
     emit OnInitializeFinished();
 
     auto& player = _engine.Get<novel::ScriptPlayer>();
+    connect(&player, &novel::ScriptPlayer::OnCommandExecutionStart, this, &PlayerSession::HandleCommandExecution);
     connect(&player, &novel::ScriptPlayer::OnPlay, this, &PlayerSession::FollowTestPlay);
     if (device::Current().preferences.GetInt(Constants::LaunchesCount) == 1) PlayerState::SetFirstLoginDate();
     MigrateInsights();
+}
+
+void PlayerSession::HandleCommandExecution(const novel::Command& command) {
+    if (dynamic_cast<const novel::PrintText*>(&command)) {
+        _engine.Get<novel::ChoiceHandlerManager>().UpdateLastPrintedTextLines(_lastOpenedStory.id, command.LineIndex());
+    } else if (const auto* character = dynamic_cast<const novel::ModifyCharacter*>(&command)) {
+        try {
+            LastShownCharacterId = character->Id.Get();
+        } catch (const Error&) {
+            // The command itself fails on it next, and reports its line.
+        }
+    }
 }
 
 // A test play starts scripts by itself, so the current episode is worked out from the script.

@@ -46,6 +46,7 @@ signals:
 
 private:
     void Initialize();
+    void HandleCommandExecution(const novel::Command& command);
     void FollowTestPlay(const novel::Script& script);
 
     novel::Engine& _engine;

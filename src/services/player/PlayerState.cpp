@@ -2,6 +2,7 @@
 
 #include "device/Device.h"
 #include "novel/Engine.h"
+#include "novel/actors/stage/BackgroundManager.h"
 #include "novel/script/ScriptPlayer.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/ValidDateTime.h"
@@ -155,6 +156,12 @@ bool IsDataPendingToFetch() {
 
 void SetIsDataPendingToFetch(bool pending) {
     Preferences().SetInt(Constants::IsDataPendingToFetchKey, pending ? 1 : 0);
+}
+
+QString CurrentBackgroundName() {
+    const auto& backgrounds = novel::Get<novel::BackgroundManager>().Actors();
+    const QString name = backgrounds.empty() ? QString() : backgrounds.front()->Appearance();
+    return name.isEmpty() ? "not_found" : name;
 }
 
 std::optional<QString> GetOriginalCommandSummary(int lineIndex) {

@@ -63,6 +63,8 @@ void SetFeedbackPopupDelay(int launchesFromNow);
 bool IsDataPendingToFetch();
 void SetIsDataPendingToFetch(bool pending);
 
+// The appearance of the first background, or "not_found".
+QString CurrentBackgroundName();
 // The text of a line of the played script as it was written; nothing for a line that has none.
 std::optional<QString> GetOriginalCommandSummary(int lineIndex);
 

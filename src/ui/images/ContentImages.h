@@ -1,6 +1,5 @@
 // Serves image://content/<resource path without extension>, decoded off the UI thread. With a sourceSize the picture
-// comes just large enough to cover it, keeping its proportions; it is never enlarged. "?frame=..." after the path
-// cuts it to a Framing.
+// comes just large enough to cover it. PictureAddress says what else an address may ask for.
 #pragma once
 
 #include <QQuickImageProvider>

@@ -1,0 +1,8 @@
+import QtQuick
+import Vantorel.Ui
+
+DialogueBox {
+    required property RevealableTextPrinterPanel presenter
+
+    panel: presenter
+}
