@@ -2,6 +2,7 @@
 // managed UIs.
 #pragma once
 
+#include "novel/uis/UIManager.h"
 #include "services/catalogue/Story.h"
 
 class TitleStartStoryButton;
@@ -29,3 +30,10 @@ struct IInsightsUI {
     // The episode screen's play button, for this screen to show as well.
     virtual void ProcessStartButton(TitleStartStoryButton* button) = 0;
 };
+
+// Whether the game has a UI of that class or interface, and it is visible.
+template <class T>
+bool IsShowing() {
+    const auto* ui = dynamic_cast<const novel::ManagedUI*>(novel::FindUI<T>());
+    return ui && ui->Visible();
+}

@@ -11,29 +11,27 @@ Pressable {
     // Its place in a ranking; 0 for none.
     property int number
     property bool reportsTaps
-    readonly property bool isRow: ["MostPopular", "Trops", "MyStories"].includes(story.kind)
+    property StoryPreviewButton presenter: StoryPreviewButton {}
+    readonly property bool isRow: ["MostPopular", "Trops", "MyStories"].includes(presenter.kind)
 
     objectName: "story" + storyId
     implicitWidth: isRow ? 300 : 140
     pressedScale: isRow ? 0.98 : 0.96
-    onClicked: story.ActiveObject()
+    onClicked: presenter.ActiveObject()
 
     contentItem: Loader { sourceComponent: tile.isRow ? row : poster }
 
-    StoryPreviewButton {
-        id: story
-        storyId: tile.storyId
-        sortingType: tile.blockType
-        reportsTaps: tile.reportsTaps
-        // Both looks have two lines for the title.
-        optimizedTitleSize: false
-    }
+    Binding { target: tile.presenter; property: "storyId"; value: tile.storyId }
+    Binding { target: tile.presenter; property: "sortingType"; value: tile.blockType }
+    Binding { target: tile.presenter; property: "reportsTaps"; value: tile.reportsTaps }
+    // Both looks have two lines for the title.
+    Binding { target: tile.presenter; property: "optimizedTitleSize"; value: false }
     Component {
         id: poster
-        PosterLook { presenter: story }
+        PosterLook { presenter: tile.presenter }
     }
     Component {
         id: row
-        RowLook { presenter: story; number: tile.number }
+        RowLook { presenter: tile.presenter; number: tile.number }
     }
 }

@@ -1,0 +1,79 @@
+// Shows one story at one episode, with the buttons that act on it, and decides what the play button offers.
+#pragma once
+
+#include "core/Timer.h"
+#include "screens/episode/EpisodeDetails.h"
+#include "screens/episode/launch/EpisodeLoader.h"
+
+class StoriesStateService;
+namespace device {
+class Terms;
+}
+
+class EpisodeScreenUI : public novel::ManagedUI {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(TitleStartStoryButton* startButton READ StartButton CONSTANT)
+    Q_PROPERTY(EpisodeDetails details MEMBER _details NOTIFY filled)
+    Q_PROPERTY(QString cover MEMBER _cover NOTIFY changed)
+    Q_PROPERTY(bool coverLoading MEMBER _coverLoading NOTIFY changed)
+    Q_PROPERTY(double progress MEMBER _progress NOTIFY changed)
+    Q_PROPERTY(bool disclaimerOpen MEMBER _disclaimerOpen NOTIFY changed)
+    Q_PROPERTY(bool insightsNoticeOpen MEMBER _insightsNoticeOpen NOTIFY changed)
+    Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
+public:
+    EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms);
+
+    // The play button follows once this episode's slot has been checked. Nothing happens for a null episode.
+    void InitAndShow(const Story& story, const EpisodePtr& episode);
+    // For a change of the home screen's selection, before the screen is opened.
+    void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode);
+    void DisableInteractionFor(double seconds);
+    void Show() override;
+
+    const Story& SelectedNovel() const { return _selectedNovel; }
+    TitleStartStoryButton* StartButton() { return _loader.StartButton(); }
+
+    Q_INVOKABLE void OnClickClose();
+    Q_INVOKABLE void OnClickRestart();
+    Q_INVOKABLE void OnClickInsightsButton();
+    Q_INVOKABLE void OnClickAlternativeStoryButton();
+    // By their places in `details`.
+    Q_INVOKABLE void OnClickGenre(int index);
+    Q_INVOKABLE void OnClickTrope(int index);
+    Q_INVOKABLE void ShowStatsPopup();
+    Q_INVOKABLE void ShowDisclaimerPopup();
+    Q_INVOKABLE void RestartNovel();
+    Q_INVOKABLE void ContinueWithMainStory();
+    Q_INVOKABLE void CloseNotices();
+
+signals:
+    void changed();
+    void filled();
+    // The controls slide in, and the cover too unless the screen was showing already.
+    void entered(bool skipCoverTween);
+
+private:
+    Task<> InitButtonsAsync(CancellationToken fill);
+    Task<> LoadCoverAsync(CancellationToken fill);
+    void UnloadCover();
+    void OpenDueNotices();
+    void SwitchToStory(int storyId);
+    void SendEvent(const QString& name) const;
+
+    StoriesStateService& _stories;
+    EpisodeStarter& _starter;
+    EpisodeLoader _loader;
+    Story _selectedNovel;
+    EpisodePtr _selectedEpisode;
+    EpisodeDetails _details;
+    CancellationSource _fill;
+    Timer _lock;
+    QString _cover;
+    double _progress = 0;
+    bool _coverLoading = false;
+    bool _disclaimerOpen = false;
+    bool _insightsNoticeOpen = false;
+    bool _unavailableNoticeOpen = false;
+};

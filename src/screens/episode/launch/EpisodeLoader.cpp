@@ -1,0 +1,143 @@
+#include "screens/episode/launch/EpisodeLoader.h"
+
+#include "core/Log.h"
+#include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeLinks.h"
+#include "screens/episode/stats/StatsUI.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/analytics/CommonEventsData.h"
+#include "services/analytics/MenuSenders.h"
+#include "services/foundation/StringExtensions.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
+
+using namespace CommonEventsData;
+
+namespace {
+
+constexpr int kNoStory = -1;
+constexpr auto kRestartSource = "ep_screen";
+
+// Takes the keys, or has the home screen say that there are too few.
+bool TryPayKeys(int price) {
+    if (PlayerState::KeysCount() >= price) {
+        PlayerState::SetKeysCount(PlayerState::KeysCount() - price);
+        return true;
+    }
+    if (auto* home = novel::FindUI<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
+    return false;
+}
+
+bool TryBuyEpisode(const Story& story, int episodeId) {
+    if (!TryPayKeys(StoriesStateExtensions::OpenStoryPrice(story))) return false;
+    PlayerState::SetLastOpenedPartInBook(episodeId, story.id);
+    PlayerState::UnlockChapter(story.id, episodeId);
+    novel::Get<ICustomSaves>().SaveGlobalAsync(true);
+    return true;
+}
+
+QString ScreenOfPress() {
+    if (IsShowing<StatsUI>()) return "hubpower";
+    return IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
+}
+
+}  // namespace
+
+EpisodeLoader::EpisodeLoader(EpisodeStarter& starter) : _starter(starter) {
+    connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
+}
+
+void EpisodeLoader::Init(const Story& story, const EpisodePtr& episode) {
+    _selectedNovel = story;
+    _selectedEpisode = episode;
+}
+
+Flow::Guard EpisodeLoader::TryBeginPress() {
+    return _selectedEpisode && !_starter.IsLaunching() ? _press.TryEnter() : nullptr;
+}
+
+Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
+    const auto press = TryBeginPress();
+    const PlayButtonNames mode = _startButton.PlayButtonName();
+    if (!press || mode == PlayButtonNames::ComingSoon) co_return;
+    if (episode->scriptName.isEmpty()) {
+        Log::Error("Can't start new game: specify start script name in the settings.");
+        co_return;
+    }
+    if (!StoriesStateExtensions::AlternativeStoryAvailable(story)) {
+        emit OnAlternativeStoryUnavailable();
+        co_return;
+    }
+
+    EventParameters parameters{{EpisodeNameProp, novel::Get<AbTestsService>().CheckForNovelAbTest(story.id, episode->id)}};
+    const int lastOpened = PlayerState::GetLastOpenedPartInBook(story.id);
+    if (mode == PlayButtonNames::StartKeyLocked) {
+        if (!TryBuyEpisode(story, episode->id)) co_return;
+        parameters.Set(HomeCtaProp, "buy");
+    }
+
+    const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);
+    // Asked now, because the launch hides those screens.
+    const QString from = ScreenOfPress();
+    if (hasSlot) {
+        _starter.ResumeAsync(story, episode);
+        parameters.SetIfAbsent(HomeCtaProp, "resume");
+    } else if (episode->id < lastOpened) {
+        Restart(story, episode, 0, RestartType::None);
+        parameters.SetIfAbsent(HomeCtaProp, "restart");
+    } else {
+        _starter.StartAsync(story, episode);
+        parameters.SetIfAbsent(HomeCtaProp, "start");
+    }
+    parameters.Set(FromProp, from);
+    TitleAnalytics::SendEvent(EpisodePlayPressedEvent, story.id, parameters);
+    if (auto* stats = novel::FindUI<StatsUI>()) stats->Hide();
+}
+
+Task<> EpisodeLoader::AskAndRestartAsync(Story story, EpisodePtr episode) {
+    const auto press = TryBeginPress();
+    auto* dialog = novel::FindUI<RestartConfirmationPanel>();
+    if (!press || !dialog || story.isComingSoon) co_return;
+
+    const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);
+    const int number = EpisodeStarter::EpisodeToRestart(story, episode, hasSlot)->id;
+    const int price = number == 1 ? 0 : PlayerState::ResetEpisodePrice;
+    dialog->SetEpisodeNumberAndPrice(number, price);
+
+    const EventParameters parameters{{FromProp, kRestartSource}};
+    TitleAnalytics::SendEvent(RestartConfirmShownEvent, kNoStory, parameters);
+    if (co_await dialog->ConfirmAsync(RestartConfirmationPanel::RestartQuestion())) {
+        Restart(story, episode, price, dialog->GetRestartType());
+    } else {
+        TitleAnalytics::SendEvent(RestartConfirmCloseEvent, kNoStory, parameters);
+    }
+}
+
+void EpisodeLoader::RestartNovel() {
+    if (const auto press = TryBeginPress()) Restart(_selectedNovel, _selectedEpisode, 0, RestartType::Novel);
+}
+
+void EpisodeLoader::Restart(const Story& story, const EpisodePtr& episode, int price, RestartType kind) {
+    if (kind != RestartType::Novel && !TryPayKeys(price)) return;
+    TitleAnalytics::SendEvent(RestartConfirmedEvent, story.id,
+                              {{EpisodeNameProp, StringExtensions::ToAnalyticsName(episode->Title())},
+                               {FromProp, kRestartSource},
+                               {"restart_confirmed", EnumName(kind).toLower()},
+                               {HasPaidOptionsProp, kind == RestartType::Episode}});
+    if (kind == RestartType::Novel) {
+        RestartStoryAsync(story);
+        return;
+    }
+
+    const bool hasSlot = PlayerState::SlotExistFast(story.id, episode->id);
+    const EpisodePtr replayed = EpisodeStarter::EpisodeToRestart(story, episode, hasSlot);
+    if (replayed != episode) PlayerState::SetLastOpenedPartInBook(replayed->id, story.id);
+    PlayerState::DeleteSlot(story.id, episode->id);
+    _starter.RestartEpisodeAsync(story, replayed);
+}
+
+Task<> EpisodeLoader::RestartStoryAsync(Story story) {
+    co_await _starter.RestartStoryAsync(story);
+}

@@ -1,0 +1,41 @@
+// Turns a press on the episode screen's play and restart buttons into a resume, a new start or a restart.
+// One press is handled at a time, and none while an episode is being launched.
+#pragma once
+
+#include "core/Flow.h"
+#include "screens/episode/launch/RestartConfirmationPanel.h"
+#include "screens/episode/launch/TitleStartStoryButton.h"
+#include "services/catalogue/Story.h"
+
+class EpisodeStarter;
+
+class EpisodeLoader : public QObject {
+    Q_OBJECT
+public:
+    explicit EpisodeLoader(EpisodeStarter& starter);
+
+    void Init(const Story& story, const EpisodePtr& episode);
+    TitleStartStoryButton* StartButton() { return &_startButton; }
+
+    void PlayEpisode() { PlayAsync(_selectedNovel, _selectedEpisode); }
+    // Asks first.
+    void RestartEpisode() { AskAndRestartAsync(_selectedNovel, _selectedEpisode); }
+    void RestartNovel();
+
+signals:
+    // Play was pressed on an alternative story whose main story has not been read far enough.
+    void OnAlternativeStoryUnavailable();
+
+private:
+    Flow::Guard TryBeginPress();
+    Task<> PlayAsync(Story story, EpisodePtr episode);
+    Task<> AskAndRestartAsync(Story story, EpisodePtr episode);
+    void Restart(const Story& story, const EpisodePtr& episode, int price, RestartType kind);
+    Task<> RestartStoryAsync(Story story);
+
+    EpisodeStarter& _starter;
+    TitleStartStoryButton _startButton;
+    Story _selectedNovel;
+    EpisodePtr _selectedEpisode;
+    Flow _press;
+};

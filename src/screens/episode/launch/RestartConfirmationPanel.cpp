@@ -1,0 +1,51 @@
+#include "screens/episode/launch/RestartConfirmationPanel.h"
+
+#include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/Translate.h"
+#include "services/player/PlayerState.h"
+
+namespace {
+
+bool StoryHasInsights() {
+    if (PlayerState::IsPlayingEpisode()) return PlayerState::Session().LastOpenedStory().hasInsights;
+    const auto* screen = novel::FindUI<EpisodeScreenUI>();
+    return screen && screen->SelectedNovel().hasInsights;
+}
+
+}  // namespace
+
+RestartConfirmationPanel::RestartConfirmationPanel()
+    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}) {}
+
+QString RestartConfirmationPanel::RestartQuestion() {
+    return Translate("Auto/are_you_sure_you_want_to_restart") + "\n " + Translate("Auto/your_diamond_choices_will_be_saved");
+}
+
+void RestartConfirmationPanel::SetEpisodeNumberAndPrice(int episodeNumber, int price) {
+    _episodeNumber = episodeNumber;
+    _price = price;
+    emit changed();
+}
+
+Task<bool> RestartConfirmationPanel::ConfirmAsync(const QString& message) {
+    if (Visible()) return Completed(false);
+    _answer = CompletionSource<bool>();
+    _confirmed = false;
+    _message = message;
+    _warnsOfInsights = StoryHasInsights();
+    emit changed();
+    Show();
+    return _answer.GetTask();
+}
+
+void RestartConfirmationPanel::Confirm(RestartType type) {
+    if (!Visible()) return;
+    _restartType = type;
+    _confirmed = true;
+    Hide();
+}
+
+void RestartConfirmationPanel::HandleVisibilityChanged(bool visible) {
+    if (!visible) CompletionSource(_answer).SetResult(_confirmed);
+}

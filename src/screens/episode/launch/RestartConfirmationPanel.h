@@ -1,0 +1,53 @@
+// Asks whether to restart one episode or the whole story.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "core/Enum.h"
+#include "novel/uis/ManagedUI.h"
+
+enum class RestartType { None, Novel, Episode };
+NAMED_ENUM(RestartType, None, Novel, Episode)
+
+class RestartConfirmationPanel : public novel::ManagedUI {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString message MEMBER _message NOTIFY changed)
+    Q_PROPERTY(int episodeNumber MEMBER _episodeNumber NOTIFY changed)
+    Q_PROPERTY(int price MEMBER _price NOTIFY changed)
+    Q_PROPERTY(bool warnsOfInsights MEMBER _warnsOfInsights NOTIFY changed)
+public:
+    RestartConfirmationPanel();
+
+    // The usual message, in the current language.
+    static QString RestartQuestion();
+
+    // The price is in keys.
+    void SetEpisodeNumberAndPrice(int episodeNumber, int price);
+    // False at once when the dialog is open already, and false when something else hides it.
+    Task<bool> ConfirmAsync(const QString& message);
+    // What the last confirmation chose. Restarting the first episode is restarting the story.
+    RestartType GetRestartType() const { return _restartType; }
+
+    Q_INVOKABLE void ConfirmEpisode() { Confirm(_episodeNumber == 1 ? RestartType::Novel : RestartType::Episode); }
+    Q_INVOKABLE void ConfirmNovel() { Confirm(RestartType::Novel); }
+    Q_INVOKABLE void Cancel() { Hide(); }
+
+signals:
+    void changed();
+
+protected:
+    void HandleVisibilityChanged(bool visible) override;
+
+private:
+    void Confirm(RestartType type);
+
+    CompletionSource<bool> _answer;
+    QString _message;
+    RestartType _restartType = RestartType::None;
+    int _episodeNumber = 1;
+    int _price = 0;
+    bool _confirmed = false;
+    bool _warnsOfInsights = false;
+};
