@@ -9,6 +9,9 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/loading/LoadingPanel.h"
+#include "screens/episode/stats/StatsUI.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
@@ -32,6 +35,7 @@
 #include "services/player/SlotValidator.h"
 #include "ui/stage/Stage.h"
 #include "ui/story/EngineTypes.h"
+#include "ui/widgets/ToastUI.h"
 
 namespace {
 
@@ -113,6 +117,14 @@ void AddServices(Game& game) {
     AddAnalytics(engine);
 }
 
+void AddEpisodeScreens(novel::UIRegistry& uis) {
+    uis.Add<ToastUI>();
+    uis.Add<LoadingPanel>({"LoadingPanel", "LoadingUI"});
+    uis.Add<RestartConfirmationPanel>();
+    uis.Add<StatsUI>();
+    uis.Add<EpisodeScreenUI>();
+}
+
 void AddScenes(Game& game) {
     device::Scenes& scenes = game.Device().scenes;
     scenes.Register("Start", [&game] {
@@ -137,6 +149,7 @@ void Wire(Game& game) {
     ProvideDevice(game.Engine(), game.Device());
     ProvideCloud(game);
     AddServices(game);
+    AddEpisodeScreens(game.UIs());
     AddScenes(game);
     AddStoryUIs(game.UIs());
 }

@@ -36,7 +36,7 @@ EpisodeDetails EpisodeDetails::Of(const Story& story, const StoryPart& episode) 
     details.hasStats = !story.allStats.isEmpty();
     details.hasDisclaimer = story.isDisclaimerEnabled;
     details.hasInsights = story.hasInsights && novel::FindUI<IInsightsUI>();
-    details.hasAlternativeStory =
-        StoriesStateExtensions::HasAlternativeStory(story.id) && StoriesStateExtensions::AlternativeStoryAvailable(story);
+    details.hasAlternativeStory = StoriesStateExtensions::HasAlternativeStory(story.id) &&
+                                  StoriesStateExtensions::AlternativeStoryAvailable(story);
     return details;
 }

@@ -8,8 +8,8 @@ Rectangle {
     required property EpisodeScreenUI presenter
     readonly property var details: presenter.details
     // How far the cover and the controls still are from their places, from 1 to 0.
-    property real coverAway: 0
-    property real controlsAway: 0
+    property real coverAway
+    property real controlsAway
 
     color: Theme.ground
 

@@ -27,7 +27,7 @@ SwipeArea {
             closed()
     }
 
-    children: Item {
+    Item {
         id: panel
         // In widths, so that a change of size is no slide.
         property real away: container.swiping ? container.pulled / container.width : container.open ? 0 : 1

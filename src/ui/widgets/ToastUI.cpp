@@ -8,7 +8,8 @@ namespace {
 constexpr double kFadeSeconds = 0.3;
 }
 
-ToastUI::ToastUI() : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent, .fadeTime = 0}) {}
+ToastUI::ToastUI()
+    : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent, .fadeTime = 0}) {}
 
 void ToastUI::ShowLocalized(const QString& term) {
     const QString text = device::Current().terms.Translate(term);

@@ -71,7 +71,8 @@ Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
         co_return;
     }
 
-    EventParameters parameters{{EpisodeNameProp, novel::Get<AbTestsService>().CheckForNovelAbTest(story.id, episode->id)}};
+    EventParameters parameters{
+        {EpisodeNameProp, novel::Get<AbTestsService>().CheckForNovelAbTest(story.id, episode->id)}};
     const int lastOpened = PlayerState::GetLastOpenedPartInBook(story.id);
     if (mode == PlayButtonNames::StartKeyLocked) {
         if (!TryBuyEpisode(story, episode->id)) co_return;

@@ -19,7 +19,8 @@ RestartConfirmationPanel::RestartConfirmationPanel()
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}) {}
 
 QString RestartConfirmationPanel::RestartQuestion() {
-    return Translate("Auto/are_you_sure_you_want_to_restart") + "\n " + Translate("Auto/your_diamond_choices_will_be_saved");
+    return Translate("Auto/are_you_sure_you_want_to_restart") + "\n " +
+           Translate("Auto/your_diamond_choices_will_be_saved");
 }
 
 void RestartConfirmationPanel::SetEpisodeNumberAndPrice(int episodeNumber, int price) {

@@ -25,7 +25,8 @@ bool OpensDirectly() {
 
 LoadingPanel::LoadingPanel(novel::StateManager& state, novel::ScriptPlayer& player, StoriesStateService& stories,
                            AnimatedCoversService& animatedCovers)
-    : ManagedUI({.layer = novel::UILayer::Loading, .role = novel::StoryRole::Independent, .fadeTime = 0, .modal = true}),
+    : ManagedUI(
+          {.layer = novel::UILayer::Loading, .role = novel::StoryRole::Independent, .fadeTime = 0, .modal = true}),
       _stories(stories),
       _animatedCovers(animatedCovers) {
     connect(&state, &novel::StateManager::OnGameLoadStarted, this, &LoadingPanel::Show);
@@ -42,16 +43,16 @@ Task<> LoadingPanel::TrySetBackground(int storyId) {
     if (storyId <= 0 || storyId == _storyId) co_return;
     _storyId = storyId;
     const auto load = _backgroundLoad.Renew();
-    const Story* story = _stories.Configuration().FindStory(storyId);
+    const Story story = _stories.Configuration().FindStory(storyId);
     _coverTemplate.clear();
-    if (story) {
+    if (story.id != 0) {
         _image.clear();
-        _storyTitle = story->title;
+        _storyTitle = story.title;
     }
     emit coverChanged();
-    if (!story) throw Error(Format("The catalogue has no story {0} for the loading screen", storyId));
+    if (story.id == 0) throw Error(Format("The catalogue has no story {0} for the loading screen", storyId));
 
-    const QString alias = story->loadingCoverAlias;
+    const QString alias = story.loadingCoverAlias;
     const auto still = co_await _stories.GetCoverAsync(alias);
     if (load.IsCancelled()) co_return;
     _image = still.url;
@@ -66,9 +67,8 @@ Task<> LoadingPanel::TrySetBackground(int storyId) {
 
 void LoadingPanel::TrySetTips() {
     _tips.clear();
-    if (const Story* story = _stories.Configuration().FindStory(_storyId)) {
-        for (const QString& tip : story->tips) _tips.append(Translate("NovelTips/" + tip));
-    }
+    const Story story = _stories.Configuration().FindStory(_storyId);
+    for (const QString& tip : story.tips) _tips.append(Translate("NovelTips/" + tip));
     emit changed();
     RotateTips();
 }

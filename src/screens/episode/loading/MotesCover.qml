@@ -7,7 +7,7 @@ import Vantorel.Episode
 Item {
     id: cover
     required property var values
-    property real time: 0
+    property real time
 
     NumberAnimation on time {
         from: 0

@@ -11,8 +11,8 @@ Item {
     readonly property int change: stat.now - stat.before
     readonly property int duration: 2000
     // Both run from 0 to 1: the bar's way with an ease, the number's evenly.
-    property real moved: 0
-    property real counted: 0
+    property real moved
+    property real counted
     readonly property real value: stat.before + change * moved
 
     function widthOf(amount: real): real {
@@ -22,8 +22,8 @@ Item {
     implicitWidth: 280
     implicitHeight: 48
 
-    NumberAnimation on moved { to: 1; duration: bar.duration; easing.type: bar.change > 0 ? Easing.OutSine : Easing.OutQuad }
-    NumberAnimation on counted { to: 1; duration: bar.duration }
+    NumberAnimation on moved { from: 0; to: 1; duration: bar.duration; easing.type: bar.change > 0 ? Easing.OutSine : Easing.OutQuad }
+    NumberAnimation on counted { from: 0; to: 1; duration: bar.duration }
 
     Rectangle {
         id: disc

@@ -11,7 +11,8 @@ StatHolder StatHolder::Initialize(const StatIncreaseDataItem& stat, const Episod
     bar.now = GlobalValues::ReadInt(stat.variableName);
     bar.before = part ? GetStatValueBeforeUpdate(*part, stat.variableName) : 0;
     bar.maximum = stat.statMaxValue;
-    bar.maximumText = part ? Format("{0}: {1}", Translate("Auto/goal"), bar.maximum) : Format("{0}/{1}", bar.now, bar.maximum);
+    bar.maximumText =
+        part ? Format("{0}: {1}", Translate("Auto/goal"), bar.maximum) : Format("{0}/{1}", bar.now, bar.maximum);
     bar.name = Translate("StatIncrease/" + stat.statType);
     bar.icon = novel::Get<NovelsStatsService>().GetStatIcon(stat.statType).url;
     bar.color = stat.textColor.ToQColor();

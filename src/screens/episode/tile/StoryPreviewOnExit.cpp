@@ -19,15 +19,15 @@ void ReportTap(const Story& chosen, const char* action) {
     const Story current = StoriesStateExtensions::GetCurrentStory();
     const EpisodePtr episode = StoriesStateExtensions::GetLastOpenedEpisodeInStory(current);
     const auto* endScreen = novel::FindUI<IFinalStoryUI>();
-    ExitPopupAnalytics::SendEvent(RecPlayPressedEvent,
-                                  {{ChosenNovelProp, ToAnalyticsName(chosen.title)},
-                                   {FromPriceProp, IsShowing<IFinalStoryUI>() ? "fes" : "exit"},
-                                   {FesTypeProp, endScreen ? endScreen->ScreenType() : QString()},
-                                   {FesTypeTestProp, novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest")},
-                                   {StoryNameProp, ToAnalyticsName(current.title)},
-                                   {EpisodeNameProp, episode ? ToAnalyticsName(episode->Title()) : QString()},
-                                   {BalanceKeysProp, PlayerState::KeysCount()},
-                                   {HomeCtaProp, action}});
+    ExitPopupAnalytics::SendEvent(
+        RecPlayPressedEvent, {{ChosenNovelProp, ToAnalyticsName(chosen.title)},
+                              {FromPriceProp, IsShowing<IFinalStoryUI>() ? "fes" : "exit"},
+                              {FesTypeProp, endScreen ? endScreen->ScreenType() : QString()},
+                              {FesTypeTestProp, novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest")},
+                              {StoryNameProp, ToAnalyticsName(current.title)},
+                              {EpisodeNameProp, episode ? ToAnalyticsName(episode->Title()) : QString()},
+                              {BalanceKeysProp, PlayerState::KeysCount()},
+                              {HomeCtaProp, action}});
 }
 
 // Not a member, because the tile may go with its screen while this is under way.
