@@ -89,7 +89,10 @@ Task<> ModifyTextPrinter::ExecuteAsync(CommandContext context) {
     if (Look.HasValue()) printer.ChangeAppearanceAsync(Look.Get(), seconds);
     if (MakeDefault.Or(true)) printers.SetDefaultPrinterId(printer.Id());
     if (HideOther.Or(true)) {
-        printer.SetChoiceValues(ChoiceTimer.Get(), ChoiceBubbleType.Get(), DefaultChoice.Get());
+        for (TextPrinter* each : printers.All()) {
+            if (each != &printer && each->Visible()) continue;
+            each->SetChoiceValues(ChoiceTimer.Get(), ChoiceBubbleType.Get(), DefaultChoice.Or(1));
+        }
         HideOtherPrinters(printers, printer, seconds);
     }
     co_await WithCancellation(printer.ChangeVisibilityAsync(true, seconds), context.token);
