@@ -1,5 +1,6 @@
 #include "ui/story/FontChanger.h"
 
+#include "core/Log.h"
 #include "novel/Engine.h"
 #include "novel/uis/FontSettings.h"
 
@@ -16,7 +17,12 @@ QString FontChanger::Font() const {
 }
 
 int FontChanger::Size() const {
-    return _fontSizes.value(_settings.FontSize(), _defaultSize);
+    const int index = _settings.FontSize();
+    if (index == novel::FontSettings::kOwnSize || _fontSizes.isEmpty()) return _defaultSize;
+    if (index >= 0 && index < _fontSizes.size()) return _fontSizes[index];
+    Log::Error(Format("Failed to apply selected font size dropdown index (`{0}`) to `{1}` UI: index is not available in "
+                      "`Font Sizes` list.", index, parent() ? parent()->objectName() : objectName()));
+    return _defaultSize;
 }
 
 }  // namespace ui
