@@ -12,17 +12,21 @@ Task<bool> ConfirmationPanel::ConfirmAsync(QString message) {
 }
 
 Task<> ConfirmationPanel::NotifyAsync(QString message, QString title, QString closeButtonText) {
-    co_await AskAsync({message, title, closeButtonText, true});
+    co_await AskAsync({.message = message, .title = title, .closeButtonText = closeButtonText, .isNotice = true});
 }
 
 Task<bool> ConfirmationPanel::AskAsync(Texts content) {
     if (Visible()) co_return false;
+    Present(std::move(content));
+    co_await WaitUntil(*this, &ManagedUI::OnVisibilityChanged, [this] { return !Visible(); });
+    co_return _confirmed;
+}
+
+void ConfirmationPanel::Present(Texts content) {
     _content = std::move(content);
     _confirmed = false;
     emit changed();
     Show();
-    co_await WaitUntil(*this, &ManagedUI::OnVisibilityChanged, [this] { return !Visible(); });
-    co_return _confirmed;
 }
 
 void ConfirmationPanel::Confirm() {

@@ -20,8 +20,10 @@ int FontChanger::Size() const {
     const int index = _settings.FontSize();
     if (index == novel::FontSettings::kOwnSize || _fontSizes.isEmpty()) return _defaultSize;
     if (index >= 0 && index < _fontSizes.size()) return _fontSizes[index];
-    Log::Error(Format("Failed to apply selected font size dropdown index (`{0}`) to `{1}` UI: index is not available in "
-                      "`Font Sizes` list.", index, parent() ? parent()->objectName() : objectName()));
+    Log::Error(
+        Format("Failed to apply selected font size dropdown index (`{0}`) to `{1}` UI: index is not available in "
+               "`Font Sizes` list.",
+               index, parent() ? parent()->objectName() : objectName()));
     return _defaultSize;
 }
 
