@@ -16,6 +16,7 @@
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
 #include "screens/start/Starter.h"
+#include "screens/tutorial/TutorialUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/PlayerIdentityService.h"
 #include "services/analytics/StorySenders.h"
@@ -133,6 +134,7 @@ void AddScenes(Game& game) {
         return game.Engine().Construct<StartUI_Load>();
     });
     game.UIs().Add<NoInternetConnectionPopup>();
+    game.UIs().Add<TutorialUI>();
     scenes.Register("Home");
     scenes.Register("Game", [&game] { return game.Engine().Construct<ui::Stage>(); });
 }

@@ -16,7 +16,14 @@ namespace novel {
 class StateManager;
 }
 
-enum class TutorialType { FirstChoice, PremiumChoice, StatsChanging, FinalScreenCard, EpisodeUnlock, EpisodeUnlockFree };
+enum class TutorialType {
+    FirstChoice,
+    PremiumChoice,
+    StatsChanging,
+    FinalScreenCard,
+    EpisodeUnlock,
+    EpisodeUnlockFree
+};
 NAMED_ENUM(TutorialType, FirstChoice, PremiumChoice, StatsChanging, FinalScreenCard, EpisodeUnlock, EpisodeUnlockFree)
 
 class TutorialUI : public novel::ManagedUI {
