@@ -12,6 +12,8 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/loading/LoadingPanel.h"
 #include "screens/episode/stats/StatsUI.h"
+#include "screens/home/MainMenuUI.h"
+#include "screens/home/navigation/HomeUI.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
@@ -126,6 +128,12 @@ void AddEpisodeScreens(novel::UIRegistry& uis) {
     uis.Add<EpisodeScreenUI>();
 }
 
+// After all other screens: as it starts, the home screen may open a story or resume an episode.
+void AddHomeScreens(novel::UIRegistry& uis) {
+    uis.Add<HomeUI>();
+    uis.Add<MainMenuUI>();
+}
+
 void AddScenes(Game& game) {
     device::Scenes& scenes = game.Device().scenes;
     scenes.Register("Start", [&game] {
@@ -152,6 +160,7 @@ void Wire(Game& game) {
     ProvideCloud(game);
     AddServices(game);
     AddEpisodeScreens(game.UIs());
+    AddHomeScreens(game.UIs());
     AddScenes(game);
     AddStoryUIs(game.UIs());
 }

@@ -117,6 +117,12 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) { play.Tap(words[0]); }},
     {"drag", "T DX DY", "Drags from the target's middle, by layout units.",
      [](Playthrough& play, const Words& words) { play.Drag(words[0], {words[1].Number(), words[2].Number()}); }},
+    {"swipe", "T DX DY", "The same with a finger.",
+     [](Playthrough& play, const Words& words) { play.Swipe(words[0], {words[1].Number(), words[2].Number()}); }},
+    {"wheel", "T DX DY", "Turns the wheel over the target, by notches.",
+     [](Playthrough& play, const Words& words) {
+         play.Wheel(words[0], QPointF(words[1].Number(), words[2].Number()).toPoint());
+     }},
     {"type", "\"text\"", "Types into the focused field; \\n is Return.",
      [](Playthrough& play, const Words& words) { play.Type(words[0].text); }},
     {"wait", "T [SECONDS]", "Lets time pass until the target is on the screen.",

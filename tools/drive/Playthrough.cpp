@@ -144,6 +144,29 @@ void Playthrough::DragFrom(QPoint from, QPoint travel) {
     _stepped.clock.Advance(kFrame);
 }
 
+void Playthrough::Swipe(const Word& target, QPointF distance) {
+    constexpr int moves = 18;
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    const QPoint from = Reach(target);
+    const QPoint travel = (distance * _window->Scale()).toPoint();
+
+    QTest::touchEvent(_window.get(), screen).press(0, from);
+    for (int move = 1; move <= moves; ++move) {
+        QTest::touchEvent(_window.get(), screen).move(0, from + travel * move / moves);
+        Advance(kFrame);  // the window holds a finger's moves back until a frame is drawn
+    }
+    QTest::touchEvent(_window.get(), screen).release(0, from + travel);
+    _stepped.clock.Advance(kFrame);
+}
+
+void Playthrough::Wheel(const Word& target, QPoint notches) {
+    const QPoint at = Reach(target);
+    QWheelEvent turn(at, _window->mapToGlobal(at), {}, notches * int(QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(_window.get(), &turn);
+    _stepped.clock.Advance(kFrame);
+}
+
 bool Playthrough::CanType() const {
     const QQuickItem* focus = _window->activeFocusItem();
     return focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);

@@ -40,6 +40,10 @@ public:
     // The distance is in layout units.
     void Drag(const Word& target, QPointF distance);
     void DragFrom(QPoint from, QPoint travel);
+    // The same with a finger in place of the mouse.
+    void Swipe(const Word& target, QPointF distance);
+    // In notches; the content moves as in a drag of those signs.
+    void Wheel(const Word& target, QPoint notches);
     bool CanType() const;
     void Type(const QString& text);
 

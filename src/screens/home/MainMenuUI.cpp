@@ -1,0 +1,241 @@
+#include "screens/home/MainMenuUI.h"
+
+#include "core/Log.h"
+#include "core/Text.h"
+#include "device/Device.h"
+#include "novel/uis/UIManager.h"
+#include "screens/currency/INotEnoughPopup.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/tile/StoryPreviewButton.h"
+#include "screens/home/navigation/HomeUI.h"
+#include "services/analytics/AnalyticsLinks.h"
+#include "services/analytics/CommonEventsData.h"
+#include "services/analytics/MenuSenders.h"
+#include "services/catalogue/AnimatedCoversService.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/Constants.h"
+#include "services/foundation/SceneNames.h"
+#include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
+
+using namespace CommonEventsData;
+
+namespace {
+
+constexpr auto kMainMenuMusicAlias = "MenuMusic";
+constexpr int kDiscoverPage = 0;
+constexpr int kCategoriesPage = 1;
+
+EpisodePtr EpisodeToSelect(const Story& story) {
+    const EpisodePtr episode = StoriesStateExtensions::GetLastOpenedEpisodeInStory(story);
+    if (!episode || !PlayerState::GetBookPartFinished(story.id, episode->id)) return episode;
+    const EpisodePtr next = story.FindEpisode(episode->id + 1);
+    return next && next->IsPlayable() ? next : episode;
+}
+
+bool IsMenuMusicPlaying(const novel::AudioManager& audio) {
+    return std::ranges::count(audio.Loops(), kMainMenuMusicAlias, &novel::Track::name) > 0;
+}
+
+void SendPageEvents(double page, bool swiped) {
+    const bool categories = page == kCategoriesPage;
+    TitleAnalytics::SendEvent(categories ? CategoryPressedEvent : DiscoverPressedEvent, -1, {{SwipedProp, swiped}});
+    TitleAnalytics::SendEvent(categories ? CategoryShownEvent : HomeShownEvent);
+}
+
+}  // namespace
+
+MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio)
+    : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent}),
+      _engine(engine),
+      _stories(stories),
+      _session(session),
+      _audio(audio),
+      _billboard(stories, [this] { return IsInFront(); }),
+      _blocks(stories),
+      _categories(stories) {}
+
+void MainMenuUI::Start() {
+    _homeUI = novel::FindUI<HomeUI>();
+    _episodeScreenUI = novel::FindUI<EpisodeScreenUI>();
+    connect(this, &MainMenuUI::OnStoryChanged, _episodeScreenUI, &EpisodeScreenUI::PreloadCover);
+    connect(&device::Current().scenes, &device::Scenes::OnSceneLoaded, this, &MainMenuUI::OnSceneLoaded);
+    if (!_session.OnboardingClosed()) {
+        connect(&_session, &PlayerSession::OnboardingClosedAction, this, &MainMenuUI::PlayMenuMusic);
+    }
+    ConnectPages();
+
+    _blocks.SpawnStories();
+    _billboard.InitializeAsync();
+    _categories.StartAsync();
+    SelectCurrentStory();
+    AnalyticsManager::Instance().SendEvent(HomeShownEvent);
+    if (_engine.IsPlayingTest) return;
+    FollowPushRequest();
+    TryLoadPlayedNovel();
+}
+
+void MainMenuUI::ConnectPages() {
+    connect(&_swiper, &ui::DoubleScreenSwiper::Swiped, this, [](double page) { SendPageEvents(page, true); });
+    connect(&_billboard, &MainMenuAnimatedBillboard::OnStoryChosen, this, &MainMenuUI::SelectStory);
+    connect(_categories.TropeNavigation(), &TropeNavigationUI::OnBackToEpisodeScreen, this, [this] {
+        _swiper.ChangePage(kDiscoverPage, true);
+        ShowEpisodeScreen();
+    });
+}
+
+void MainMenuUI::OnSceneLoaded() {
+    if (!IsSceneActive(SceneNames::Home) || _session.ProcessingDirectToEpisode) return;
+    if (!_backFromNovelQuitPopup) return Show();
+
+    if (_session.OnboardingClosed()) PlayMenuMusic();
+    TryShowNotEnoughPopup(false);
+    RaiseStoryChanged();
+    _backFromNovelQuitPopup = false;
+    ManagedUI::Show();
+    ShowEpisodeScreen();
+    _blocks.UpdateCovers();
+    _categories.UpdateCovers();
+    _billboard.UpdateCovers();
+}
+
+void MainMenuUI::Show() {
+    if (_session.OnboardingClosed()) PlayMenuMusic();
+    _blocks.SpawnStories();
+    _categories.UpdateCovers();
+    _billboard.UpdateCovers();
+    ManagedUI::Show();
+    // A push message may have opened another story already.
+    if (!_episodeScreenUI->Visible()) SelectCurrentStory();
+    ShowHomeUI();
+    _swiper.ChangePage(kDiscoverPage);
+}
+
+void MainMenuUI::Hide() {
+    if (IsMenuMusicPlaying(_audio)) _audio.StopMusic(0);
+    if (Visible()) {
+        _stories.ReleaseResourcesWithException(_selectedStory.loadingCoverAlias, false);
+        _engine.Get<AnimatedCoversService>().ReleaseResourcesWithException(_selectedStory.loadingCoverAlias, true);
+    }
+    _resetToDiscovery.Stop();
+    ManagedUI::Hide();
+    _homeUI->Hide();
+}
+
+void MainMenuUI::PlayMenuMusic() {
+    if (!IsMenuMusicPlaying(_audio)) _audio.Play({.name = kMainMenuMusicAlias, .loop = true, .isMusic = true});
+}
+
+void MainMenuUI::SelectStory(int storyId) {
+    const Story story = StoriesStateExtensions::GetCurrentStory(storyId);
+    const EpisodePtr episode = EpisodeToSelect(story);
+    if (!episode) return;
+    _selectedStory = story;
+    _selectedStoryPart = episode;
+    _resetToDiscovery.Stop();  // it would close the screen again
+    RaiseStoryChanged();
+    ShowEpisodeScreen();
+}
+
+void MainMenuUI::SetStory(int storyId) {
+    _selectedStory = StoriesStateExtensions::GetCurrentStory(storyId);
+}
+
+void MainMenuUI::SelectCurrentStory() {
+    SetStory(-1);
+    _selectedStoryPart = StoriesStateExtensions::GetLastOpenedEpisodeInStory(_selectedStory);
+    RaiseStoryChanged();
+}
+
+void MainMenuUI::RaiseStoryChanged() {
+    if (_selectedStoryPart) emit OnStoryChanged(_selectedStoryPart->coverAlias, _selectedStory, _selectedStoryPart);
+}
+
+void MainMenuUI::ShowEpisodeScreen() {
+    if (!_selectedStoryPart) return;
+    _homeUI->Hide();
+    _episodeScreenUI->InitAndShow(_selectedStory, _selectedStoryPart);
+}
+
+void MainMenuUI::OnHomeStoryClick() {
+    TitleAnalytics::SendEvent(HomePlayPressedEvent, _selectedStory.id);
+    ShowEpisodeScreen();
+}
+
+void MainMenuUI::SelectGenre(Genre genre) {
+    ShowCategoriesPage();
+    _categories.ShowSelectedGenre(genre);
+}
+
+void MainMenuUI::SelectTrope(Trope trope) {
+    ShowCategoriesPage();
+    _categories.ShowSelectedTrope(trope, TropeNavigationUI::kFromEpisodeScreen);
+}
+
+void MainMenuUI::ShowCategoriesPage() {
+    _episodeScreenUI->Hide();
+    ShowHomeUI();
+    _swiper.ChangePage(kCategoriesPage, true);
+}
+
+void MainMenuUI::SelectPage(int page) {
+    if (_swiper.Position() == page) return;
+    _swiper.ChangePage(page);
+    SendPageEvents(page, false);
+}
+
+void MainMenuUI::BackFromNovelQuitPopup(const Story& story, const EpisodePtr& episode) {
+    _selectedStory = story;
+    _selectedStoryPart = episode;
+    _backFromNovelQuitPopup = true;
+}
+
+void MainMenuUI::TryShowNotEnoughPopup(bool force) {
+    const int price = StoriesStateExtensions::OpenStoryPrice(_selectedStory);
+    if (!(force || _backFromNovelQuitPopup) || PlayerState::KeysCount() >= price) return;
+    novel::FindUI<INotEnoughPopup>()->Show({.CostType = CurrencyType::Keys,
+                                            .CostAmount = price,
+                                            .TypeToBuy = CurrencyType::Keys,
+                                            .AmountToBuy = price,
+                                            .AutoTrySpend = false,
+                                            .episodeTitle = _selectedStoryPart ? _selectedStoryPart->Title() : "",
+                                            .novelTitle = _selectedStory.title});
+}
+
+void MainMenuUI::ShowHomeUI() {
+    if (!_episodeScreenUI->Visible()) _homeUI->Show();
+}
+
+void MainMenuUI::ResetToDiscovery(double delay) {
+    _resetToDiscovery.Stop();
+    if (delay <= 0) return ResetNow();
+    _resetToDiscovery.Once(delay, [this] { ResetNow(); });
+}
+
+void MainMenuUI::ResetNow() {
+    _episodeScreenUI->Hide();
+    _categories.ResetNavigation();
+    _swiper.ChangePage(kDiscoverPage, true);
+    emit scrollToTopRequested();
+    ShowHomeUI();
+}
+
+bool MainMenuUI::IsInFront() const {
+    return Visible() && !_episodeScreenUI->Visible() && _homeUI->CurrentTag() == FromType::Home;
+}
+
+void MainMenuUI::FollowPushRequest() {
+    const auto* push = _engine.Find<IPushData>();
+    const auto value = push ? push->FindPushValue("home_play_open") : std::nullopt;
+    if (!value) return;
+    const QList<StoryBlocks::Tile> tiles = _blocks.Tiles();
+    const int index = ParseInt(*value).value_or(-1);
+    if (index < 0 || index >= tiles.size()) return Log::Warning("Failed to parse \"home_play_open\" value from FCM!");
+    StoryPreviewButton::Open(tiles[index].storyId, tiles[index].blockType, true);
+}
+
+Task<> MainMenuUI::TryLoadPlayedNovel() {
+    const bool enabled = device::Current().preferences.GetInt(Constants::ResumeLastSessionEnabledKey, 1) != 0;
+    if (!enabled || !_stories.HasEpisodeToResume()) return {};
+    return StoriesStateExtensions::LoadEpisode(_stories.LastOpenedEpisode());
+}

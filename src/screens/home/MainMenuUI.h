@@ -1,0 +1,101 @@
+// The home screen: the discover page and, beside it, the categories page. It shows itself whenever the home scene has
+// loaded, keeps the story and episode that the player selected, and opens the episode screen for them.
+#pragma once
+
+#include "novel/audio/AudioManager.h"
+#include "novel/uis/ManagedUI.h"
+#include "screens/episode/EpisodeLinks.h"
+#include "screens/home/categories/MainMenuCategoriesUI.h"
+#include "screens/home/discover/FreeWeekendCountdown.h"
+#include "screens/home/discover/MainMenuAnimatedBillboard.h"
+#include "screens/home/discover/StoryBlocks.h"
+#include "services/player/PlayerLinks.h"
+#include "ui/paging/DoubleScreenSwiper.h"
+
+class EpisodeScreenUI;
+class HomeUI;
+class PlayerSession;
+namespace novel {
+class Engine;
+}  // namespace novel
+
+class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySelection {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Presenters are made in C++.")
+    Q_PROPERTY(ui::DoubleScreenSwiper* pagesSwiper READ PagesSwiper CONSTANT)
+    Q_PROPERTY(MainMenuAnimatedBillboard* billboard READ Billboard CONSTANT)
+    Q_PROPERTY(StoryBlocks* storyBlocks READ Blocks CONSTANT)
+    Q_PROPERTY(MainMenuCategoriesUI* categories READ Categories CONSTANT)
+    Q_PROPERTY(FreeWeekendCountdown* freeWeekendsTimer READ FreeWeekendsTimer CONSTANT)
+    // Written by the view: 1 at the top of the discover page, 0 at its bottom.
+    Q_PROPERTY(double discoverScroll MEMBER _discoverScroll NOTIFY OnDiscoverScrolled)
+public:
+    MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio);
+
+    void Start() override;
+    void Show() override;
+    void Hide() override;
+
+    // Selects the story's episode to open, or the next one when that is finished, and opens the episode screen.
+    void SelectStory(int storyId) override;
+    // Only replaces the selected story.
+    void SetStory(int storyId) override;
+    void ShowEpisodeScreen();
+    Q_INVOKABLE void OnHomeStoryClick();
+    void SelectGenre(Genre genre) override;
+    void SelectTrope(Trope trope) override;
+    // The next arrival in the home scene opens the episode screen for these.
+    void BackFromNovelQuitPopup(const Story& story, const EpisodePtr& episode) override;
+    void TryShowNotEnoughPopup(bool force) override;
+
+    // Shows the navigation bar, unless the episode screen is open.
+    void ShowHomeUI();
+    // Back to the top of the discover page, after that many seconds of real time. It replaces a pending reset.
+    void ResetToDiscovery(double delay);
+    // A tap on a page's title.
+    Q_INVOKABLE void SelectPage(int page);
+
+    double DiscoverScroll() const { return _discoverScroll; }
+    ui::DoubleScreenSwiper* PagesSwiper() { return &_swiper; }
+    MainMenuAnimatedBillboard* Billboard() { return &_billboard; }
+    StoryBlocks* Blocks() { return &_blocks; }
+    MainMenuCategoriesUI* Categories() { return &_categories; }
+    FreeWeekendCountdown* FreeWeekendsTimer() { return &_freeWeekendsTimer; }
+
+signals:
+    void OnStoryChanged(const QString& coverAlias, const Story& story, const EpisodePtr& episode);
+    void OnDiscoverScrolled();
+    void scrollToTopRequested();
+
+private:
+    void ConnectPages();
+    void OnSceneLoaded();
+    void SelectCurrentStory();
+    void RaiseStoryChanged();
+    void ShowCategoriesPage();
+    void ResetNow();
+    bool IsInFront() const;
+    void PlayMenuMusic();
+    void FollowPushRequest();
+    Task<> TryLoadPlayedNovel();
+
+    novel::Engine& _engine;
+    StoriesStateService& _stories;
+    PlayerSession& _session;
+    novel::AudioManager& _audio;
+    HomeUI* _homeUI = nullptr;
+    EpisodeScreenUI* _episodeScreenUI = nullptr;
+
+    ui::DoubleScreenSwiper _swiper;
+    MainMenuAnimatedBillboard _billboard;
+    StoryBlocks _blocks;
+    MainMenuCategoriesUI _categories;
+    FreeWeekendCountdown _freeWeekendsTimer;
+
+    Story _selectedStory;
+    EpisodePtr _selectedStoryPart;
+    double _discoverScroll = 1;
+    bool _backFromNovelQuitPopup = false;
+    Timer _resetToDiscovery{TimeKind::Real};
+};

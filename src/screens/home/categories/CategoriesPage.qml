@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorel.Episode
+import Vantorel.Home
+import Vantorel.Ui
+
+// The switch between tropes and genres, their rail, and the grid of the pressed one's stories.
+Item {
+    id: view
+    required property MainMenuCategoriesUI page
+
+    function revealSelected() {
+        rail.positionViewAtIndex(page.selectedIndex, ListView.Contain)
+        if (page.selectedIndex <= 0)
+            rail.contentX = rail.originX - rail.leftMargin
+    }
+
+    objectName: "categoriesPage"
+    Component.onCompleted: Qt.callLater(revealSelected)
+
+    Connections {
+        target: view.page
+
+        function onSelectionChanged() { Qt.callLater(view.revealSelected) }
+    }
+    SegmentedTabs {
+        id: mode
+        x: Theme.margin
+        y: Theme.spaceSmall
+        width: parent.width - 2 * x
+        tabs: [{name: "tropesButton", text: Terms.tr("Home/tropes")},
+               {name: "genresButton", text: Terms.tr("Home/genres")}]
+        currentIndex: view.page.tropesMode ? 0 : 1
+        onChosen: index => view.page.SelectMode(index === 0)
+    }
+    Item {
+        id: railRow
+        anchors { top: mode.bottom; topMargin: Theme.spaceSmall }
+        width: parent.width
+        height: Theme.touchTarget
+
+        SidewaysWheelStop {}
+        Rail {
+            id: rail
+            objectName: "categoryRail"
+            anchors.fill: parent
+            spacing: Theme.spaceSmall
+            model: view.page.categories
+            delegate: Chip {
+                required property int index
+                required property string modelData
+
+                text: modelData
+                selected: index === view.page.selectedIndex
+                onClicked: view.page.SelectCategory(index)
+            }
+            footer: LabelButton {
+                objectName: "allTropesButton"
+                visible: view.page.tropesMode
+                width: visible ? implicitWidth : 0
+                text: Terms.tr("Home/all_tropes")
+                iconName: "apps"
+                textColor: Theme.lilac
+                textSize: Theme.smallSize
+                onClicked: view.page.OpenAllTropes()
+            }
+        }
+    }
+    GridView {
+        id: grid
+        readonly property real tileWidth: cellWidth - Theme.spaceLarge
+
+        objectName: "storyGrid"
+        anchors { top: railRow.bottom; topMargin: Theme.spaceSmall; bottom: parent.bottom }
+        x: Theme.margin
+        width: 2 * cellWidth
+        topMargin: Theme.spaceTiny
+        cellWidth: Math.floor((parent.width - 2 * Theme.margin + Theme.spaceLarge) / 2)
+        cellHeight: Math.round(tileWidth * 1.45) + 62 + Theme.space
+        cacheBuffer: 0
+        currentIndex: -1
+        clip: true
+        model: view.page.stories
+        delegate: StoryTile {
+            required property var model
+
+            width: grid.tileWidth
+            blockType: view.page.stories.blockType
+            reportsTaps: true
+            storyId: model.storyId
+        }
+    }
+    ListStatus {
+        anchors.centerIn: grid
+        empty: grid.count === 0
+    }
+}

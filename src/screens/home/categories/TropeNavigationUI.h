@@ -1,0 +1,56 @@
+// The two pages that slide over the categories: all tropes by group, and the stories of one trope.
+#pragma once
+
+#include <QVariantList>
+
+#include "core/Task.h"
+#include "screens/home/StoryList.h"
+
+class StoriesStateService;
+
+class TropeNavigationUI : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to a presenter.")
+    Q_PROPERTY(bool allTropesOpen MEMBER _allTropesOpen NOTIFY pagesChanged)
+    Q_PROPERTY(bool selectedTropeOpen MEMBER _selectedTropeOpen NOTIFY pagesChanged)
+    // For each group {title, tropes}, and for each of its tropes that has stories {trope, name, markup}.
+    Q_PROPERTY(QVariantList groups MEMBER _groups NOTIFY groupsChanged)
+    Q_PROPERTY(QString selectedTropeTitle READ SelectedTropeTitle NOTIFY titleChanged)
+    Q_PROPERTY(StoryList* selectedStories READ SelectedStories CONSTANT)
+public:
+    static constexpr auto kFromEpisodeScreen = "episode_screen";
+
+    explicit TropeNavigationUI(StoriesStateService& stories);
+
+    void ShowAllTropes();
+    Q_INVOKABLE void HideAllTropes();
+    Q_INVOKABLE void SelectTrope(int trope) { ShowSelectedTrope(Trope(trope), "all_tropes"); }
+    void ShowSelectedTrope(Trope trope, const QString& from);
+    // Leaves the page of one trope for where it was opened from.
+    Q_INVOKABLE void BackToAllTropes();
+    // Closes both pages at once.
+    void ResetToDiscovery();
+
+    QString SelectedTropeTitle() const;
+    StoryList* SelectedStories() { return &_selectedStories; }
+
+signals:
+    void pagesChanged();
+    void groupsChanged();
+    void titleChanged();
+    void OnReset();
+    void OnBackToEpisodeScreen();
+
+private:
+    void BuildAllTropes();
+    void RefreshLocalization();
+
+    StoriesStateService& _stories;
+    QVariantList _groups;
+    StoryList _selectedStories{SortingBlockType::Trops};
+    std::optional<Trope> _selectedTrope;
+    QString _selectedTropeSource;
+    bool _allTropesOpen = false;
+    bool _selectedTropeOpen = false;
+};

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorel.Episode
+import Vantorel.Home
+import Vantorel.Ui
+
+// The page of all tropes and, over it, the page of one trope's stories.
+Item {
+    id: pages
+    required property TropeNavigationUI navigation
+
+    TropePage {
+        open: pages.navigation.allTropesOpen
+        title: Terms.tr("Home/all_tropes")
+        backName: "allTropesBackButton"
+        onBackPressed: pages.navigation.HideAllTropes()
+
+        list: ListView {
+            objectName: "allTropes"
+            anchors.fill: parent
+            topMargin: Theme.spaceSmall
+            bottomMargin: Theme.spaceWide
+            spacing: Theme.spaceWide
+            model: pages.navigation.groups
+            delegate: ParentTropeBlock {
+                required property var modelData
+
+                width: pages.width
+                group: modelData
+                onSelected: trope => pages.navigation.SelectTrope(trope)
+            }
+        }
+    }
+    TropePage {
+        open: pages.navigation.selectedTropeOpen
+        title: pages.navigation.selectedTropeTitle
+        backName: "selectedTropeBackButton"
+        onBackPressed: pages.navigation.BackToAllTropes()
+
+        list: ListView {
+            id: stories
+            objectName: "selectedStories"
+            leftMargin: Theme.margin
+            anchors.fill: parent
+            topMargin: Theme.spaceSmall
+            bottomMargin: Theme.spaceWide
+            spacing: Theme.spaceLarge
+            cacheBuffer: 0
+            model: pages.navigation.selectedStories
+            delegate: StoryTile {
+                required property int index
+                required property var model
+
+                width: pages.width - 2 * Theme.margin
+                blockType: pages.navigation.selectedStories.blockType
+                number: index + 1
+                reportsTaps: true
+                storyId: model.storyId
+            }
+
+            ListStatus {
+                anchors.centerIn: parent
+                empty: stories.count === 0
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorel.Episode
+import Vantorel.Home
+import Vantorel.Ui
+
+// The tiles of a block in one row. Tiles of one kind are equally high, and the row is as high as they are.
+Rail {
+    id: rail
+    required property StoryList stories
+    property real tileWidth
+
+    objectName: "rail" + stories.name
+    implicitHeight: 1
+    model: stories
+    delegate: StoryTile {
+        required property int index
+        required property var model
+
+        width: rail.tileWidth
+        blockType: rail.stories.blockType
+        number: index + 1
+        reportsTaps: true
+        storyId: model.storyId
+        onHeightChanged: rail.implicitHeight = height
+        Component.onCompleted: rail.implicitHeight = height
+    }
+}

@@ -1,0 +1,85 @@
+#include "screens/home/navigation/HomeUI.h"
+
+#include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/home/MainMenuUI.h"
+#include "services/analytics/MenuSenders.h"
+#include "services/foundation/SceneNames.h"
+
+using namespace CommonEventsData;
+
+namespace {
+
+constexpr double kResetDelaySeconds = 0.3;
+constexpr double kDiscoverScrollUpThreshold = 0.9;
+// Up to this position of the pages the discover page counts as in front.
+constexpr double kDiscoverInFront = 0.1;
+
+QString GetEventByTag(FromType tag) {
+    switch (tag) {
+        case FromType::Home: return HomeMainPressedEvent;
+        case FromType::Gallery: return HomeAgPressedEvent;
+        case FromType::Rewards: return HomeRewardsPressedEvent;
+        case FromType::PlayerProfile: return HomeProfilePressed;
+        default: return {};
+    }
+}
+
+}  // namespace
+
+HomeUI::HomeUI(novel::UIManager& uis)
+    : ManagedUI({.layer = novel::UILayer::Navigation, .role = novel::StoryRole::Independent}), _uis(uis) {}
+
+void HomeUI::Start() {
+    _mainMenuUI = _uis.GetUI<MainMenuUI>();
+    connect(_mainMenuUI, &MainMenuUI::OnDiscoverScrolled, this, &HomeUI::OnDiscoverScrollPositionChanged);
+    connect(_mainMenuUI->PagesSwiper(), &ui::DoubleScreenSwiper::PageChanged, this, &HomeUI::OnMainMenuPageChanged);
+}
+
+void HomeUI::Show() {
+    if (IsSceneActive(SceneNames::Home)) ManagedUI::Show();
+}
+
+void HomeUI::OpenHome() {
+    _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
+    SetHomeScrollUpActive(false);
+    if (_currentMenuTag == FromType::Home) return;
+    SetTag(FromType::Home);
+    if (_uis.GetUI<EpisodeScreenUI>()->Visible()) Hide();
+    if (auto* gallery = Gallery()) gallery->Hide();
+}
+
+void HomeUI::OpenGallery() {
+    _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
+    if (_currentMenuTag == FromType::Gallery) return;
+    SetTag(FromType::Gallery);
+    if (auto* gallery = Gallery()) gallery->Show();
+}
+
+void HomeUI::SetTag(FromType tag) {
+    emit OnMenuButtonPressed(tag);
+    TitleAnalytics::SendEvent(GetEventByTag(tag), 0, {{FromProp, CurrentHomeMenu()}});
+    _currentMenuTag = tag;
+    emit changed();
+}
+
+void HomeUI::SetGalleryRewardReady(bool ready) {
+    if (std::exchange(_galleryRewardReady, ready) != ready) emit changed();
+}
+
+novel::ManagedUI* HomeUI::Gallery() const {
+    return _uis.GetUI("GalleryPopup");
+}
+
+void HomeUI::OnDiscoverScrollPositionChanged() {
+    if (_currentMenuTag != FromType::Home || _mainMenuUI->PagesSwiper()->Position() > kDiscoverInFront) return;
+    SetHomeScrollUpActive(_mainMenuUI->DiscoverScroll() <= kDiscoverScrollUpThreshold);
+}
+
+void HomeUI::OnMainMenuPageChanged(double page) {
+    SetHomeScrollUpActive(page < 0.5 && _mainMenuUI->DiscoverScroll() <= kDiscoverScrollUpThreshold);
+}
+
+void HomeUI::SetHomeScrollUpActive(bool active) {
+    if (std::exchange(_scrollUpActive, active) != active) emit changed();
+}

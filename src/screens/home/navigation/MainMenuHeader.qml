@@ -1,0 +1,67 @@
+import QtQuick
+import Vantorel.Episode
+import Vantorel.Ui
+
+// The titles of the two pages, with an underline that follows the swipe, and the balances.
+Item {
+    id: header
+    property real position: 0
+    // The titles keep their state until a page is nearly in place.
+    property bool firstActive: true
+    signal pageChosen(int page)
+
+    implicitHeight: 64
+    onPositionChanged: if (position <= 0.1 || position >= 0.9) firstActive = position <= 0.1
+
+    component PageTitle: Pressable {
+        id: title
+        property bool active
+
+        horizontalPadding: Theme.spaceSmall
+
+        contentItem: TitleText {
+            text: title.text
+            color: title.active ? Theme.text : Theme.textMuted
+            font.pixelSize: Theme.headingSize
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    Row {
+        id: titles
+        anchors.verticalCenter: parent.verticalCenter
+        x: Theme.margin - Theme.spaceSmall
+        // Long titles give way to the balances.
+        scale: Math.min(1, (balances.x - x) / width)
+        transformOrigin: Item.Left
+
+        PageTitle {
+            id: discover
+            objectName: "discoverTitle"
+            text: Terms.tr("Home/discover")
+            active: header.firstActive
+            onClicked: header.pageChosen(0)
+
+            Rectangle {
+                x: Theme.spaceSmall + header.position * category.x
+                y: parent.height - Theme.spaceTiny
+                width: discover.availableWidth + header.position * (category.width - discover.width)
+                height: 3
+                radius: height / 2
+                gradient: AccentGradient {}
+            }
+        }
+        PageTitle {
+            id: category
+            objectName: "categoriesTitle"
+            text: Terms.tr("Home/categories")
+            active: !header.firstActive
+            onClicked: header.pageChosen(1)
+        }
+    }
+    CurrencyHeader {
+        id: balances
+        anchors { right: parent.right; rightMargin: Theme.spaceLarge; verticalCenter: parent.verticalCenter }
+    }
+}

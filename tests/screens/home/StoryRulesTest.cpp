@@ -1,0 +1,105 @@
+#include "screens/home/StoryRules.h"
+
+#include "../../services/ServicesTest.h"
+#include "core/Json.h"
+#include "screens/home/discover/FreeWeekendCountdown.h"
+#include "services/catalogue/TropeLocalization.h"
+#include "services/player/PlayerProgress.h"
+
+using namespace StoryRules;
+using enum SortingBlockType;
+using testing::ElementsAre;
+
+namespace {
+
+class StoryRulesTest : public ServicesTest {
+protected:
+    // Stories 1 to 9, with one plain episode each.
+    StoryRulesTest() {
+        for (int id = 1; id <= 9; ++id) {
+            catalogue.stories.emplaceBack().id = id;
+            SetEpisode(id, {});
+        }
+    }
+
+    Story& At(int id) { return catalogue.stories[id - 1]; }
+    void SetEpisode(int id, StoryPart episode) { At(id).episodes = {std::make_shared<StoryPart>(episode)}; }
+
+    static std::vector<int> Ids(const Stories& stories) {
+        std::vector<int> ids;
+        for (const Story* story : stories) ids.push_back(story->id);
+        return ids;
+    }
+
+    std::vector<int> Block(SortingBlockType type) const {
+        return Ids(InPlacementOrder(GetStoriesByBlockType(catalogue, type), type));
+    }
+
+    StoriesStateConfiguration catalogue;
+};
+
+TEST_F(StoryRulesTest, BlocksTakeTheirStoriesByFlagsDatesAndPlacement) {
+    game.clock.SetWallTime(QDateTime({2030, 6, 1}, {12, 0}));
+    const auto announce = [this](int id, int month) {
+        At(id).isComingSoon = true;
+        At(id).hasComingSoonDate = month > 0;
+        At(id).Month = month;
+        At(id).Day = 5;
+    };
+    announce(1, 0);
+    announce(2, 3);
+    announce(3, 9);
+    announce(4, 7);
+    At(1).isNewStoryFlag = At(5).isNewStoryFlag = At(6).isNewStoryFlag = true;
+    SetEpisode(2, {.isNewEpisode = true});
+    SetEpisode(7, {.isNewEpisode = true, .isComingSoon = true});
+    At(6).episodes.clear();
+    At(4).sorting.sortingBlocks = {{ComingSoon, ::Genre::None, 2}};
+    At(5).sorting.sortingBlocks = {{Trops, ::Genre::None, 2}, {Recommended, ::Genre::None, 1}};
+    At(6).sorting.sortingBlocks = {{Trops, ::Genre::None, 1}, {FreeWeekends, ::Genre::None, 1}};
+
+    EXPECT_THAT(Block(NewReleases), ElementsAre(2, 5));
+    EXPECT_THAT(Block(ComingSoon), ElementsAre(3, 2, 1, 7, 4));
+    EXPECT_THAT(Block(Recommended), ElementsAre(7, 8, 9, 5));
+    EXPECT_THAT(Block(Trops), ElementsAre(6, 5));
+    EXPECT_THAT(Block(FreeWeekends), ElementsAre());
+}
+
+TEST_F(StoryRulesTest, ThePlayersStoriesAreCutToSixBeforeMissingOnesAreDropped) {
+    Launch();
+    for (const int id : {1, 2, 4, 6, 3, 7, 99}) PlayerState::SetPlayedStory(id);
+    for (const int id : {9, 3, 5, 8}) PlayerState::SetLike(id);
+    At(8).episodes.clear();
+
+    EXPECT_THAT(Block(MyStories), ElementsAre(7, 3, 6, 4, 2));
+    EXPECT_THAT(Block(MyStoriesAll), ElementsAre(7, 3, 6, 4, 2, 1, 5, 9));
+}
+
+TEST_F(StoryRulesTest, ChartsDropUnknownStoriesAndRefuseRepeatedOnes) {
+    const QList<TopChartsNovelData> chart = {{5, 10}, {99, 50}, {2, 10}, {7, 30}};
+    EXPECT_THAT(Ids(GetStoriesByBlockType(catalogue, MostPopular, chart)), ElementsAre(7, 2, 5));
+    EXPECT_THAT(Ids(OfChart(catalogue, chart)), ElementsAre(5, 2, 7));
+    EXPECT_THROW(GetStoriesByBlockType(catalogue, MostPopular, {{5, 1}, {5, 2}}), Error);
+}
+
+TEST_F(StoryRulesTest, AGenreIsOrderedByItsOwnPositions) {
+    using G = ::Genre;
+    for (const int id : {1, 2, 3, 4}) At(id).sorting.genres = {G::Drama, G::Horror};
+    At(1).sorting.sortingBlocks = At(4).sorting.sortingBlocks = {{SortingBlockType::Genre, G::Horror, 2}};
+    At(2).sorting.sortingBlocks = {{SortingBlockType::Genre, G::Drama, 7}};
+    EXPECT_THAT(Ids(OfGenre(catalogue, G::Horror)), ElementsAre(2, 1, 4, 3));
+}
+
+TEST(HomeTexts, TropesForAnalytics) {
+    EXPECT_EQ(TropeLocalization::GetAnalyticsTitle(Trope::EnemiesToLovers), "Enemies to lovers");
+    EXPECT_EQ(TropeLocalization::GetAnalyticsTitle(Trope::GrumpySunshine), "Grumpy x sunshine");
+    EXPECT_EQ(TropeLocalization::GetAnalyticsTitle(Trope::CEOBillionaire), "Ceo / billionaire");
+}
+
+TEST(HomeTexts, FreeWeekendCountdown) {
+    const std::pair<int, QString> cases[] = {
+        {97445, "1d 03:04:05"}, {86400, "1d 00:00:00"}, {86399, "23:59:59"}, {59, "00:00:59"}, {-5, "00:00:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(FreeWeekendCountdown::FormatRemaining(seconds), text);
+}
+
+}  // namespace
