@@ -19,19 +19,20 @@ Pressable {
     pressedScale: isRow ? 0.98 : 0.96
     onClicked: presenter.ActiveObject()
 
-    contentItem: Loader { sourceComponent: tile.isRow ? row : poster }
+    contentItem: Column {
+        Repeater {
+            model: tile.isRow ? 0 : 1
+            PosterLook { width: tile.width; presenter: tile.presenter }
+        }
+        Repeater {
+            model: tile.isRow ? 1 : 0
+            RowLook { width: tile.width; presenter: tile.presenter; number: tile.number }
+        }
+    }
 
     Binding { target: tile.presenter; property: "storyId"; value: tile.storyId }
     Binding { target: tile.presenter; property: "sortingType"; value: tile.blockType }
     Binding { target: tile.presenter; property: "reportsTaps"; value: tile.reportsTaps }
     // Both looks have two lines for the title.
     Binding { target: tile.presenter; property: "optimizedTitleSize"; value: false }
-    Component {
-        id: poster
-        PosterLook { presenter: tile.presenter }
-    }
-    Component {
-        id: row
-        RowLook { presenter: tile.presenter; number: tile.number }
-    }
 }
