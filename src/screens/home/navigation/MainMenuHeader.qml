@@ -1,5 +1,4 @@
 import QtQuick
-import Vantorel.Episode
 import Vantorel.Ui
 
 // The titles of the two pages, with an underline that follows the swipe, and the balances.
@@ -60,7 +59,7 @@ Item {
             onClicked: header.pageChosen(1)
         }
     }
-    CurrencyHeader {
+    Item {
         id: balances
         anchors { right: parent.right; rightMargin: Theme.spaceLarge; verticalCenter: parent.verticalCenter }
     }
