@@ -43,7 +43,9 @@ Item {
         Rail {
             id: rail
             objectName: "categoryRail"
-            anchors.fill: parent
+            width: allTropes.visible ? allTropes.x : parent.width
+            height: parent.height
+            clip: true
             spacing: Theme.spaceSmall
             model: view.page.categories
             delegate: Chip {
@@ -54,16 +56,17 @@ Item {
                 selected: index === view.page.selectedIndex
                 onClicked: view.page.SelectCategory(index)
             }
-            footer: LabelButton {
-                objectName: "allTropesButton"
-                visible: view.page.tropesMode
-                width: visible ? implicitWidth : 0
-                text: Terms.tr("Home/all_tropes")
-                iconName: "apps"
-                textColor: Theme.lilac
-                textSize: Theme.smallSize
-                onClicked: view.page.OpenAllTropes()
-            }
+        }
+        LabelButton {
+            id: allTropes
+            objectName: "allTropesButton"
+            anchors { right: parent.right; rightMargin: Theme.spaceSmall }
+            visible: view.page.tropesMode
+            text: Terms.tr("Home/all")
+            iconName: "apps"
+            textColor: Theme.lilac
+            textSize: Theme.smallSize
+            onClicked: view.page.OpenAllTropes()
         }
     }
     GridView {
