@@ -44,7 +44,8 @@ void SendPageEvents(double page, bool swiped) {
 
 }  // namespace
 
-MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio)
+MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session,
+                       novel::AudioManager& audio)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent}),
       _engine(engine),
       _stories(stories),

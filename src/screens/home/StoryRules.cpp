@@ -58,7 +58,8 @@ Stories ComingSoon(const StoriesStateConfiguration& catalogue) {
 Stories MostPopular(const StoriesStateConfiguration& catalogue, const QList<TopChartsNovelData>& chart) {
     QHash<int, qint64> opens;
     for (const TopChartsNovelData& row : chart) {
-        if (opens.contains(row.novelId)) throw Error(Format("The weekly chart names the story {0} twice.", row.novelId));
+        if (opens.contains(row.novelId))
+            throw Error(Format("The weekly chart names the story {0} twice.", row.novelId));
         opens[row.novelId] = row.opens;
     }
     const Stories charted = Matching(catalogue, [&](const Story& story) { return opens.contains(story.id); });

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// A Loader refuses bound components, so the looks reach the tile through their context.
+// qmllint disable unqualified
 import QtQuick
 import Vantorel.Ui
 import Vantorel.Episode
@@ -16,18 +17,14 @@ Pressable {
 
     objectName: "story" + storyId
     implicitWidth: isRow ? 300 : 140
+    implicitHeight: look.height
     pressedScale: isRow ? 0.98 : 0.96
     onClicked: presenter.ActiveObject()
 
-    contentItem: Column {
-        Repeater {
-            model: tile.isRow ? 0 : 1
-            PosterLook { width: tile.width; presenter: tile.presenter }
-        }
-        Repeater {
-            model: tile.isRow ? 1 : 0
-            RowLook { width: tile.width; presenter: tile.presenter; number: tile.number }
-        }
+    Loader {
+        id: look
+        width: tile.width
+        sourceComponent: tile.isRow ? row : poster
     }
 
     Binding { target: tile.presenter; property: "storyId"; value: tile.storyId }
@@ -35,4 +32,12 @@ Pressable {
     Binding { target: tile.presenter; property: "reportsTaps"; value: tile.reportsTaps }
     // Both looks have two lines for the title.
     Binding { target: tile.presenter; property: "optimizedTitleSize"; value: false }
+    Component {
+        id: poster
+        PosterLook { presenter: tile.presenter }
+    }
+    Component {
+        id: row
+        RowLook { presenter: tile.presenter; number: tile.number }
+    }
 }

@@ -1,4 +1,5 @@
-// The navigation bar at the bottom of the home scene: which tab is current, and which screens each tab opens and closes.
+// The navigation bar at the bottom of the home scene: which tab is current, and which screens each tab opens and
+// closes.
 #pragma once
 
 #include <QQmlEngine>
