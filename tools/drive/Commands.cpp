@@ -125,6 +125,8 @@ const Command kCommands[] = {
      }},
     {"type", "\"text\"", "Types into the focused field; \\n is Return.",
      [](Playthrough& play, const Words& words) { play.Type(words[0].text); }},
+    {"key", "NAME", "Presses a key, such as Space or Return.",
+     [](Playthrough& play, const Words& words) { play.PressKey(words[0].text); }},
     {"wait", "T [SECONDS]", "Lets time pass until the target is on the screen.",
      [](Playthrough& play, const Words& words) { WaitFor(play, words, true); }},
     {"gone", "T [SECONDS]", "Lets time pass until it is not.",

@@ -172,6 +172,16 @@ bool Playthrough::CanType() const {
     return focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
+void Playthrough::PressKey(const QString& name) {
+    const QKeySequence key(name);
+    if (key.isEmpty() || key[0].key() == Qt::Key_unknown) throw Error("there is no key " + name);
+    // Shortcuts reach only the active window, and a bare display has nobody to activate it.
+    _window->requestActivate();
+    if (!QTest::qWaitForWindowActive(_window.get())) throw Error("the window does not take keys");
+    QTest::keySequence(_window.get(), key);
+    _stepped.clock.Advance(kFrame);
+}
+
 void Playthrough::Type(const QString& text) {
     if (!CanType()) throw Error("no text field has the focus");
     for (const char32_t character : text.toStdU32String()) {

@@ -46,6 +46,7 @@ public:
     void Wheel(const Word& target, QPoint notches);
     bool CanType() const;
     void Type(const QString& text);
+    void PressKey(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
