@@ -9,6 +9,7 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/loading/LoadingPanel.h"
 #include "screens/episode/stats/StatsUI.h"
@@ -149,7 +150,7 @@ void AddScenes(Game& game) {
 
 void AddStoryUIs(novel::UIRegistry& uis) {
     uis.Add<novel::ContinueInputUI>();
-    uis.Add<novel::ConfirmationPanel>({"ConfirmationUI"});
+    uis.Add<ConfirmationUI>();
     uis.Add<novel::VariableInputPanel>();
 }
 
