@@ -1,0 +1,72 @@
+// Advances and unlocks achievements from what the rest of the game reports. An unlock earns experience at once; its
+// diamonds are paid by whoever presents it, and until then it waits in a list that travels with the global save.
+#pragma once
+
+#include "services/progress/SpriteSource.h"
+#include "services/progress/achievements/AchievementsCloud.h"
+#include "services/progress/achievements/AchievementsConfiguration.h"
+
+class ICustomSaves;
+class PlayerProfileService;
+class QImage;
+
+class AchievementsService : public ServiceWithRemoteConfig<AchievementsConfiguration>, public SpriteSource {
+    Q_OBJECT
+public:
+    AchievementsService(AchievementsConfiguration& configuration, const Content& content, ICustomSaves& saves,
+                        PlayerProfileService& profile, cloud::PlayFabClient& playFab);
+
+    Task<> InitializeServiceAsync() override;
+    void SaveGlobalState(novel::StateMap& state) const override;
+    void LoadGlobalState(const novel::StateMap& state) override;
+
+    // The story's last episode was finished, for the first time or again.
+    void ProcessCompletedNovel(const Story& story);
+    // A card of that story is about to be recorded as unlocked.
+    Task<> ProcessUnlockArt(int storyId);
+    void ProcessRestartNovel();
+    void ProcessRomanticThings();
+    // A login day is 24 hours from the last counted login.
+    void ProcessDailyLogin();
+
+    // Progress and goal.
+    std::pair<float, float> GetAchieveProgressCortege(int achieveId) const;
+    int GetUnlockedAchievementsCount() const;
+    // The whole percentage of players who hold it; 0 when unknown.
+    Task<int> GetAchievementPercent(int achieveId) { return _cloud.GetAchievementPercent(achieveId); }
+
+    bool MainRewardReady() const;
+    void GetRewardForCollectedAchievements();
+
+    // Unlocked but not yet presented and paid, oldest first.
+    QList<Achieve> UnlockedAchievesToShow() const;
+    // Does not save: the caller saves once it has paid the diamonds.
+    void RemoveAchieveToShow(int achieveId) { _unlockedAchievesToShow.removeAll(achieveId); }
+
+    Task<> ShareAchieveWithScreenShot(const Achieve& achieve, const QImage& screenshot);
+
+signals:
+    void OnAchieveUnlocked(int achieveId);
+    // A step left it below its goal.
+    void OnAchieveProgress(int achieveId);
+    void OnAchievesBecameAvailableToShow(const QList<Achieve>& achieves);
+
+private:
+    Task<> Initialize();
+    Task<> TryCountPlayerInCloud();
+
+    QList<Achieve> Locked(AchieveType type) const;
+    // For the types of which only the first configured counts.
+    std::optional<Achieve> FirstIfLocked(AchieveType type) const;
+    void ProcessProgress(const Achieve& achieve);
+    int AchieveProgress(const Achieve& achieve) const;
+    int AchieveGoal(const Achieve& achieve) const;
+    void UnlockAchieve(const Achieve& achieve);
+    void TryShowUnlockedAchieves();
+
+    ICustomSaves& _saves;
+    PlayerProfileService& _profile;
+    AchievementsCloud _cloud;
+    QList<int> _unlockedAchievesToShow;
+    int _lastUnlockedArtNovelId = 0;
+};

@@ -1,0 +1,77 @@
+// Small goals that start again at every local midnight. Counts and claims stay on the device; only the timer that ends
+// the day travels with the global save.
+#pragma once
+
+#include "core/JsonRecord.h"
+#include "novel/Service.h"
+#include "services/foundation/CurrencyType.h"
+
+class ICustomSaves;
+namespace device {
+class Preferences;
+}
+
+enum class DailyTaskType { Login, ChoiceFree, ChoicePremium, Episode };
+NAMED_ENUM(DailyTaskType, Login, ChoiceFree, ChoicePremium, Episode)
+
+// Tasks that agree in list, type and need are one task.
+struct DailyTaskItem {
+    bool isSecondListTask = false;
+    DailyTaskType taskType = DailyTaskType::Login;
+    int tasksNeedToComplete = 0;
+    // Only keys and diamonds are paid.
+    CurrencyType rewardCurrencyType = CurrencyType::None;
+    int rewardCurrencyAmount = 0;
+    JSON_MEMBERS(isSecondListTask, taskType, tasksNeedToComplete, rewardCurrencyType, rewardCurrencyAmount)
+};
+
+struct DailyTasksConfiguration {
+    static constexpr auto kName = "DailyTasksConfiguration";
+
+    QList<DailyTaskItem> dailyChallenges;
+    JSON_MEMBERS(dailyChallenges)
+};
+
+struct DailyTaskState {
+    int count = 0;
+    bool isCompleted = false;
+    bool isRewardReady = false;
+};
+
+class DailyTasksService : public novel::Service {
+    Q_OBJECT
+public:
+    DailyTasksService(const DailyTasksConfiguration& configuration, device::Preferences& preferences,
+                      ICustomSaves& saves)
+        : _configuration(configuration), _preferences(preferences), _saves(saves) {}
+
+    const DailyTasksConfiguration& Configuration() const { return _configuration; }
+
+    Task<> InitializeServiceAsync() override;
+    // Starts a new day if the last one is over.
+    void ResetService() override;
+
+    // Counts one occurrence for every task of that type.
+    void SetTaskIncrement(DailyTaskType type);
+    DailyTaskState GetTaskState(const DailyTaskItem& task) const;
+
+    bool IsRewardReady() const { return _countRewardReady > 0; }
+    void UpdateRewardReady();
+    // Pays the task. The caller makes sure that its reward is ready.
+    void TaskRewardReceived(const DailyTaskItem& task);
+
+    // The task's preference keys.
+    static QString GetVarCounter(const DailyTaskItem& task);
+    static QString GetVarIsReceived(const DailyTaskItem& task);
+
+signals:
+    void OnRewardReadyChanged();
+
+private:
+    void Initialize();
+
+    const DailyTasksConfiguration& _configuration;
+    device::Preferences& _preferences;
+    ICustomSaves& _saves;
+    int _countRewardReady = 0;
+};

@@ -1,0 +1,75 @@
+// The hunt for hearts hidden in screens and stories: which have been found, and the diamonds that each goal pays.
+// The found hearts travel with the global save.
+#pragma once
+
+#include "services/foundation/ServiceWithRemoteConfig.h"
+
+class ICustomSaves;
+
+// The numbers are stored.
+enum class HeartPlaceType { None, FinalScreen, AchieveGranted, UnlockArts = 4, RedditCommunityClick, ArtGallery };
+NAMED_ENUM(HeartPlaceType, None, FinalScreen, AchieveGranted, UnlockArts, RedditCommunityClick, ArtGallery)
+
+// Where a screen puts a heart. Each kind of place reads the ids that it needs.
+struct HeartPlacement {
+    HeartPlaceType place = HeartPlaceType::None;
+    int novelId = 0;
+    int episodeId = 0;
+    int achieveId = 0;
+    int heartId = 0;
+    JSON_MEMBERS(place, novelId, episodeId, achieveId, heartId)
+};
+
+struct EventReward {
+    int heartsGoal = 0;
+    int diamondsReward = 0;
+    JSON_MEMBERS(heartsGoal, diamondsReward)
+};
+
+struct HeartHuntConfiguration : RemoteConfiguration {
+    static constexpr auto kName = "HeartHuntConfiguration";
+
+    bool eventActive = false;
+    QList<HeartPlacement> heartPlacements;
+    // Without any, the hunt is not running.
+    QList<EventReward> rewards;
+    JSON_MEMBERS(RemoteVariableID, eventActive, heartPlacements, rewards)
+};
+
+class HeartHuntService : public ServiceWithRemoteConfig<HeartHuntConfiguration> {
+    Q_OBJECT
+public:
+    HeartHuntService(HeartHuntConfiguration& configuration, ICustomSaves& saves)
+        : ServiceWithRemoteConfig(configuration), _saves(saves) {}
+
+    void SaveGlobalState(novel::StateMap& state) const override;
+    void LoadGlobalState(const novel::StateMap& state) override;
+
+    bool HeartAvailable(int heartId) const;
+    // Each heart counts once.
+    void UnlockHeart(int heartId);
+
+    // All three measure against the largest goal.
+    bool HuntFinished() const;
+    float GetHuntProgress() const;
+    QString GetHuntProgressText() const;
+
+    void ResetAll();
+
+signals:
+    // Raised before the diamonds are added.
+    void OnBonusGranted(int diamonds);
+
+private:
+    struct GlobalState {
+        QList<int> grantedHearts;
+        int grantedHeartsCount = 0;
+        JSON_MEMBERS(grantedHearts, grantedHeartsCount)
+    };
+
+    int LargestGoal() const;
+    void PayReachedGoal();
+
+    ICustomSaves& _saves;
+    GlobalState _state;
+};

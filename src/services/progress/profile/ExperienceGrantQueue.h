@@ -1,0 +1,67 @@
+// Carries earned experience to the backend, whose answer alone sets the player's total and level.
+//
+// Grants are kept on the device until confirmed, and go out one at a time, in order. A failed one holds up those behind
+// it, and is tried again when the next is queued or the game starts again.
+#pragma once
+
+#include "core/Flow.h"
+#include "core/JsonRecord.h"
+#include "core/Task.h"
+
+class ICustomSaves;
+namespace cloud {
+struct Clients;
+}
+namespace device {
+class Device;
+}
+
+struct PendingExperienceGrant {
+    QString eventType;
+    // The backend pays each id once.
+    QString eventId;
+    // What the grant counts as in the weekly league, if anything.
+    std::optional<QString> weeklyEventType;
+    std::optional<QString> weeklyEventId;
+    int expectedXp = 0;
+    JSON_MEMBERS(eventType, eventId, weeklyEventType, weeklyEventId, expectedXp)
+};
+
+class ExperienceGrantQueue : public QObject {
+    Q_OBJECT
+public:
+    static constexpr auto PendingExperienceGrantsKey = "PendingPlayerExperienceGrantsV1";
+
+    ExperienceGrantQueue(device::Device& device, cloud::Clients& cloud, ICustomSaves& saves);
+
+    void QueueExperienceGrant(const PendingExperienceGrant& grant);
+    // Takes over the backend's totals, then sends what is waiting. Nothing is sent before this has ended.
+    Task<> SynchronizePlayerExperienceAsync();
+
+signals:
+    void OnExperienceStartRewarding(int addedXp);
+    void OnExperienceRewarded(int addedXp);
+
+private:
+    struct PendingExperienceGrants {
+        QList<PendingExperienceGrant> items;
+        JSON_MEMBERS(items)
+    };
+    struct PlayerExperienceGrantResult;
+
+    void LoadPendingExperienceGrants();
+    void SavePendingExperienceGrants();
+    Task<> ProcessPendingExperienceGrantsAsync();
+    Json BuildExperienceAuthPayload() const;
+    Json BuildExperienceGrantPayload(const PendingExperienceGrant& grant) const;
+    Task<PlayerExperienceGrantResult> CallAsync(QString function, Json payload);
+    Task<> ApplyExperienceGrantAsync(QString eventType, PlayerExperienceGrantResult result);
+    Task<> SendExperienceAnalyticsWhenReadyAsync(QString eventType, PlayerExperienceGrantResult result);
+
+    device::Device& _device;
+    cloud::Clients& _cloud;
+    ICustomSaves& _saves;
+    PendingExperienceGrants _pending;
+    Flow _processing;
+    bool _synchronized = false;
+};
