@@ -44,7 +44,8 @@ Rectangle {
         opacity: 0.7 * (1 - view.controlsAway)
     }
     Shade {
-        anchors.bottom: floor.top
+        // The two overlap, or the art would show through the seam.
+        anchors { bottom: floor.top; bottomMargin: -2 }
         width: parent.width
         height: 300
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Ui
 import Vantorel.Episode
@@ -6,7 +5,6 @@ import Vantorel.Episode
 Rectangle {
     id: view
     required property LoadingPanel presenter
-    readonly property var coverTemplates: ({Motes: motes})
 
     color: Theme.ground
 
@@ -15,14 +13,10 @@ Rectangle {
         source: view.presenter.image
         placeholder: Theme.ground
     }
-    Loader {
+    MotesCover {
         anchors.fill: parent
-        active: view.visible
-        sourceComponent: view.coverTemplates[view.presenter.coverTemplate] ?? null
-    }
-    Component {
-        id: motes
-        MotesCover { values: view.presenter.coverData }
+        visible: view.presenter.coverTemplate === "Motes"
+        values: view.presenter.coverData
     }
     Shade {
         anchors.bottom: parent.bottom

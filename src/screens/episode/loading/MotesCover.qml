@@ -10,6 +10,7 @@ Item {
     property real time
 
     NumberAnimation on time {
+        running: cover.visible
         from: 0
         to: 1
         duration: 1000 * (cover.values.seconds ?? 12)
@@ -17,7 +18,7 @@ Item {
     }
 
     Repeater {
-        model: cover.values.count ?? 30
+        model: cover.visible ? cover.values.count ?? 30 : 0
 
         Rectangle {
             required property int index
