@@ -7,8 +7,8 @@
 #include "services/player/PlayerProgress.h"
 
 using namespace StoryRules;
-using enum SortingBlockType;
 using testing::ElementsAre;
+using Type = SortingBlockType;
 
 namespace {
 
@@ -54,15 +54,15 @@ TEST_F(StoryRulesTest, BlocksTakeTheirStoriesByFlagsDatesAndPlacement) {
     SetEpisode(2, {.isNewEpisode = true});
     SetEpisode(7, {.isNewEpisode = true, .isComingSoon = true});
     At(6).episodes.clear();
-    At(4).sorting.sortingBlocks = {{ComingSoon, ::Genre::None, 2}};
-    At(5).sorting.sortingBlocks = {{Trops, ::Genre::None, 2}, {Recommended, ::Genre::None, 1}};
-    At(6).sorting.sortingBlocks = {{Trops, ::Genre::None, 1}, {FreeWeekends, ::Genre::None, 1}};
+    At(4).sorting.sortingBlocks = {{Type::ComingSoon, Genre::None, 2}};
+    At(5).sorting.sortingBlocks = {{Type::Trops, Genre::None, 2}, {Type::Recommended, Genre::None, 1}};
+    At(6).sorting.sortingBlocks = {{Type::Trops, Genre::None, 1}, {Type::FreeWeekends, Genre::None, 1}};
 
-    EXPECT_THAT(Block(NewReleases), ElementsAre(2, 5));
-    EXPECT_THAT(Block(ComingSoon), ElementsAre(3, 2, 1, 7, 4));
-    EXPECT_THAT(Block(Recommended), ElementsAre(7, 8, 9, 5));
-    EXPECT_THAT(Block(Trops), ElementsAre(6, 5));
-    EXPECT_THAT(Block(FreeWeekends), ElementsAre());
+    EXPECT_THAT(Block(Type::NewReleases), ElementsAre(2, 5));
+    EXPECT_THAT(Block(Type::ComingSoon), ElementsAre(3, 2, 1, 7, 4));
+    EXPECT_THAT(Block(Type::Recommended), ElementsAre(7, 8, 9, 5));
+    EXPECT_THAT(Block(Type::Trops), ElementsAre(6, 5));
+    EXPECT_THAT(Block(Type::FreeWeekends), ElementsAre());
 }
 
 TEST_F(StoryRulesTest, ThePlayersStoriesAreCutToSixBeforeMissingOnesAreDropped) {
@@ -71,23 +71,22 @@ TEST_F(StoryRulesTest, ThePlayersStoriesAreCutToSixBeforeMissingOnesAreDropped) 
     for (const int id : {9, 3, 5, 8}) PlayerState::SetLike(id);
     At(8).episodes.clear();
 
-    EXPECT_THAT(Block(MyStories), ElementsAre(7, 3, 6, 4, 2));
-    EXPECT_THAT(Block(MyStoriesAll), ElementsAre(7, 3, 6, 4, 2, 1, 5, 9));
+    EXPECT_THAT(Block(Type::MyStories), ElementsAre(7, 3, 6, 4, 2));
+    EXPECT_THAT(Block(Type::MyStoriesAll), ElementsAre(7, 3, 6, 4, 2, 1, 5, 9));
 }
 
 TEST_F(StoryRulesTest, ChartsDropUnknownStoriesAndRefuseRepeatedOnes) {
     const QList<TopChartsNovelData> chart = {{5, 10}, {99, 50}, {2, 10}, {7, 30}};
-    EXPECT_THAT(Ids(GetStoriesByBlockType(catalogue, MostPopular, chart)), ElementsAre(7, 2, 5));
+    EXPECT_THAT(Ids(GetStoriesByBlockType(catalogue, Type::MostPopular, chart)), ElementsAre(7, 2, 5));
     EXPECT_THAT(Ids(OfChart(catalogue, chart)), ElementsAre(5, 2, 7));
-    EXPECT_THROW(GetStoriesByBlockType(catalogue, MostPopular, {{5, 1}, {5, 2}}), Error);
+    EXPECT_THROW(GetStoriesByBlockType(catalogue, Type::MostPopular, {{5, 1}, {5, 2}}), Error);
 }
 
 TEST_F(StoryRulesTest, AGenreIsOrderedByItsOwnPositions) {
-    using G = ::Genre;
-    for (const int id : {1, 2, 3, 4}) At(id).sorting.genres = {G::Drama, G::Horror};
-    At(1).sorting.sortingBlocks = At(4).sorting.sortingBlocks = {{SortingBlockType::Genre, G::Horror, 2}};
-    At(2).sorting.sortingBlocks = {{SortingBlockType::Genre, G::Drama, 7}};
-    EXPECT_THAT(Ids(OfGenre(catalogue, G::Horror)), ElementsAre(2, 1, 4, 3));
+    for (const int id : {1, 2, 3, 4}) At(id).sorting.genres = {Genre::Drama, Genre::Horror};
+    At(1).sorting.sortingBlocks = At(4).sorting.sortingBlocks = {{Type::Genre, Genre::Horror, 2}};
+    At(2).sorting.sortingBlocks = {{Type::Genre, Genre::Drama, 7}};
+    EXPECT_THAT(Ids(OfGenre(catalogue, Genre::Horror)), ElementsAre(2, 1, 4, 3));
 }
 
 TEST(HomeTexts, TropesForAnalytics) {

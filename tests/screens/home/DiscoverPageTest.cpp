@@ -1,0 +1,94 @@
+#include <QQuickItem>
+
+#include "core/Json.h"
+#include "drive/Commands.h"
+#include "support/Testing.h"
+
+namespace {
+
+class DiscoverPageTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::GameWindow::PrepareProcess(); }
+
+    void Play(const QString& lines) {
+        for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
+    }
+
+    // That many stories, each of which is in every block and category that it can be in.
+    void Launch(int count) {
+        Json catalogue = Json::parse(R"({"categoryTropes": ["SlowBurn"], "stories": []})");
+        Json story = Json::parse(R"({"title": "Story", "coverAlias": "moon", "billboardCoverAlias": "moon",
+            "isNewStoryFlag": true, "episodes": [{"id": 1}, {"id": 2, "isComingSoon": true}],
+            "sorting": {"tropes": ["SlowBurn"]}})");
+        for (int id = 1; id <= count; ++id) {
+            story["id"] = id;
+            story["isActiveOnBillboard"] = id <= 3;
+            catalogue["stories"].push_back(story);
+        }
+        content.Write("Configs/StoriesStateConfiguration.json", QByteArray::fromStdString(catalogue.dump()));
+        play.Relaunch(false);
+        if (!std::exchange(_launched, true)) Play("tap acceptTerms; tap allowNotifications");
+        Play("wait discoverPage; gone startScreen; advance 1");
+    }
+
+    static QList<QQuickItem*> ItemsOf(QQuickItem* item) {
+        QList<QQuickItem*> items = {item};
+        for (QQuickItem* child : item->childItems()) items += ItemsOf(child);
+        return items;
+    }
+
+    // How far the list has been scrolled, once it is at rest.
+    double Scrolled(const QString& name, const char* property) {
+        Play("advance 2");
+        const QList<QQuickItem*> items = ItemsOf(play.Window().contentItem());
+        const auto list = std::ranges::find(items, name, &QObject::objectName);
+        return list == items.end() ? throw Error("no " + name) : (*list)->property(property).toDouble();
+    }
+
+    ScratchFolder content;
+    drive::Playthrough play{{.contentDirs = {content.Path()}}, {432, 936}};
+
+private:
+    bool _launched = false;
+};
+
+TEST_F(DiscoverPageTest, ALargeCatalogueMakesNoMoreItemsThanASmallOne) {
+    const auto itemsFor = [this](int stories) {
+        Launch(stories);
+        Play("tap categoriesTitle; advance 1");
+        return ItemsOf(play.Window().contentItem()).size();
+    };
+    const qsizetype few = itemsFor(10);
+    EXPECT_EQ(itemsFor(500), few);
+}
+
+TEST_F(DiscoverPageTest, EachGestureMovesOneThingOnly) {
+    Launch(40);
+    const std::pair<QString, int> hands[] = {{"drag", 150}, {"swipe", 150}, {"wheel", 2}};
+    for (const auto& [hand, way] : hands) {
+        SCOPED_TRACE(hand.toStdString());
+        const double rail = Scrolled("railNewReleases", "contentX");
+
+        Play(QString("%1 railNewReleases %2 0").arg(hand).arg(-way));
+        const double moved = Scrolled("railNewReleases", "contentX");
+        EXPECT_GT(moved, rail + 50);
+        Play(QString("%1 billboard %2 0").arg(hand).arg(-way));
+        EXPECT_EQ(Scrolled("discoverPage", "contentY"), 0);
+        Play("gone categoriesPage 0");
+
+        for (const QString from : {"railNewReleases", "billboard"}) {
+            Play(QString("%1 %2 0 %3").arg(hand, from).arg(-way));
+            EXPECT_GT(Scrolled("discoverPage", "contentY"), 100);
+            Play("tap homeTab; advance 1");
+        }
+        EXPECT_EQ(Scrolled("railNewReleases", "contentX"), moved);
+
+        Play(QString("%1 \"New releases\" %2 0; advance 1; gone discoverPage 0").arg(hand).arg(-way));
+        Play(QString("%1 storyGrid 0 %2").arg(hand).arg(-way));
+        EXPECT_GT(Scrolled("storyGrid", "contentY"), 100);
+        Play(QString("%1 storyGrid %2 0; advance 1; gone categoriesPage 0").arg(hand).arg(way));
+        Play("wait bottomBar 0");  // no gesture was taken for a tap
+    }
+}
+
+}  // namespace
