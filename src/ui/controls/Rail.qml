@@ -3,6 +3,7 @@ import Vantorel.Ui
 
 // A row that scrolls sideways from edge to edge. It makes only the items in sight.
 ListView {
+    id: rail
     orientation: ListView.Horizontal
     leftMargin: Theme.margin
     rightMargin: Theme.margin
@@ -10,4 +11,6 @@ ListView {
     cacheBuffer: 0
     currentIndex: -1
     flickableDirection: Flickable.AutoFlickIfNeeded
+
+    WheelScroll { list: rail; sideways: true }
 }

@@ -39,7 +39,6 @@ Item {
         width: parent.width
         height: Theme.touchTarget
 
-        SidewaysWheelStop {}
         Rail {
             id: rail
             objectName: "categoryRail"
@@ -92,6 +91,8 @@ Item {
             reportsTaps: true
             storyId: model.storyId
         }
+
+        WheelScroll { list: grid }
     }
     ListStatus {
         anchors.centerIn: grid

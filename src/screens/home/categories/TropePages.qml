@@ -16,6 +16,7 @@ Item {
         onBackPressed: pages.navigation.HideAllTropes()
 
         list: ListView {
+            id: groups
             objectName: "allTropes"
             anchors.fill: parent
             topMargin: Theme.spaceSmall
@@ -29,6 +30,8 @@ Item {
                 group: modelData
                 onSelected: trope => pages.navigation.SelectTrope(trope)
             }
+
+            WheelScroll { list: groups }
         }
     }
     TropePage {
@@ -58,6 +61,7 @@ Item {
                 storyId: model.storyId
             }
 
+            WheelScroll { list: stories }
             ListStatus {
                 anchors.centerIn: parent
                 empty: stories.count === 0

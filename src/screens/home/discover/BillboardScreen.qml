@@ -16,9 +16,8 @@ Item {
     }
     Shade {
         width: parent.width
-        height: 130
+        height: 140
         fromTop: true
-        strength: 0.8
     }
     Shade {
         anchors { bottom: parent.bottom; bottomMargin: -1 }

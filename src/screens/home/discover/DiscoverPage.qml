@@ -21,6 +21,7 @@ Flickable {
     onContentYChanged: menu.discoverScroll = 1 - contentY / range
     onMovementStarted: toTop.stop()
 
+    WheelScroll { list: page }
     Connections {
         target: page.menu
 
@@ -41,6 +42,8 @@ Flickable {
     }
     Column {
         id: column
+        readonly property real lowestSeen: page.contentY + page.height
+
         width: page.width
         topPadding: billboard.visible ? 0 : page.headerHeight
         spacing: Theme.spaceWide
@@ -66,7 +69,7 @@ Flickable {
                 stories: modelData
                 topCharts: page.menu.storyBlocks.topCharts
                 // The column has not placed a block that stands at 0.
-                inSight: visible && y > 0 && y < page.contentY + page.height
+                inSight: y > 0 && y < column.lowestSeen
                 onPlayCurrent: page.menu.OnHomeStoryClick()
             }
         }

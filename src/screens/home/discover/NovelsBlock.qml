@@ -53,7 +53,6 @@ Column {
         width: parent.width
         height: block.wasSeen ? tiles.height : block.usualHeight
 
-        SidewaysWheelStop {}
         Column {
             id: tiles
 

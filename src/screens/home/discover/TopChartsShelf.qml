@@ -49,6 +49,8 @@ Column {
                 reportsTaps: shelf.charts.ReportsTaps(index)
                 storyId: model.storyId
             }
+
+            WheelScroll { list: grid; sideways: true }
         }
         ListStatus {
             id: status

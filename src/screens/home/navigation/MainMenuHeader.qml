@@ -20,7 +20,7 @@ Item {
 
         contentItem: TitleText {
             text: title.text
-            color: title.active ? Theme.text : Theme.textMuted
+            color: title.active ? Theme.text : Theme.alpha(Theme.text, 0.62)
             font.pixelSize: Theme.headingSize
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.NoWrap
