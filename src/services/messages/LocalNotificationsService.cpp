@@ -105,13 +105,11 @@ void LocalNotificationsService::CancelNotificationByKey(const QString& key) {
 
 void LocalNotificationsService::ScheduleNovelRetention(int novelId) {
     CancelReplaceable();
-    const Story* story = _stories.Configuration().FindStory(novelId);
-    if (!story) return;
-
+    const Story story = _stories.Configuration().FindStory(novelId);
     const bool hurried = IsDebugSwitchOn("NotificationDeeplinkTestEnabled");
     const Data data = {{"type", "continue_novel"}, {"novel_id", ToText(novelId)}};
     int index = 0;
-    for (const auto& reminder : story->localNotificationsData) {
+    for (const auto& reminder : story.localNotificationsData) {
         const int hours = reminder.scheduleHours;
         const int seconds = hurried ? hours * kTestSecondsInDay / 24 : hours * kSecondsInHour;
         const QString key = Format("{0}_{1}", novelId, index++);
