@@ -27,8 +27,8 @@ void DesktopNotifier::Show(const Notification& notification) {
     constexpr int kUsualTimeOut = -1;
     const QVariantMap hints = {{"suppress-sound", notification.silent}};
     const QVariantList arguments = {
-        "Vantorel",    kReplacesNothing, QString(),    notification.title, notification.text.toHtmlEscaped(),
-        QStringList(), hints,            kUsualTimeOut};
+        "Vantorel", kReplacesNothing, QString(), notification.title, notification.text.toHtmlEscaped(), QStringList(),
+        hints,      kUsualTimeOut};
 
     auto* call = new QDBusPendingCallWatcher(CallDesktop("Notify", arguments), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, id = notification.id] {

@@ -57,7 +57,7 @@ Item {
         LabelButton {
             objectName: "cancelSignIn"
             Layout.fillWidth: true
-            text: Terms.tr("Common/cancel")
+            text: Terms.tr("Account/cancel")
             onClicked: view.presenter.Cancel()
         }
     }

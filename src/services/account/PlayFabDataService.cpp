@@ -148,7 +148,8 @@ void PlayFabDataService::SaveData() {
 Task<> PlayFabDataService::UploadAsync() {
     const QByteArray save = _engine.Get<novel::StateManager>().GlobalState().Serialize(_device.debugBuild);
     const auto version = co_await _client.UpdateUserData(SaveKey, QString::fromUtf8(save));
-    if (!version) co_return Log::Warning(Format("Failed to save UserData with error: {0}", version.GetError().Report()));
+    if (!version)
+        co_return Log::Warning(Format("Failed to save UserData with error: {0}", version.GetError().Report()));
     Log::Info(Format("User Data updated successfully {0} Data Version: {1}", "\n", version.Value()));
 }
 

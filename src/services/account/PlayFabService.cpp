@@ -121,7 +121,8 @@ Task<> PlayFabService::UnlinkAsync(Socials socials) {
     const auto unlinked = co_await SendUnlink(socials);
     if (!unlinked) {
         const QString name = socials == Socials::Apple ? "apple" : EnumName(socials);
-        co_return Log::Warning(Format("Failed to unlink {0} account with error: {1}", name, unlinked.GetError().message));
+        co_return Log::Warning(
+            Format("Failed to unlink {0} account with error: {1}", name, unlinked.GetError().message));
     }
     Log::Info(Format("Unlinked {0} account Successfully!", EnumName(socials)));
     _currentLoginMode = Socials::None;

@@ -15,7 +15,9 @@ struct LocalNotificationsConfiguration : RemoteConfiguration {
         JSON_MEMBERS(alias, type, enabled)
 
         QString Title() const { return device::Current().terms.Translate("LocalNotifications/" + alias + "_title"); }
-        QString Message() const { return device::Current().terms.Translate("LocalNotifications/" + alias + "_message"); }
+        QString Message() const {
+            return device::Current().terms.Translate("LocalNotifications/" + alias + "_message");
+        }
     };
 
     QList<LocalNotificationData> data;
