@@ -10,7 +10,3 @@ Task<> FirebaseDependencies::CheckAsync() {
     co_await EndOfFrame();
     _status = DependencyStatus::Available;
 }
-
-Task<> FirebaseDependencies::WaitUntilAvailableAsync() {
-    while (!IsAvailable()) co_await Delay(1);
-}

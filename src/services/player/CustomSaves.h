@@ -24,6 +24,7 @@ public:
 
 private:
     Task<> SaveEpisodeAsync();
+    void SaveRemoteData();
     void Upload();
 
     novel::Engine& _engine;

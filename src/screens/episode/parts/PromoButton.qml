@@ -12,7 +12,7 @@ Pressable {
 
     background: Rectangle {
         radius: Theme.radius
-        color: button.down ? Theme.surfaceRaised : Theme.glass
+        color: button.down ? Theme.surfaceRaised : Theme.alpha(Theme.ground, 0.9)
         border.color: Theme.hairline
     }
 

@@ -40,7 +40,8 @@ Item {
     Column {
         y: cover.height + Theme.spaceSmall
         width: parent.width
-        spacing: 3
+        // The serif leaves room below its last line.
+        spacing: -2
 
         TileTitle {
             width: parent.width

@@ -7,7 +7,6 @@ TitleText {
     font.pixelSize: Theme.bodySize
     lineHeightMode: Text.FixedHeight
     lineHeight: font.pixelSize + 1
-    bottomPadding: 2
     maximumLineCount: 2
     elide: Text.ElideRight
 }

@@ -1,0 +1,141 @@
+#include "../../services/ServicesTest.h"
+#include "novel/state/StateManager.h"
+#include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/loading/LoadingPanel.h"
+#include "screens/episode/tile/StoryPreviewOnExit.h"
+#include "services/foundation/SceneNames.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
+#include "ui/widgets/ToastUI.h"
+
+namespace {
+
+constexpr int kMoon = 2;
+constexpr int kTable = 1;
+
+class EpisodeScreenTest : public ServicesTest {
+protected:
+    EpisodeScreenTest() {
+        for (const QString name : {"moon_1", "moon_2", "moon_3", "table_1"}) {
+            content.Write("Scripts/" + name + ".story", "One.\nTwo.\n@stop\n");
+        }
+        Launch();
+    }
+
+    EpisodeScreenUI& Screen() { return *novel::FindUI<EpisodeScreenUI>(); }
+    LoadingPanel& Loading() { return *novel::FindUI<LoadingPanel>(); }
+
+    void BeginToOpen(int storyId, int episodeId) {
+        const Story story = StoriesStateExtensions::GetCurrentStory(storyId);
+        Screen().InitAndShow(story, story.FindEpisode(episodeId));
+    }
+    void Open(int storyId, int episodeId) {
+        BeginToOpen(storyId, episodeId);
+        game.clock.Advance(1);
+    }
+    void Play() {
+        Screen().StartButton()->Click();
+        game.clock.Advance(2);
+    }
+    void ReadAndLeave(int storyId, int episodeId) {
+        Open(storyId, episodeId);
+        Play();
+        Await(PlayerState::SaveSlotAsync(storyId, episodeId));
+        Await(novel::Get<novel::StateManager>().ResetStateAsync());
+        LoadScene(SceneNames::Home);
+        game.clock.Advance(1);
+    }
+    void ExpectPlaying(int storyId, int episodeId) {
+        EXPECT_TRUE(PlayerState::IsPlayingEpisode());
+        EXPECT_EQ(PlayerState::CurrentLoadedBook(), storyId);
+        EXPECT_EQ(PlayerState::CurrentLoadedBookPart(), episodeId);
+        EXPECT_EQ(PlayerState::Session().LastOpenedEpisode()->id, episodeId);
+    }
+};
+
+TEST_F(EpisodeScreenTest, AReplayIsTheCurrentEpisodeAndASecondPressIsIgnored) {
+    PlayerState::SetLastOpenedPartInBook(3, kMoon);
+    int launches = 0;
+    QObject::connect(&novel::Get<EpisodeStarter>(), &EpisodeStarter::OnEpisodeLoadingStarted, [&] { ++launches; });
+    Open(kMoon, 1);
+    Screen().StartButton()->Click();
+    Play();
+
+    EXPECT_EQ(launches, 1);
+    ExpectPlaying(kMoon, 1);
+    EXPECT_EQ(PlayerState::GetLastOpenedPartInBook(kMoon), 3);
+}
+
+TEST_F(EpisodeScreenTest, RestartingAnUnbegunEpisodeReplaysTheOneBefore) {
+    PlayerState::SetBookPartFinished(true, kMoon, 1);
+    PlayerState::SetBookPartFinished(true, kMoon, 2);
+    Open(kMoon, 3);
+    Screen().OnClickRestart();
+    game.clock.Advance(1);
+    auto& dialog = *novel::FindUI<RestartConfirmationPanel>();
+    EXPECT_EQ(dialog.property("episodeNumber").toInt(), 2);
+    dialog.ConfirmEpisode();
+    game.clock.Advance(2);
+
+    ExpectPlaying(kMoon, 2);
+    EXPECT_TRUE(PlayerState::GetBookPartFinished(kMoon, 1));
+    EXPECT_FALSE(PlayerState::GetBookPartFinished(kMoon, 2));
+}
+
+TEST_F(EpisodeScreenTest, AFinishedStoryStaysFinishedAsLongAsItsOwnSlotExists) {
+    ReadAndLeave(kMoon, 3);
+    PlayerState::SetBookPartFinished(true, kMoon, 3);
+    // After a relaunch the slot has to be read and checked again, which takes time.
+    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(false));
+    Launch();
+    BeginToOpen(kTable, 1);
+    Open(kMoon, 3);
+    EXPECT_FALSE(Screen().StartButton()->Shown());
+    EXPECT_TRUE(PlayerState::GetBookPartFinished(kMoon, 3));
+
+    PlayerState::DeleteSlot(kMoon, 3);
+    Open(kMoon, 3);
+    EXPECT_TRUE(Screen().StartButton()->Shown());
+    EXPECT_FALSE(PlayerState::GetBookPartFinished(kMoon, 3));
+}
+
+TEST_F(EpisodeScreenTest, LateCoversNeverLandOnAnotherStory) {
+    Open(kTable, 1);
+    BeginToOpen(kMoon, 2);
+    Open(kTable, 1);
+    EXPECT_TRUE(Screen().property("cover").toString().endsWith("table"));
+    EXPECT_TRUE(Loading().property("image").toString().endsWith("table"));
+    EXPECT_EQ(Loading().property("coverTemplate").toString(), "");
+    EXPECT_FALSE(Screen().property("coverLoading").toBool());
+}
+
+TEST_F(EpisodeScreenTest, AFailedLaunchTellsThePlayerAndEndsAtHome) {
+    Story story = StoriesStateExtensions::GetCurrentStory(kMoon);
+    story.episodes = {std::make_shared<StoryPart>(StoryPart{.id = 1, .scriptName = "lost"})};
+    Screen().InitAndShow(story, story.episodes.first());
+    game.clock.Advance(1);
+    Play();
+
+    EXPECT_TRUE(IsSceneActive(SceneNames::Home));
+    EXPECT_TRUE(novel::FindUI<ToastUI>()->Visible());
+    EXPECT_FALSE(Loading().Visible());
+}
+
+TEST_F(EpisodeScreenTest, TheLoadingScreenRotatesItsTipsAndAShowCallsOffAPendingHide) {
+    Open(kMoon, 1);
+    Loading().Show();
+    const QString first = Loading().Tip();
+    game.clock.Advance(3.1);
+    EXPECT_NE(Loading().Tip(), first);
+
+    Loading().Hide();
+    game.clock.Advance(0.3);
+    Loading().Show();
+    game.clock.Advance(1);
+    EXPECT_TRUE(Loading().Visible());
+}
+
+}  // namespace
