@@ -15,6 +15,8 @@ GameOptions ParseGameOptions(QCommandLineParser& parser, const QStringList& argu
         {"content", "A content folder whose files stand in for the built-in ones. May be repeated.", "DIR"},
         {"backend", "The address of a backend, in place of the one inside the game.", "URL"},
         {"language", "The device's language, as a two-letter code.", "CODE"},
+        {"notification", "Start as a tap on a notification would: its id in notifications.json, or \"next\".", "ID"},
+        {"app-link", "Start as opening this link would.", "URL"},
     });
     if (!parser.parse(arguments)) throw Error(parser.errorText() + " See --help.");
     if (parser.isSet("help")) parser.showHelp();
@@ -24,6 +26,8 @@ GameOptions ParseGameOptions(QCommandLineParser& parser, const QStringList& argu
         .contentDirs = parser.values("content"),
         .backend = QUrl(parser.value("backend"), QUrl::StrictMode),
         .language = parser.value("language"),
+        .notification = parser.value("notification"),
+        .appLink = parser.value("app-link"),
     };
     const bool isWebAddress = options.backend.scheme() == "http" || options.backend.scheme() == "https";
     if (parser.isSet("backend") && (!isWebAddress || options.backend.host().isEmpty())) {

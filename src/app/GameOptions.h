@@ -17,6 +17,8 @@ struct GameOptions {
     QStringList contentDirs;  // Searched before the built-in content.
     QUrl backend;             // Empty for the local backend inside the game.
     QString language;         // The device's language; empty for the system's.
+    QString notification;     // The local notification whose tap starts the game: its id, or "next".
+    QString appLink;          // The link that opens the game.
     bool debugBuild = false;
 
     // For the driver and tests: what stands in for the real network, and for the date of the backend inside the game.

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/Online.h"
+#include "device/Notifications.h"
 #include "novel/BuiltInServices.h"
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/actors/stage/CharacterManager.h"
@@ -9,6 +10,10 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "screens/account/ActiveSessionAlert.h"
+#include "screens/account/DataDifferenceAlert.h"
+#include "screens/account/DataPriorityUI.h"
+#include "screens/account/SignInSheet.h"
 #include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/loading/LoadingPanel.h"
@@ -21,9 +26,14 @@
 #include "screens/start/Starter.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/account/FacebookManager.h"
+#include "services/account/GoogleAuthService.h"
+#include "services/account/PlayFabDataService.h"
 #include "services/analytics/PlayerIdentityService.h"
 #include "services/analytics/StorySenders.h"
 #include "services/analytics/TimersEvent.h"
+#include "services/backend/FirebaseDatabaseService.h"
+#include "services/backend/GamingService.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/CoverServices.h"
 #include "services/catalogue/NovelsStatsService.h"
@@ -33,6 +43,8 @@
 #include "services/foundation/RemoteConfigManagerFirebase.h"
 #include "services/foundation/UILocalizationService.h"
 #include "services/foundation/ValidDateTime.h"
+#include "services/messages/FirebaseMessageReceiver.h"
+#include "services/messages/RequestNotifications.h"
 #include "services/player/CustomSaves.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerSession.h"
@@ -111,6 +123,46 @@ void AddAnalytics(novel::Engine& engine) {
     engine.Add<StoryDropoutAnalytics>();
 }
 
+void AddMessages(Game& game) {
+    novel::Engine& engine = game.Engine();
+    device::Device& device = game.Device();
+    engine.Provide(game.Own<device::Notifications>(device.data, device.lifecycle, device.notificationPermission,
+                                                   game.Options().notification));
+    engine.AddReady<FirebaseMessageReceiver, IMessageReceiver, IPushData>(engine.Construct<FirebaseMessageReceiver>());
+    engine.Add<LocalNotificationsService, IRetentionReminders>({.priority = 10});
+    engine.Add<RequestNotifications>({.priority = 10});
+}
+
+void AddAccount(Game& game) {
+    novel::Engine& engine = game.Engine();
+    auto& secrets = game.Own<device::SecretStore>(game.Device().data);
+    auto& accounts = game.Own<LocalAccounts>(engine.Get<cloud::AccountsClient>(), secrets);
+    engine.Provide(secrets);
+    engine.Provide(accounts);
+    engine.Provide(game.Own<AppLink>(game.Options().appLink));
+
+    engine.Add<FirebaseFunctionsService, IFirebaseFunctionsService, ITopCharts, IStoryOpenCounter>(
+        {.priority = -13, .doNotReset = true});
+    engine.Add<GoogleAuthService>({.priority = -12, .doNotReset = true});
+    engine.Add<FacebookManager>({.priority = -10, .doNotReset = true});
+    engine.Add<PlayFabService, IPlayerAccount>({.priority = -9, .doNotReset = true});
+    engine.Add<PlayFabDataService, IGlobalSaveUploader>({.priority = -8, .doNotReset = true});
+    engine.Add<GamingService>({.priority = -2});
+    engine.Add<FirebaseDatabaseService>();
+    engine.WhenInitialized(&engine, [&engine] {
+        auto& identity = engine.Get<PlayerIdentityService>();
+        QObject::connect(&engine.Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, &identity,
+                         [&identity] { identity.RefreshAfterPlayFabAccountChangeAsync(); });
+    });
+
+    auto& differenceAlert = game.Own<DataDifferenceAlert>();
+    engine.Provide<IDataDifferenceAlert>(differenceAlert);
+    game.Overlays().Add(differenceAlert);
+    game.Overlays().Add(game.Own<SignInSheet>(accounts));
+    game.Overlays().Add(game.Own<ActiveSessionAlert>(engine.Get<IMessageReceiver>(), game.Device().lifecycle));
+    game.UIs().Add<DataPriorityUI>();
+}
+
 void AddServices(Game& game) {
     novel::Engine& engine = game.Engine();
     engine.Provide(game.UIs());
@@ -119,6 +171,8 @@ void AddServices(Game& game) {
     AddCatalogue(engine);
     AddPlayer(engine);
     AddAnalytics(engine);
+    AddMessages(game);
+    AddAccount(game);
 }
 
 void AddEpisodeScreens(novel::UIRegistry& uis) {

@@ -9,6 +9,7 @@
 #include "app/QuitSignals.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "device/DesktopNotifier.h"
 #include "device/DesktopPlatform.h"
 #include "ui/window/GameWindow.h"
 
@@ -46,6 +47,7 @@ int Play() {
 
     const auto window = game.CreateWindow();
     device::Device& device = game.Device();
+    const device::DesktopNotifier notifier(game.Engine().Get<device::Notifications>());
     const QuitSignals quitSignals(device.lifecycle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&device.lifecycle, &device::Lifecycle::OnQuit, window.get(), [&] {

@@ -10,3 +10,7 @@ Task<> FirebaseDependencies::CheckAsync() {
     co_await EndOfFrame();
     _status = DependencyStatus::Available;
 }
+
+Task<> FirebaseDependencies::WaitUntilAvailableAsync() {
+    while (!IsAvailable()) co_await Delay(1);
+}

@@ -13,6 +13,8 @@ public:
 
     DependencyStatus Status() const { return _status; }
     bool IsAvailable() const { return _status == DependencyStatus::Available; }
+    // Looks once a second, for as long as it takes.
+    Task<> WaitUntilAvailableAsync();
 
 private:
     Task<> CheckAsync();

@@ -8,8 +8,8 @@
 #include "services/player/PlayerState.h"
 
 Task<> CustomSaves::InitializeServiceAsync() {
-    connect(&_lifecycle, &AppLifecycle::OnAppPause, this, &CustomSaves::SaveRemoteData);
-    connect(&_lifecycle, &AppLifecycle::OnAppQuit, this, &CustomSaves::SaveRemoteData);
+    connect(&_lifecycle, &AppLifecycle::OnAppPause, this, &CustomSaves::Upload);
+    connect(&_lifecycle, &AppLifecycle::OnAppQuit, this, &CustomSaves::Upload);
     return {};
 }
 
@@ -31,11 +31,6 @@ Task<> CustomSaves::SaveEpisodeAsync() {
     const double progress = double(_player.Spot().lineIndex) / std::max(script->LineCount(), 1);
     co_await PlayerState::SaveSlotAsync(-1, -1);
     PlayerState::SetEpisodeProgress(script->Name(), progress);
-}
-
-void CustomSaves::SaveRemoteData() {
-    if (PlayerState::IsDataPendingToFetch()) return PlayerState::SetIsDataPendingToFetch(false);
-    Upload();
 }
 
 void CustomSaves::Upload() {

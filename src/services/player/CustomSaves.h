@@ -24,7 +24,6 @@ public:
 
 private:
     Task<> SaveEpisodeAsync();
-    void SaveRemoteData();
     void Upload();
 
     novel::Engine& _engine;

@@ -12,6 +12,7 @@ Item {
     property alias message: message.text
     // Gives it a close button, and lets a tap beside it dismiss it.
     property bool closable: false
+    property int fadeTime: Theme.normal
     default property alias content: column.data
     signal dismissed
 
@@ -20,7 +21,7 @@ Item {
     visible: opacity > 0
 
     Behavior on opacity {
-        NumberAnimation { duration: Theme.normal }
+        NumberAnimation { duration: popup.fadeTime }
     }
 
     Scrim { onTapped: if (popup.closable && popup.open) popup.dismissed() }

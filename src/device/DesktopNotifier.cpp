@@ -1,0 +1,44 @@
+#include "device/DesktopNotifier.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingReply>
+
+namespace device {
+
+namespace {
+
+QDBusPendingCall CallDesktop(const QString& method, const QVariantList& arguments) {
+    const QString service = "org.freedesktop.Notifications";
+    auto call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().asyncCall(call);
+}
+
+}  // namespace
+
+DesktopNotifier::DesktopNotifier(Notifications& notifications) {
+    connect(&notifications, &Notifications::OnDisplayed, this, &DesktopNotifier::Show);
+    connect(&notifications, &Notifications::OnCancelled, this, &DesktopNotifier::Close);
+}
+
+void DesktopNotifier::Show(const Notification& notification) {
+    constexpr uint kReplacesNothing = 0;
+    constexpr int kUsualTimeOut = -1;
+    const QVariantMap hints = {{"suppress-sound", notification.silent}};
+    const QVariantList arguments = {
+        "Vantorel", kReplacesNothing, QString(), notification.title, notification.text.toHtmlEscaped(), QStringList(),
+        hints,      kUsualTimeOut};
+
+    auto* call = new QDBusPendingCallWatcher(CallDesktop("Notify", arguments), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, id = notification.id] {
+        if (const QDBusPendingReply<uint> reply = *call; reply.isValid()) _desktopIds.insert(id, reply.value());
+        call->deleteLater();
+    });
+}
+
+void DesktopNotifier::Close(int id) {
+    if (_desktopIds.contains(id)) CallDesktop("CloseNotification", {_desktopIds.take(id)});
+}
+
+}  // namespace device

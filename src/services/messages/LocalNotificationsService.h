@@ -1,0 +1,65 @@
+// Posts the game's reminders, remembers those that it may have to replace, and holds the data of the one that started
+// the game. On the first launch it posts nothing.
+#pragma once
+
+#include "services/messages/LocalNotificationsConfiguration.h"
+#include "services/player/PlayerLinks.h"
+
+class StoriesStateService;
+namespace device {
+class Notifications;
+}
+
+class LocalNotificationsService : public ServiceWithRemoteConfig<LocalNotificationsConfiguration>,
+                                  public IRetentionReminders {
+    Q_OBJECT
+public:
+    using Data = QMap<QString, QString>;
+
+    LocalNotificationsService(LocalNotificationsConfiguration& configuration, novel::Engine& engine,
+                              device::Device& device, device::Notifications& notifications,
+                              StoriesStateService& stories);
+
+    Task<> InitializeServiceAsync() override;
+    void SaveGlobalState(novel::StateMap& state) const override;
+    void LoadGlobalState(const novel::StateMap& state) override;
+
+    // One with a `saveId` replaces the last one of that id; one without can never be cancelled.
+    void ScheduleNotification(const QString& title, const QString& message, int seconds, bool silent,
+                              const Data& props = {}, const QString& saveId = {});
+    void CancelAllNotifications();
+    void CancelNotificationByKey(const QString& key);
+    // Replaces the reminders of the story played before.
+    void ScheduleNovelRetention(int novelId) override;
+
+    // Empty when no notification started the game.
+    const Data& DeepLinkData() const { return _deepLinkData; }
+    std::optional<int> TryGetNovelIdToLoad() const { return ParseInt(_deepLinkData.value("novel_id")); }
+    std::optional<QString> TryGetOfferIdToShow() const { return FindDeepLinkValue("offer_id_to_show"); }
+    std::optional<QString> TryGetDeeplinkBodyText() const { return FindDeepLinkValue("body"); }
+
+    bool AreNotificationsEnabled() const { return _device.notificationPermission.IsGranted(); }
+    void NotificationsGrantedEvent() { emit OnNotificationGranted(); }
+
+signals:
+    void OnNotificationGranted();
+
+private:
+    std::optional<QString> FindDeepLinkValue(const QString& key) const;
+    void HandleDeepLink(const QString& intentData);
+    void CancelById(const QString& id);
+    void CancelReplaceable();
+    void RefreshWeekly();
+    void RefreshReEngagement();
+    bool IsDebugSwitchOn(const QString& preference) const;
+    void SaveLocally();
+
+    novel::Engine& _engine;
+    device::Device& _device;
+    device::Notifications& _notifications;
+    StoriesStateService& _stories;
+    // The ids of posted notifications by save key.
+    Data _savedNotifications;
+    Data _deepLinkData;
+    bool _initialized = false;
+};

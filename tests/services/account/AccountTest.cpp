@@ -1,0 +1,244 @@
+// Whole games, one after another, on one real backend.
+#include <QDir>
+
+#include "drive/SteppedGame.h"
+#include "novel/state/StateManager.h"
+#include "screens/account/ActiveSessionAlert.h"
+#include "screens/account/DataDifferenceAlert.h"
+#include "screens/account/DataPriorityUI.h"
+#include "services/account/GoogleAuthService.h"
+#include "services/account/PlayFabDataService.h"
+#include "services/account/SaveSummary.h"
+#include "services/foundation/IRemoteConfigManager.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "support/cloud/TestBackend.h"
+
+namespace {
+
+using enum DataPriority;
+
+class AccountTest : public testing::Test {
+protected:
+    // Closes the running game, and makes one on that device without starting it.
+    void SwitchTo(const QString& device) {
+        game.reset();
+        game.emplace(GameOptions{.dataDir = devices.Path() + '/' + device, .backend = backend.Url()});
+    }
+
+    void BeginStart() {
+        game->clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        game->TheGame().Engine().InitializeAsync();
+        game->clock.Advance(5);
+    }
+
+    void Launch(const QString& device) {
+        SwitchTo(device);
+        BeginStart();
+        ASSERT_TRUE(game->TheGame().Engine().Initialized());
+    }
+
+    // Leaves only what a phone keeps: its id.
+    void Uninstall(const QString& device) {
+        game.reset();
+        const QByteArray id = devices.Read(device + "/device.json");
+        QDir(devices.Path() + '/' + device).removeRecursively();
+        devices.Write(device + "/device.json", id);
+    }
+
+    void Play(SaveSummary progress, bool upload = true) {
+        PlayerState::SetTotalEpisodesCount(progress.episodes);
+        PlayerState::SetKeysCount(progress.keys);
+        PlayerState::SetDiamondsCount(progress.diamonds);
+        Await(novel::Get<ICustomSaves>().SaveGlobalAsync(upload));
+        game->clock.Settle();
+    }
+
+    void SignIn(Socials socials, const QString& name) {
+        const Task<> done = novel::Get<PlayFabService>().SignInWithSocialMedia(socials);
+        Await(novel::Get<LocalAccounts>().SubmitAsync(name, "a password"));
+        Await(done);
+    }
+
+    void PauseAndResume() {
+        game->Device().lifecycle.Pause();
+        game->Device().lifecycle.Resume();
+        game->clock.Advance(1);
+    }
+
+    static void Answer(ProgressChoice& choice, DataPriority priority) {
+        choice.SelectPriority(priority);
+        choice.ApplyData();
+        Clock::Current().Advance(5);
+    }
+
+    static SaveSummary InGame() {
+        return {PlayerState::TotalEpisodesCount(), PlayerState::KeysCount(), PlayerState::DiamondsCount()};
+    }
+
+    static SaveSummary InCloud() {
+        const QString save = Await(novel::Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave");
+        return SaveSummary::Of(*novel::VariableManager::GlobalVariablesOf(novel::StateMap::Parse(save.toUtf8())));
+    }
+
+    ScratchFolder devices;
+    TestBackend backend;
+    std::optional<SteppedGame> game;
+};
+
+TEST_F(AccountTest, AReinstallGetsItsProgressBackWhicheverRequestOfTheStartFails) {
+    const SaveSummary progress{4, 7, 90};
+    Launch("phone");
+    Play(progress);
+    Uninstall("phone");
+    Launch("phone");
+    EXPECT_EQ(InGame(), progress);
+    EXPECT_EQ(SaveSummary::Of(game->Device().preferences), progress);
+
+    const int requests = game->Network().Count("/Client/");
+    for (const int failures : {1, 3}) {
+        for (int first = 0; first < requests; ++first) {
+            SCOPED_TRACE(testing::Message() << failures << " failing from request " << first);
+            Uninstall("phone");
+            SwitchTo("phone");
+            game->Network().Fail("/Client/", failures, first);
+            BeginStart();
+            for (int pause = 0; pause < 5; ++pause) PauseAndResume();
+            game->clock.Advance(30);
+            ASSERT_EQ(InCloud(), progress);
+            EXPECT_EQ(InGame(), progress);
+        }
+    }
+}
+
+TEST_F(AccountTest, DecidesBetweenTheRemoteAndTheLocalSave) {
+    const struct {
+        Socials login;
+        SaveSummary remote, local;
+        DataPriority answer;  // None: the player is not asked
+        bool remoteWins;
+    } cases[] = {
+        {Socials::None, {5, 1, 1}, {3, 9, 9}, None, true},       {Socials::None, {3, 9, 9}, {5, 1, 1}, None, false},
+        {Socials::None, {3, 1, 9}, {3, 1, 1}, None, false},      {Socials::Facebook, {3, 1, 1}, {3, 1, 1}, None, false},
+        {Socials::Facebook, {2, 1, 1}, {4, 1, 1}, Remote, true}, {Socials::Google, {4, 1, 9}, {4, 1, 1}, Local, false},
+        {Socials::Google, {7, 1, 1}, {4, 1, 1}, Local, true},
+    };
+    for (int row = 0; const auto& c : cases) {
+        const QString device = Format("device{0}", row++);
+        SCOPED_TRACE(device.toStdString());
+        Launch(device);
+        if (c.login != Socials::None) SignIn(c.login, device);
+        Play(c.remote);
+        Play(c.local, false);
+
+        SwitchTo(device);
+        BeginStart();
+        ProgressChoice& choice = *static_cast<DataDifferenceAlert&>(novel::Get<IDataDifferenceAlert>()).Choice();
+        ASSERT_EQ(choice.IsOpen(), c.answer != None);
+        Answer(choice, c.answer);
+        EXPECT_FALSE(choice.IsOpen());
+        EXPECT_EQ(novel::Get<PlayFabService>().CurrentLoginMode(), c.login);
+        EXPECT_EQ(InGame(), c.remoteWins ? c.remote : c.local);
+    }
+}
+
+TEST_F(AccountTest, ALinkConflictUploadsNothingUntilThePlayerHasChosen) {
+    const SaveSummary account{6, 2, 50};
+    const SaveSummary device{1, 3, 10};
+    for (const auto& [socials, answer] : {std::pair{Socials::Google, Remote}, {Socials::Facebook, Local}}) {
+        const QString name = EnumName(answer);
+        SCOPED_TRACE(name.toStdString());
+        Launch("first" + name);
+        SignIn(socials, name);
+        Play(account);
+        const QString player = novel::Get<PlayFabService>().PlayFabId();
+
+        Launch("second" + name);
+        Play(device);
+        SignIn(socials, name);
+        EXPECT_EQ(novel::Get<PlayFabService>().PlayFabId(), player);
+        for (int pause = 0; pause < 3; ++pause) PauseAndResume();
+        Play(device);
+        EXPECT_EQ(InCloud(), account);
+
+        game->Network().Fail("GetUserData", 1);
+        Answer(*novel::FindUI<DataPriorityUI>()->Choice(), answer);
+        game->clock.Advance(15);
+        EXPECT_EQ(InGame(), answer == Remote ? account : device);
+        EXPECT_EQ(InCloud(), InGame());
+        EXPECT_EQ(SaveSummary::Of(game->Device().preferences), InGame());
+    }
+}
+
+TEST_F(AccountTest, AChoiceLeftOpenIsAskedAgainAtTheNextStart) {
+    Launch("first");
+    SignIn(Socials::Google, "Ada");
+    Play({1, 2, 500});
+    Launch("second");
+    Play({2, 2, 10});
+    SignIn(Socials::Google, "Ada");
+    game->clock.Settle();
+
+    SwitchTo("second");
+    game->Network().Fail("LoginWithGoogleAccount", 1);
+    BeginStart();
+    Answer(*static_cast<DataDifferenceAlert&>(novel::Get<IDataDifferenceAlert>()).Choice(), Remote);
+    EXPECT_EQ(InGame().diamonds, 500);
+}
+
+TEST_F(AccountTest, TheOlderDeviceIsSignedOutAndUploadsNoMore) {
+    const auto registered = [this] { return game->log.Contains("Session set successfully."); };
+    Launch("older");
+    SignIn(Socials::Facebook, "Ada");
+    ASSERT_TRUE(AwaitStream(registered));
+    Play({2, 2, 2});
+    const QString olderToken = novel::Get<IMessageReceiver>().Token();
+
+    Launch("older");
+    ASSERT_TRUE(AwaitStream(registered));
+    EXPECT_EQ(game->Network().Count("sendSessionNotification"), 0);
+
+    // Only one game runs in a process, so the newer device's request is made by hand here, and checked below.
+    novel::Get<IFirebaseFunctionsService>().NotifyActiveSession(olderToken);
+    ASSERT_TRUE(AwaitStream([this] { return game->TheGame().Engine().TerminatedSession; }));
+    EXPECT_TRUE(std::ranges::any_of(game->TheGame().Overlays().All(), [](QObject* overlay) {
+        const auto* alert = qobject_cast<ActiveSessionAlert*>(overlay);
+        return alert && alert->IsShown();
+    }));
+    Play({3, 3, 3});
+    PauseAndResume();
+    EXPECT_EQ(InCloud().episodes, 2);
+
+    Launch("newer");
+    SignIn(Socials::Facebook, "Ada");
+    ASSERT_TRUE(AwaitStream(registered));
+    EXPECT_TRUE(std::ranges::any_of(game->Network().Calls(), [&](const WatchedTransport::Call& call) {
+        return call.request.url.path().endsWith("sendSessionNotification") &&
+               call.request.body.contains(olderToken.toUtf8());
+    }));
+}
+
+TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
+    Launch("phone");
+    bool calledBack = false;
+    novel::Get<PlayFabService>().SignInWithSocialMedia(Socials::Google, [&] { calledBack = true; });
+    novel::Get<LocalAccounts>().Cancel();
+    EXPECT_TRUE(calledBack);
+
+    SignIn(Socials::Google, "Ada");
+    EXPECT_EQ(PlayerState::PlayerName(), "Ada");
+    const QString code = novel::Get<GoogleAuthService>().ServerAuthCode();
+    ASSERT_FALSE(code.isEmpty());
+    game->Device().data.Flush();
+    for (const QString file : {"secrets.json", "preferences.json", "logs/game.log"}) {
+        EXPECT_FALSE(devices.Read("phone/" + file).contains(code.toUtf8()));
+    }
+    EXPECT_FALSE(QFile::permissions(devices.Path() + "/phone/secrets.key") & (QFile::ReadGroup | QFile::ReadOther));
+
+    Await(novel::Get<PlayFabService>().SignOutSocialMedia(Socials::Google));
+    Launch("phone");
+    EXPECT_EQ(novel::Get<PlayFabService>().CurrentLoginMode(), Socials::None);
+    EXPECT_FALSE(Await(novel::Get<GoogleAuthService>().SignInSilently()));
+}
+
+}  // namespace
