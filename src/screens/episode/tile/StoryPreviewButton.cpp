@@ -6,8 +6,10 @@
 #include "screens/episode/LikesFormat.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
+#include "services/backend/FirebaseDatabaseService.h"
 #include "services/catalogue/CoverServices.h"
 #include "services/foundation/StringExtensions.h"
+#include "services/messages/RequestNotifications.h"
 #include "services/player/StoriesStateExtensions.h"
 
 StoryPreviewButton::StoryPreviewButton(QObject* parent) : QObject(parent) {
@@ -15,8 +17,8 @@ StoryPreviewButton::StoryPreviewButton(QObject* parent) : QObject(parent) {
     connect(&device.terms, &device::Terms::OnChanged, this, &StoryPreviewButton::changed);
     // The tile outlasts a visit to its story, which moves the progress on.
     connect(&device.scenes, &device::Scenes::OnSceneLoaded, this, &StoryPreviewButton::changed);
-    connect(&device.notificationPermission, &device::NotificationPermission::OnAnswered, this,
-            [this] { CheckNotificationsAsync(); });
+    connect(&novel::Get<LocalNotificationsService>(), &LocalNotificationsService::OnNotificationGranted, this,
+            &StoryPreviewButton::changed);
 }
 
 void StoryPreviewButton::SetStoryId(int storyId) {
@@ -28,7 +30,6 @@ void StoryPreviewButton::SetStoryId(int storyId) {
     if (_story.id != 0) {
         LoadCoverAsync(shown);
         LoadLikesAsync(shown);
-        CheckNotificationsAsync();
     }
     emit changed();
 }
@@ -39,6 +40,10 @@ QString StoryPreviewButton::Title() const {
 
 bool StoryPreviewButton::HasNewEpisode() const {
     return std::ranges::any_of(_story.episodes, &StoryPart::isNewEpisode);
+}
+
+bool StoryPreviewButton::CanRemind() const {
+    return !novel::Get<LocalNotificationsService>().AreNotificationsEnabled();
 }
 
 void StoryPreviewButton::ActiveObject() {
@@ -55,7 +60,7 @@ void StoryPreviewButton::Open(int storyId, SortingBlockType from, bool reportsTa
 }
 
 void StoryPreviewButton::RemindMe() {
-    device::Current().notificationPermission.RequestAsync();
+    novel::Get<RequestNotifications>().RequestPermission();
 }
 
 Task<> StoryPreviewButton::LoadCoverAsync(CancellationToken shown) {
@@ -65,12 +70,9 @@ Task<> StoryPreviewButton::LoadCoverAsync(CancellationToken shown) {
     emit changed();
 }
 
-Task<> StoryPreviewButton::LoadLikesAsync(CancellationToken) {
-    co_return;
-}
-
-Task<> StoryPreviewButton::CheckNotificationsAsync() {
-    _canRemind = !device::Current().notificationPermission.IsGranted();
+Task<> StoryPreviewButton::LoadLikesAsync(CancellationToken shown) {
+    const qint64 likes = co_await novel::Get<FirebaseDatabaseService>().GetLikesForStory(_story.id);
+    if (shown.IsCancelled()) co_return;
+    _likes = LikesFormat::MakeShorterLong(likes);
     emit changed();
-    co_return;
 }

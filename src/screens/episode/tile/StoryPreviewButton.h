@@ -28,7 +28,7 @@ class StoryPreviewButton : public QObject {
     Q_PROPERTY(bool comingSoon READ ComingSoon NOTIFY changed)
     Q_PROPERTY(bool newStory READ NewStory NOTIFY changed)
     Q_PROPERTY(bool hasNewEpisode READ HasNewEpisode NOTIFY changed)
-    Q_PROPERTY(bool canRemind MEMBER _canRemind NOTIFY changed)
+    Q_PROPERTY(bool canRemind READ CanRemind NOTIFY changed)
 public:
     explicit StoryPreviewButton(QObject* parent = nullptr);
 
@@ -45,6 +45,7 @@ public:
     bool ComingSoon() const { return _story.isComingSoon; }
     bool NewStory() const { return _story.isNewStoryFlag; }
     bool HasNewEpisode() const;
+    bool CanRemind() const;
 
     // The tap.
     Q_INVOKABLE virtual void ActiveObject();
@@ -61,7 +62,6 @@ protected:
 private:
     Task<> LoadCoverAsync(CancellationToken shown);
     Task<> LoadLikesAsync(CancellationToken shown);
-    Task<> CheckNotificationsAsync();
 
     Story _story;
     CancellationSource _shown;
@@ -70,5 +70,4 @@ private:
     int _sortingType = int(SortingBlockType::None);
     bool _reportsTaps = false;
     bool _optimizedTitleSize = true;
-    bool _canRemind = false;
 };
