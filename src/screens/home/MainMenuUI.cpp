@@ -7,6 +7,7 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/tile/StoryPreviewButton.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "services/account/PlayFabDataService.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -63,6 +64,8 @@ void MainMenuUI::Start() {
     if (!_session.OnboardingClosed()) {
         connect(&_session, &PlayerSession::OnboardingClosedAction, this, &MainMenuUI::PlayMenuMusic);
     }
+    connect(&_engine.Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, this,
+            [this] { _blocks.SpawnStories(); });
     ConnectPages();
 
     _blocks.SpawnStories();

@@ -1,0 +1,40 @@
+#include "drive/Commands.h"
+#include "services/account/PlayFabService.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "support/Testing.h"
+
+namespace {
+
+void Play(drive::Playthrough& play, const QString& lines) {
+    for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
+}
+
+void SetDiamonds(int diamonds, bool upload) {
+    PlayerState::SetTotalEpisodesCount(1);
+    PlayerState::SetDiamondsCount(diamonds);
+    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(upload));
+}
+
+TEST(SignIn, TheSheetAndThePopupsAnswerToTaps) {
+    ui::GameWindow::PrepareProcess();
+    drive::Playthrough play({}, {432, 936});
+    play.Relaunch(false);
+    Play(play, "tap acceptTerms; tap allowNotifications; gone startScreen");
+
+    novel::Get<PlayFabService>().SignInWithSocialMedia(Socials::Google);
+    Play(play, R"(tap accountName; type "Ada\nright"; fail "sign-in" 1; tap signIn)");
+    Play(play, R"(wait "That did not work. Please try again."; shot build/shots/sign-in.png)");
+    Play(play, R"(tap signIn; gone signInSheet; expect log "Linked Google account Successfully!")");
+
+    SetDiamonds(70, true);
+    SetDiamonds(5, false);
+    Play(play, "kill; tap keepRemote; advance 1; shot build/shots/difference.png; tap applyButton; gone startScreen");
+    Play(play, "expect var G_Diamonds 70; expect event data_priority_popup_apply data_type=remote from=app_launch");
+
+    emit novel::Get<IMessageReceiver>().OnSessionTerminated();
+    Play(play, "tap closeApp");
+    EXPECT_TRUE(play.Device().lifecycle.IsQuitting());
+}
+
+}  // namespace
