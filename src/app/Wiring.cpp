@@ -20,6 +20,8 @@
 #include "screens/episode/stats/StatsUI.h"
 #include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "screens/choices/ChoiceHandlers.h"
+#include "screens/currency/NotEnoughPopup.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
@@ -173,6 +175,7 @@ void AddServices(Game& game) {
     AddAnalytics(engine);
     AddMessages(game);
     AddAccount(game);
+    AddChoiceHandlers(engine);
 }
 
 void AddEpisodeScreens(novel::UIRegistry& uis) {
@@ -198,6 +201,7 @@ void AddScenes(Game& game) {
     });
     game.UIs().Add<NoInternetConnectionPopup>();
     game.UIs().Add<TutorialUI>();
+    game.UIs().Add<NotEnoughPopup>();
     scenes.Register("Home");
     scenes.Register("Game", [&game] { return game.Engine().Construct<ui::Stage>(); });
 }

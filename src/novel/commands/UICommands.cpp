@@ -1,5 +1,6 @@
 #include "novel/commands/UICommands.h"
 
+#include "novel/actors/choices/ChoicePanel.h"
 #include "novel/script/ScriptError.h"
 #include "novel/uis/UIManager.h"
 
@@ -10,7 +11,10 @@ Task<> UIVisibilityCommand::ExecuteAsync(CommandContext) {
     std::vector<Task<>> fades;
     QStringList unknown;
     for (const QString& name : Names.Get()) {
-        if (ManagedUI* ui = uis.GetUI(name)) {
+        ManagedUI* ui = uis.GetUI(name);
+        if (qobject_cast<ChoicePanel*>(ui)) {
+            Log::Error("@showUI and @hideUI commands can't be used with choice handlers; use @show/hide commands instead");
+        } else if (ui) {
             fades.push_back(ui->ChangeVisibilityAsync(_visible, Time.Maybe()));
         } else {
             unknown.append(name);

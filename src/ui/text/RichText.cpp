@@ -17,7 +17,9 @@ QString ColorTag(const QString& color) {
 
 QString SpriteTag(const QString& name, int size) {
     static const QRegularExpression codePoints("^[0-9A-Fa-f]{2,6}(-[0-9A-Fa-f]{2,6})*$");
-    const QString source = codePoints.match(name).hasMatch() ? "emoji/" + name : "content/Sprites/" + name;
+    // A name with a folder is a path in the content.
+    const QString folder = name.contains('/') ? "content/" : "content/Sprites/";
+    const QString source = (codePoints.match(name).hasMatch() ? "emoji/" : folder) + name;
     return QString(R"(<img src="image://%1" width="%2" height="%2" align="middle">)").arg(source).arg(size);
 }
 

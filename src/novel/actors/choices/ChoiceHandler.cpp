@@ -34,9 +34,12 @@ void ChoiceHandler::HandleChoice(const QString& id) {
 
 void ChoiceHandler::TakeChoice(ChoiceState choice, bool hidePanel) {
     if (!IsOpen(choice.id)) return;
-    Get<StateManager>().AllowPlayerRollback();
     _choices.clear();
+    PlayChoice(std::move(choice), hidePanel);
+}
 
+void ChoiceHandler::PlayChoice(ChoiceState choice, bool hidePanel) {
+    Get<StateManager>().AllowPlayerRollback();
     ChoicePanel& panel = HandlerPanel();
     panel.RemoveAllChoiceButtonsDelayed();
     if (hidePanel) panel.Hide();

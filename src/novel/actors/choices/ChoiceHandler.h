@@ -33,6 +33,8 @@ protected:
     // Ignores a choice that is not open, such as the second report of one tap. A reset, a load or a rollback cancels
     // the choice's script.
     void TakeChoice(ChoiceState choice, bool hidePanel);
+    // The same for any choice, and without closing the branch point.
+    void PlayChoice(ChoiceState choice, bool hidePanel);
 
 private:
     bool IsOpen(const QString& id) const { return std::ranges::count(_choices, id, &ChoiceState::id) > 0; }

@@ -1,0 +1,19 @@
+#include "screens/choices/ChoiceHandlers.h"
+
+#include "novel/actors/ActorRegistry.h"
+#include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
+#include "screens/choices/image/ImageStartHandler.h"
+#include "screens/choices/looks/CustomizationChoiceHandler.h"
+#include "screens/choices/looks/UIChoiceHandlerList.h"
+
+void AddChoiceHandlers(novel::Engine& engine) {
+    engine.Add<ChoicesWithCost>();
+
+    auto& actors = engine.Get<novel::ActorRegistry>();
+    actors.choiceHandlers.Add<UIChoiceHandlerList>();
+    actors.choiceHandlers.Add<ImageStartHandler>();
+    actors.choicePanels.Add<ChoiceHandlerPanelWithCost>();
+    actors.choicePanels.Add<ChoiceHandlerList>();
+    actors.choicePanels.Add<CustomizationChoiceHandler>();
+    actors.choicePanels.Add<ImageStartHandlerPanel>();
+}

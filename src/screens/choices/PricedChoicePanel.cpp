@@ -1,0 +1,34 @@
+#include "screens/choices/PricedChoicePanel.h"
+
+#include "novel/state/StateManager.h"
+#include "novel/uis/UIManager.h"
+#include "screens/currency/CurrencyIcon.h"
+#include "screens/currency/INotEnoughPopup.h"
+#include "services/player/ICustomSaves.h"
+
+using novel::StateManager;
+
+PricedChoicePanel::PricedChoicePanel() {
+    for (const auto begins :
+         {&StateManager::OnResetStarted, &StateManager::OnGameLoadStarted, &StateManager::OnRollbackStarted}) {
+        connect(&novel::Get<StateManager>(), begins, this, [this] { _story.Renew(); });
+    }
+}
+
+QVariantMap PricedChoicePanel::PriceTagOf(const ChoiceOffer& offer) {
+    return {{"shown", offer.HasPrice()}, {"due", offer.AmountDue()}, {"icon", CurrencyIcon(offer.Data().CostType)}};
+}
+
+bool PricedChoicePanel::CheckBalance(const ChoiceOffer& offer) {
+    if (offer.IsAffordable()) return true;
+    const AddChoiceData& data = offer.Data();
+    novel::FindUI<INotEnoughPopup>()->Show({.CostType = data.CostType,
+                                            .CostAmount = data.CostAmount,
+                                            .TypeToBuy = data.BuyType,
+                                            .AmountToBuy = data.BuyAmount});
+    return false;
+}
+
+void PricedChoicePanel::SaveAndUpload() {
+    novel::Get<ICustomSaves>().SaveGlobalAsync(true);
+}

@@ -1,0 +1,38 @@
+// What the panels that charge for choices have in common.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
+
+#include "core/Cancellation.h"
+#include "novel/actors/choices/ChoicePanel.h"
+#include "services/choices/ChoiceOffer.h"
+
+// Makes the base class of the panels known to QML.
+struct ChoicePanelType {
+    Q_GADGET
+    QML_FOREIGN(novel::ChoicePanel)
+    QML_ANONYMOUS
+};
+
+class PricedChoicePanel : public novel::ChoicePanel {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    PricedChoicePanel();
+
+    // For a PriceTag: `shown`, `due` and `icon`.
+    static QVariantMap PriceTagOf(const ChoiceOffer& offer);
+
+    // Cancelled as soon as a reset, a load or a rollback begins.
+    CancellationToken StoryToken() const { return _story.Token(); }
+
+protected:
+    // When the balance is short this opens the not-enough popup; the choice stays on offer.
+    static bool CheckBalance(const ChoiceOffer& offer);
+    // After any choice with a price, also one that was bought before.
+    static void SaveAndUpload();
+
+private:
+    CancellationSource _story;
+};

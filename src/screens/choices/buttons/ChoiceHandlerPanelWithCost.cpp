@@ -1,0 +1,205 @@
+#include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
+
+#include "core/Clock.h"
+#include "core/Signals.h"
+#include "novel/Engine.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "services/analytics/StorySenders.h"
+#include "services/player/Balances.h"
+#include "services/player/PlayerState.h"
+
+using novel::ChoiceState;
+
+namespace {
+
+constexpr double kButtonInterval = 0.3;
+
+struct GameState {
+    bool RemoveAllButtonsPending = false;
+    std::vector<ChoiceState> Buttons;
+    JSON_MEMBERS(RemoveAllButtonsPending, Buttons)
+};
+
+ChoicePrice PriceOf(const AddChoiceData& data) {
+    return {data.CostAmount, data.CostType};
+}
+
+QString LastQuestion() {
+    const auto& lines = novel::Get<novel::ChoiceHandlerManager>().LastPrintedTextLines();
+    const auto last = std::ranges::find(lines, PlayerState::CurrentLoadedBook(), &novel::LastPrintedTextLine::novelId);
+    return last == lines.end() ? QString() : PlayerState::GetOriginalCommandSummary(last->lineIndex).value_or("");
+}
+
+}  // namespace
+
+ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const novel::ChoiceHandlerMetadata& metadata)
+    : _inChat(metadata.Data.value("Chat") == "true") {
+    _rows.setItemRoleNames({{Qt::UserRole, "button"}});
+}
+
+int ChoiceHandlerPanelWithCost::ExpectedCount() const {
+    const auto needsButton = [this](const ChoiceState& choice) { return !FindButtonFor(choice); };
+    return int(_buttons.size() + std::ranges::count_if(_choicesQueue, needsButton));
+}
+
+void ChoiceHandlerPanelWithCost::AddChoiceButton(const ChoiceState& choice) {
+    if (std::exchange(_removeAllButtonsPending, false)) RemoveAllChoiceButtons();
+    // The branch point is about to close, and takes this choice with it.
+    if (_isChoiceProcessing) return;
+    _choicesQueue.push_back(choice);
+    emit changed();
+    if (_queueRoutine.IsDone()) _queueRoutine = WorkOffQueueAsync(_queueRun.Token());
+}
+
+Task<> ChoiceHandlerPanelWithCost::WorkOffQueueAsync(CancellationToken token) {
+    while (!_choicesQueue.empty()) {
+        co_await Delay(kButtonInterval, token);
+        if (_choicesQueue.empty()) break;
+        const ChoiceState choice = _choicesQueue.front();
+        _choicesQueue.pop_front();
+        try {
+            MakeButton(choice);
+        } catch (const std::exception& error) {
+            Log::Error(ToText(error));
+        }
+        emit changed();
+    }
+}
+
+void ChoiceHandlerPanelWithCost::DropQueue() {
+    _choicesQueue.clear();
+    _queueRun.Renew();
+    _queueRoutine = {};
+}
+
+// The button that shows this very choice, or a trailer's button with its text.
+ChoiceHandlerButtonWithCost* ChoiceHandlerPanelWithCost::FindButtonFor(const ChoiceState& choice) const {
+    const auto found = std::ranges::find_if(_buttons, [&](const Button* button) {
+        return button->LatestChoice().id == choice.id ||
+               (button->Summary() == choice.summary && button->GetChoiceData().TrailerChoice);
+    });
+    return found == _buttons.end() ? nullptr : *found;
+}
+
+void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
+    if (Button* shown = FindButtonFor(choice)) {
+        if (shown->LatestChoice().id != choice.id) shown->UpdateChoice(choice);
+        return;
+    }
+    const QString named = choice.buttonPath.trimmed();
+    const QString byDefault = _inChat ? "Reply" : "Card";
+    auto* button = new Button(choice, int(_buttons.size()), named.isEmpty() ? byDefault : named);
+    button->setParent(this);
+    connect(button, &Button::OnClick, this, [this, button] { OnChoiceButtonClick(*button); });
+    _buttons.append(button);
+
+    auto* row = new QStandardItem;
+    row->setData(QVariant::fromValue(button), Qt::UserRole);
+    _rows.appendRow(row);
+
+    if (button->IsPaidChoice() && Visible()) emit OnPaidChoiceDisplayed();
+    button->UpdateChoice(choice);
+}
+
+void ChoiceHandlerPanelWithCost::RemoveButtonAt(int index) {
+    Button* button = _buttons.takeAt(index);
+    _rows.removeRow(index);
+    button->disconnect(this);
+    button->deleteLater();
+}
+
+void ChoiceHandlerPanelWithCost::RemoveChoiceButton(const QString& id) {
+    std::erase_if(_choicesQueue, [&](const ChoiceState& choice) { return choice.id == id; });
+    for (int index = int(_buttons.size()) - 1; index >= 0; --index) {
+        if (_buttons[index]->LatestChoice().id == id) RemoveButtonAt(index);
+    }
+    emit changed();
+}
+
+void ChoiceHandlerPanelWithCost::RemoveAllChoiceButtons() {
+    DropQueue();
+    while (!_buttons.isEmpty()) RemoveButtonAt(0);
+    _isChoiceProcessing = false;
+    emit changed();
+}
+
+void ChoiceHandlerPanelWithCost::RemoveAllChoiceButtonsDelayed() {
+    DropQueue();
+    _removeAllButtonsPending = true;
+}
+
+void ChoiceHandlerPanelWithCost::OnTimerFinished(int defaultChoice) {
+    const Button* button = nullptr;
+    if (defaultChoice == 1) {
+        const auto free = std::ranges::find_if(_buttons, [](const Button* each) { return !each->Offer().HasPrice(); });
+        if (free != _buttons.end()) button = *free;
+    } else if (defaultChoice > 1) {
+        button = _buttons.value(defaultChoice - 1);
+    }
+    if (button) TryTake(*button);
+}
+
+void ChoiceHandlerPanelWithCost::OnChoiceButtonClick(const Button& button) {
+    if (!TryTake(button)) return;
+    const QString text = PlayerState::GetOriginalCommandSummary(button.Choice().lineIndex).value_or("");
+    ChoiceHandlerButtonAnalytics::SendConfirmed(text, PriceOf(button.Offer().Data()));
+}
+
+bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
+    if (PlayerState::Session().TutorialActive || _isChoiceProcessing || _removeAllButtonsPending) return false;
+    const ChoiceOffer offer = button.Offer();
+    if (offer.HasPrice()) {
+        Log::Info(Format("Player amount: {0}, cost amount: {1}, variable name: {2}",
+                         Balances::Of(offer.Data().CostType), offer.Data().CostAmount, offer.ChoiceId()));
+    }
+    if (!CheckBalance(offer)) return false;
+
+    _isChoiceProcessing = true;
+    // What is queued never appears, but stays in the saved state until the branch point closes.
+    _queueRun.Renew();
+    emit changed();
+    offer.Pay();
+    for (Button* each : _buttons) each->Close(each == &button);
+    emit OnChoiceAccepted();
+    PerformOnChoice(button.Choice(), StoryToken());
+    if (offer.HasPrice()) SaveAndUpload();
+    return true;
+}
+
+Task<> ChoiceHandlerPanelWithCost::PerformOnChoice(ChoiceState choice, CancellationToken token) {
+    co_await Delay(Button::RevealingChoicesDuration, token);
+    novel::Get<novel::ChoiceHandlerManager>().SetLastChoiceState(choice);
+    emit OnChoice(choice);
+}
+
+void ChoiceHandlerPanelWithCost::HandleVisibilityChanged(bool visible) {
+    if (visible && _inChat) ReportShownAsync();
+}
+
+Task<> ChoiceHandlerPanelWithCost::ReportShownAsync() {
+    const CancellationToken story = StoryToken();
+    // The panel is shown before it is given its choices.
+    co_await NextFrame(story);
+    const auto settled = [this] { return _choicesQueue.empty() || _isChoiceProcessing; };
+    co_await WaitUntil(*this, &ChoiceHandlerPanelWithCost::changed, settled, story);
+    const auto paid = std::ranges::find_if(_buttons, [](const Button* each) { return each->GetChoiceData().BuyAmount > 0; });
+    ChatMessageAnalytics::SendChoiceShown(LastQuestion(),
+                                          paid == _buttons.end() ? ChoicePrice() : PriceOf((*paid)->GetChoiceData()));
+}
+
+void ChoiceHandlerPanelWithCost::SerializeState(novel::StateMap& state) const {
+    GameState saved{_removeAllButtonsPending, {}};
+    for (const Button* button : _buttons) saved.Buttons.push_back(button->LatestChoice());
+    saved.Buttons.insert(saved.Buttons.end(), _choicesQueue.begin(), _choicesQueue.end());
+    state.Set(Name(), saved);
+}
+
+// The buttons are made anew, which also releases the lock and shows what was bought since as bought.
+Task<> ChoiceHandlerPanelWithCost::DeserializeState(novel::StateMap state) {
+    const auto saved = state.Get<GameState>(Name());
+    if (!saved) co_return;
+    RemoveAllChoiceButtons();
+    _removeAllButtonsPending = saved->RemoveAllButtonsPending;
+    if (_removeAllButtonsPending) co_return;
+    for (const ChoiceState& choice : saved->Buttons) AddChoiceButton(choice);
+}

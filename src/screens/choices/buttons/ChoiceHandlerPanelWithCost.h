@@ -1,0 +1,70 @@
+// The column of buttons of an ordinary branch point. They appear one after another; the first accepted tap is charged
+// at once and locks the panel, and the choice goes to the handler after a short fade.
+//
+// With "Chat" set to "true" in its metadata it offers the replies of a chat.
+#pragma once
+
+#include <QStandardItemModel>
+#include <deque>
+
+#include "screens/choices/PricedChoicePanel.h"
+#include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
+
+class ChoiceHandlerPanelWithCost : public PricedChoicePanel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    // Rows with the role `button`.
+    Q_PROPERTY(QAbstractItemModel* buttons READ ButtonRows CONSTANT)
+    // With those still to come, so that the view can keep their room and no button moves under a finger.
+    Q_PROPERTY(int expectedCount READ ExpectedCount NOTIFY changed)
+    Q_PROPERTY(bool inChat MEMBER _inChat CONSTANT)
+public:
+    using Button = ChoiceHandlerButtonWithCost;
+
+    ChoiceHandlerPanelWithCost(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
+
+    const QList<Button*>& ChoiceButtons() const { return _buttons; }
+    QAbstractItemModel* ButtonRows() { return &_rows; }
+    int ExpectedCount() const;
+
+    void AddChoiceButton(const novel::ChoiceState& choice) override;
+    void RemoveChoiceButton(const QString& id) override;
+    void RemoveAllChoiceButtons();
+    void RemoveAllChoiceButtonsDelayed() override;
+
+    // A chat's countdown has run out. 1 takes the first free button, any other number the button at that place.
+    void OnTimerFinished(int defaultChoice);
+
+    void SerializeState(novel::StateMap& state) const override;
+    Task<> DeserializeState(novel::StateMap state) override;
+
+signals:
+    // A choice is paid for and locked in; `OnChoice` follows after the fade.
+    void OnChoiceAccepted();
+    void changed();
+
+protected:
+    void HandleVisibilityChanged(bool visible) override;
+
+private:
+    Task<> WorkOffQueueAsync(CancellationToken token);
+    void DropQueue();
+    Button* FindButtonFor(const novel::ChoiceState& choice) const;
+    void MakeButton(const novel::ChoiceState& choice);
+    void RemoveButtonAt(int index);
+
+    void OnChoiceButtonClick(const Button& button);
+    bool TryTake(const Button& button);
+    Task<> PerformOnChoice(novel::ChoiceState choice, CancellationToken token);
+    Task<> ReportShownAsync();
+
+    bool _inChat;
+    QList<Button*> _buttons;
+    QStandardItemModel _rows;
+    std::deque<novel::ChoiceState> _choicesQueue;
+    Task<> _queueRoutine;
+    CancellationSource _queueRun;
+    bool _removeAllButtonsPending = false;
+    bool _isChoiceProcessing = false;
+};

@@ -1,0 +1,36 @@
+// A picture with one button, which confirms the choice added last. Its metadata names the picture under "Picture".
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "novel/actors/choices/ChoicePanel.h"
+
+class ImageStartHandlerPanel : public novel::ChoicePanel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString picture MEMBER _picture CONSTANT)
+    Q_PROPERTY(QString caption READ Caption NOTIFY changed)
+public:
+    ImageStartHandlerPanel(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
+
+    QString Caption() const { return _choiceState.summary; }
+    void SetChoiceState(const novel::ChoiceState& choice);
+    Q_INVOKABLE void OnConfirmButtonClick();
+
+    void AddChoiceButton(const novel::ChoiceState& choice) override { SetChoiceState(choice); }
+    // The panel keeps its choice.
+    void RemoveChoiceButton(const QString&) override {}
+    void RemoveAllChoiceButtonsDelayed() override {}
+
+    void SerializeState(novel::StateMap& state) const override;
+    Task<> DeserializeState(novel::StateMap state) override;
+
+signals:
+    void OnChoiceConfirm(const novel::ChoiceState& choice);
+    void changed();
+
+private:
+    QString _picture;
+    novel::ChoiceState _choiceState;
+};

@@ -1,0 +1,38 @@
+import QtQuick
+import Vantorel.Choices
+import Vantorel.Ui
+
+Item {
+    id: view
+    required property ImageStartHandlerPanel presenter
+
+    Scrim {}
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spaceWide
+        scale: 0.94 + 0.06 * view.presenter.opacity
+
+        Picture {
+            id: picture
+            width: Math.min(view.width - 2 * Theme.spaceHuge, view.height * 0.42)
+            height: width * 1.5
+            radius: Theme.radiusLarge
+            source: view.presenter.picture
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radiusLarge
+                color: "transparent"
+                border.color: Theme.alpha(Theme.gold, 0.45)
+            }
+        }
+        PrimaryButton {
+            objectName: "confirmImage"
+            width: picture.width
+            text: view.presenter.caption
+            onClicked: view.presenter.OnConfirmButtonClick()
+
+            Glare { running: view.presenter.visible; firstAfter: 2 * Theme.slow }
+        }
+    }
+}

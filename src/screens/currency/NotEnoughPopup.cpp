@@ -1,0 +1,92 @@
+#include "screens/currency/NotEnoughPopup.h"
+
+#include "novel/uis/UIManager.h"
+#include "screens/currency/CurrencyIcon.h"
+#include "services/analytics/EventValues.h"
+#include "services/foundation/SceneNames.h"
+#include "services/player/Balances.h"
+
+using namespace CommonEventsData;
+
+namespace {
+
+const QString kRecord = "NotEnoughPopup.GameState";
+const QString kInsightsScreen = "ZodiacInsightsUI";
+
+struct GameState {
+    NotEnoughPopupData PopupData;
+    JSON_MEMBERS(PopupData)
+};
+
+bool IsVisible(const QString& name) {
+    const novel::ManagedUI* ui = novel::Get<novel::UIManager>().GetUI(name);
+    return ui && ui->Visible();
+}
+
+QString Origin() {
+    if (IsVisible(kInsightsScreen)) return "insights";
+    if (IsVisible("FinalStoryUI")) return "final_story";
+    if (IsSceneActive(SceneNames::Game)) return "gameplay";
+    return IsVisible("EpisodeScreenUI") ? "episode_screen" : "";
+}
+
+QString Purpose(CurrencyType currency) {
+    if (currency == CurrencyType::Keys) return "unlock next episode";
+    return currency == CurrencyType::Diamonds && IsVisible(kInsightsScreen) ? "get this insight" : "make this choice";
+}
+
+}  // namespace
+
+QString NotEnoughPopup::Icon() const {
+    return CurrencyIcon(ShortCurrency());
+}
+
+void NotEnoughPopup::Show(const NotEnoughPopupData& data) {
+    _popupData = data;
+    SetPopupText();
+    Show();
+    SendEvent(NedShownEvent, NekShownEvent);
+}
+
+void NotEnoughPopup::OnDenyButtonClick() {
+    SendEvent(NedCloseEvent, NekCloseEvent);
+    HidePopup(false);
+}
+
+void NotEnoughPopup::HidePopup(bool isChoiceBought) {
+    if (_popupData.AutoTrySpend) emit OnChoiceBuy(isChoiceBought);
+    Hide();
+}
+
+void NotEnoughPopup::SerializeState(novel::StateMap& state) const {
+    state.Set(kRecord, GameState{_popupData});
+}
+
+Task<> NotEnoughPopup::DeserializeState(novel::StateMap state) {
+    const auto saved = state.Get<GameState>(kRecord);
+    if (!saved) co_return;
+    _popupData = saved->PopupData;
+    SetPopupText();
+}
+
+CurrencyType NotEnoughPopup::ShortCurrency() const {
+    return _popupData.TypeToBuy == CurrencyType::None ? CurrencyType::Keys : _popupData.TypeToBuy;
+}
+
+void NotEnoughPopup::SetPopupText() {
+    const CurrencyType currency = ShortCurrency();
+    const int missing = _popupData.CostAmount - Balances::Of(currency);
+    _header = Format("You need <sprite name=\"{0}\"> {1} to {2}.\nGet more now!", CurrencyIconPath(currency), missing,
+                     Purpose(currency));
+    emit changed();
+}
+
+void NotEnoughPopup::SendEvent(const char* diamondsEvent, const char* keysEvent) const {
+    EventParameters parameters;
+    EventValues::AddBalances(parameters);
+    parameters.Set(FromProp, Origin());
+    if (!_popupData.episodeTitle.isEmpty()) parameters.Set(EpisodeNameProp, _popupData.episodeTitle);
+    if (!_popupData.novelTitle.isEmpty()) parameters.Set(StoryNameProp, _popupData.novelTitle);
+    const bool forDiamonds = _popupData.TypeToBuy == CurrencyType::Diamonds;
+    AnalyticsManager::Instance().SendEvent(forDiamonds ? diamondsEvent : keysEvent, parameters);
+}

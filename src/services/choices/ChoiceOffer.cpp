@@ -1,0 +1,37 @@
+#include "services/choices/ChoiceOffer.h"
+
+#include "novel/Engine.h"
+#include "services/foundation/StringExtensions.h"
+#include "services/player/Balances.h"
+#include "services/player/PlayerState.h"
+
+using namespace StringExtensions;
+
+ChoiceOffer::ChoiceOffer(const QString& summary, QString choiceId)
+    : _data(novel::Get<ChoicesWithCost>().GetChoiceData(summary)), _choiceId(std::move(choiceId)) {}
+
+ChoiceOffer ChoiceOffer::OfButton(const novel::ChoiceState& choice, int index) {
+    const QString variable = PullVariableNameFromCommand(choice.onSelectScript);
+    return {choice.summary, VariableContainsIndex(variable) ? variable : variable + ToText(index)};
+}
+
+ChoiceOffer ChoiceOffer::OfPage(const novel::ChoiceState& choice, int index) {
+    return {choice.summary, PullVariableNameFromCommand(choice.onSelectScript) + ToText(index)};
+}
+
+int ChoiceOffer::AmountDue() const {
+    return HasPrice() && !PlayerState::IsChoiceBought(_choiceId) ? _data.CostAmount : 0;
+}
+
+bool ChoiceOffer::IsAffordable() const {
+    const int due = AmountDue();
+    return due == 0 || Balances::Of(_data.CostType) >= due;
+}
+
+void ChoiceOffer::Pay() const {
+    const int due = AmountDue();
+    if (due > 0) {
+        Balances::Charge(_data.CostType, due);
+        PlayerState::SetChoiceBought(_choiceId);
+    }
+}
