@@ -13,7 +13,8 @@ Task<> UIVisibilityCommand::ExecuteAsync(CommandContext) {
     for (const QString& name : Names.Get()) {
         ManagedUI* ui = uis.GetUI(name);
         if (qobject_cast<ChoicePanel*>(ui)) {
-            Log::Error("@showUI and @hideUI commands can't be used with choice handlers; use @show/hide commands instead");
+            Log::Error(
+                "@showUI and @hideUI commands can't be used with choice handlers; use @show/hide commands instead");
         } else if (ui) {
             fades.push_back(ui->ChangeVisibilityAsync(_visible, Time.Maybe()));
         } else {

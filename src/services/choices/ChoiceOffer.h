@@ -9,8 +9,8 @@ class ChoiceOffer {
 public:
     // A free one.
     ChoiceOffer() = default;
-    // The bought flag is named after the variable that the choice sets, followed by the index. A button leaves the index
-    // out when the name ends in one of its own, as "Kiss_4" does.
+    // The bought flag is named after the variable that the choice sets, followed by the index. A button leaves the
+    // index out when the name ends in one of its own, as "Kiss_4" does.
     static ChoiceOffer OfButton(const novel::ChoiceState& choice, int index);
     static ChoiceOffer OfPage(const novel::ChoiceState& choice, int index);
 

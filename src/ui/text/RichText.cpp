@@ -39,7 +39,7 @@ QString Convert(const QRegularExpressionMatch& token, int spriteSize) {
 
 QString RichText::ToStyled(const QString& markup, int spriteSize) {
     static const QRegularExpression tokens(R"re(<color[= ]"?(?<color>#?\w+)"?>|</color>)re"
-                                           R"re(|<sprite\s+name="(?<sprite>[\w-]+)"\s*>)re"
+                                           R"re(|<sprite\s+name="(?<sprite>[\w/-]+)"\s*>)re"
                                            R"re(|(?<same></?[biu]>|<br>|&(?:lt|gt|amp);))re"
                                            R"re(|\r?\n|(?<= ) |[<>&])re");
     QString styled;

@@ -1,4 +1,5 @@
-// One button of the cost panel: its text, price and stat icon, its fades, and the highlight by which a trailer presses it.
+// One button of the cost panel: its text, price and stat icon, its fades, and the highlight by which a trailer presses
+// it.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

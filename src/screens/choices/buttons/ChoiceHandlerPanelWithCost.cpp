@@ -182,7 +182,8 @@ Task<> ChoiceHandlerPanelWithCost::ReportShownAsync() {
     co_await NextFrame(story);
     const auto settled = [this] { return _choicesQueue.empty() || _isChoiceProcessing; };
     co_await WaitUntil(*this, &ChoiceHandlerPanelWithCost::changed, settled, story);
-    const auto paid = std::ranges::find_if(_buttons, [](const Button* each) { return each->GetChoiceData().BuyAmount > 0; });
+    const auto paid =
+        std::ranges::find_if(_buttons, [](const Button* each) { return each->GetChoiceData().BuyAmount > 0; });
     ChatMessageAnalytics::SendChoiceShown(LastQuestion(),
                                           paid == _buttons.end() ? ChoicePrice() : PriceOf((*paid)->GetChoiceData()));
 }

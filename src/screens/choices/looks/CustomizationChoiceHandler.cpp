@@ -37,5 +37,6 @@ void CustomizationChoiceHandler::ReadSteps() {
 
 void CustomizationChoiceHandler::SpawnConfetti() {
     PlayGeneratedLine(*this, "@spawn CustomizationCompletedChoiceEffect pos:50,50,51");
-    _despawn.Once(kConfettiSeconds, [this] { PlayGeneratedLine(*this, "@despawn CustomizationCompletedChoiceEffect"); });
+    _despawn.Once(kConfettiSeconds,
+                  [this] { PlayGeneratedLine(*this, "@despawn CustomizationCompletedChoiceEffect"); });
 }

@@ -27,7 +27,8 @@ QVariantList StatRows(const QStringList& ids, const QStringList& values) {
 
 void CustomizationInfoView::Preview(const AddChoiceData& data) {
     _autoHide.Stop();
-    _visible = !data.AffectedStats.isEmpty() && !data.AffectedStatsValues.isEmpty() && !data.AffectedStatsText.isEmpty();
+    _visible =
+        !data.AffectedStats.isEmpty() && !data.AffectedStatsValues.isEmpty() && !data.AffectedStatsText.isEmpty();
     _buttonShown = _visible;
     if (_visible) {
         _title = data.AffectedStatsText;
