@@ -1,4 +1,5 @@
 import QtQuick
+import Vantorel.Episode
 import Vantorel.Ui
 
 // The titles of the two pages, with an underline that follows the swipe, and the balances.
@@ -59,7 +60,7 @@ Item {
             onClicked: header.pageChosen(1)
         }
     }
-    Item {
+    CurrencyHeader {
         id: balances
         anchors { right: parent.right; rightMargin: Theme.spaceLarge; verticalCenter: parent.verticalCenter }
     }

@@ -1,0 +1,70 @@
+import QtQuick
+import Vantorel.Ui
+import Vantorel.Currency
+import Vantorel.Episode
+
+// The player's diamonds and keys, for the top bar of a screen.
+Item {
+    id: header
+    // Shows the sign for "unlimited" in place of the number of keys.
+    property bool infinitySign: false
+
+    objectName: "currencyHeader"
+    implicitWidth: fields.width
+    implicitHeight: fields.height
+
+    PremiumToolbar {
+        id: toolbar
+        visible: header.visible
+    }
+    Row {
+        id: fields
+        spacing: Theme.spaceSmall
+
+        Field {
+            id: diamonds
+            objectName: "headerDiamonds"
+            source: "image://content/Interface/diamond"
+            text: toolbar.animation.diamonds
+        }
+        Field {
+            id: keys
+            objectName: "headerKeys"
+            source: "image://content/Interface/key"
+            text: header.infinitySign ? "∞" : toolbar.animation.keys
+        }
+    }
+    CurrencyFlight {
+        anchors { top: parent.bottom; topMargin: 120; right: parent.right; rightMargin: 100 }
+        width: 180
+        height: 140
+        animation: toolbar.animation
+        diamondsField: diamonds
+        keysField: keys
+    }
+
+    component Field: Rectangle {
+        property alias source: icon.source
+        property alias text: amount.text
+
+        width: amount.x + amount.width + Theme.space
+        height: 36
+        radius: height / 2
+        color: Theme.glass
+        border.color: Theme.hairline
+
+        Sprite {
+            id: icon
+            x: Theme.spaceSmall
+            anchors.verticalCenter: parent.verticalCenter
+            size: 20
+        }
+        BodyText {
+            id: amount
+            anchors { left: icon.right; leftMargin: 5; verticalCenter: parent.verticalCenter }
+            font.pixelSize: Theme.smallSize
+            font.weight: Font.Bold
+            wrapMode: Text.NoWrap
+        }
+    }
+}
