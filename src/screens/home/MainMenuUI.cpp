@@ -111,6 +111,7 @@ void MainMenuUI::Show() {
     // A push message may have opened another story already.
     if (!_episodeScreenUI->Visible()) SelectCurrentStory();
     ShowHomeUI();
+    _categories.ResetNavigation();
     _swiper.ChangePage(kDiscoverPage);
 }
 

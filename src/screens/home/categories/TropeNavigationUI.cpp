@@ -79,7 +79,6 @@ void TropeNavigationUI::ResetToDiscovery() {
     _allTropesOpen = false;
     _selectedTropeOpen = false;
     emit pagesChanged();
-    emit OnReset();
 }
 
 QString TropeNavigationUI::SelectedTropeTitle() const {

@@ -29,7 +29,7 @@ public:
     void ShowSelectedTrope(Trope trope, const QString& from);
     // Leaves the page of one trope for where it was opened from.
     Q_INVOKABLE void BackToAllTropes();
-    // Closes both pages at once.
+    // Closes both pages.
     void ResetToDiscovery();
 
     QString SelectedTropeTitle() const;
@@ -39,7 +39,6 @@ signals:
     void pagesChanged();
     void groupsChanged();
     void titleChanged();
-    void OnReset();
     void OnBackToEpisodeScreen();
 
 private:
