@@ -68,6 +68,30 @@ TEST_F(MainMenuTest, AFinishedEpisodeGivesWayOnlyToAPlayableOne) {
     EXPECT_THAT(selected, ElementsAre(2, 2));
 }
 
+TEST_F(MainMenuTest, AFailedChartCostsOnlyItsOwnBlockOrTab) {
+    const auto hasBlock = [](SortingBlockType type) {
+        return std::ranges::count(Menu().Blocks()->Tiles(), type, &StoryBlocks::Tile::blockType) > 0;
+    };
+    game.Network().Fail("getTopChartsV2", 4);  // the three that are fetched ahead, and the build's
+    Launch();
+    game.clock.Advance(1);
+    EXPECT_FALSE(hasBlock(SortingBlockType::MostPopular));
+    EXPECT_TRUE(hasBlock(SortingBlockType::Recommended));
+
+    game.Network().Fail("getTopChartsV2", 2, 1);
+    Await(Menu().Blocks()->SpawnStories());
+    game.clock.Advance(1);
+    TopChartsView& charts = *Menu().Blocks()->TopCharts();
+    EXPECT_THAT(charts.Items()->Ids(), ElementsAre(2, 1, 5, 3, 7, 4, 9, 6));
+
+    charts.ShowPeriod(TopChartsView::Month);
+    EXPECT_TRUE(charts.Loading());
+    game.clock.Advance(1);
+    EXPECT_THAT(charts.Items()->Ids(), ElementsAre(3, 1, 2, 5, 4, 6, 7, 8));
+    EXPECT_FALSE(charts.ReportsTaps(0));
+    EXPECT_TRUE(charts.ReportsTaps(1));
+}
+
 TEST_F(MainMenuTest, AResetReplacesThePendingOne) {
     Launch();
     int resets = 0;

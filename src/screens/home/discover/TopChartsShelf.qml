@@ -35,7 +35,6 @@ Column {
             cellWidth: 340
             cellHeight: 108
             flow: GridView.FlowTopToBottom
-            snapMode: GridView.SnapToRow
             cacheBuffer: 0
             currentIndex: -1
             model: shelf.charts.items
