@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "device/Device.h"
 #include "novel/uis/UIManager.h"
+#include "screens/currency/INotEnoughPopup.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/tile/StoryPreviewButton.h"
 #include "screens/home/navigation/HomeUI.h"
@@ -197,6 +198,13 @@ void MainMenuUI::BackFromNovelQuitPopup(const Story& story, const EpisodePtr& ep
 void MainMenuUI::TryShowNotEnoughPopup(bool force) {
     const int price = StoriesStateExtensions::OpenStoryPrice(_selectedStory);
     if (!(force || _backFromNovelQuitPopup) || PlayerState::KeysCount() >= price) return;
+    novel::FindUI<INotEnoughPopup>()->Show({.CostType = CurrencyType::Keys,
+                                            .CostAmount = price,
+                                            .TypeToBuy = CurrencyType::Keys,
+                                            .AmountToBuy = price,
+                                            .AutoTrySpend = false,
+                                            .episodeTitle = _selectedStoryPart ? _selectedStoryPart->Title() : "",
+                                            .novelTitle = _selectedStory.title});
 }
 
 void MainMenuUI::ShowHomeUI() {

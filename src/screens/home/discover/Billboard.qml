@@ -46,4 +46,10 @@ SwipeArea {
             }
         }
     }
+    PagesElementUI {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        count: view.count
+        current: view.billboard.leavingScreenId
+        alternate: true
+    }
 }
