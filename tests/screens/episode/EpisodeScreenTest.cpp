@@ -89,7 +89,8 @@ TEST_F(EpisodeScreenTest, AFinishedStoryStaysFinishedAsLongAsItsOwnSlotExists) {
     ReadAndLeave(kMoon, 3);
     PlayerState::SetBookPartFinished(true, kMoon, 3);
     // After a relaunch the slot has to be read and checked again, which takes time.
-    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(false));
+    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+    game.clock.Advance(1);
     Launch();
     BeginToOpen(kTable, 1);
     Open(kMoon, 3);
