@@ -6,6 +6,7 @@
 #include "drive/Monkey.h"
 #include "novel/state/VariableManager.h"
 #include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
 #include "services/player/StoriesStateExtensions.h"
 
 namespace drive {
@@ -134,6 +135,11 @@ const Command kCommands[] = {
     {"advance", "SECONDS", "Lets time pass.",
      [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
     {"open", "STORY EPISODE", "Starts an episode from its top, without the way through the home screen.", OpenEpisode},
+    {"save", "", "Writes the slot of the episode and the global save.",
+     [](Playthrough&, const Words&) {
+         novel::Get<ICustomSaves>().SaveAsync();
+         novel::Get<ICustomSaves>().SaveGlobalAsync(false);
+     }},
     {"monkey", "ACTIONS SEED", "Plays at random, and fails on errors, dead screens and wrong charges.",
      [](Playthrough& play, const Words& words) {
          Print(Monkey(play, qRound(words[1].Number())).Play(qRound(words[0].Number())));
