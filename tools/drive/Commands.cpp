@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "drive/Monkey.h"
+#include "drive/Reader.h"
 #include "novel/state/VariableManager.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
@@ -140,6 +141,8 @@ const Command kCommands[] = {
          novel::Get<ICustomSaves>().SaveAsync();
          novel::Get<ICustomSaves>().SaveGlobalAsync(false);
      }},
+    {"read", "T", "Reads on, answering what the story asks, until the target is on the screen.",
+     [](Playthrough& play, const Words& words) { ReadUntil(play, words[0]); }},
     {"monkey", "ACTIONS SEED", "Plays at random, and fails on errors, dead screens and wrong charges.",
      [](Playthrough& play, const Words& words) {
          Print(Monkey(play, qRound(words[1].Number())).Play(qRound(words[0].Number())));

@@ -40,6 +40,10 @@ Task<> StateManager::Write(const QString& slot, const StateMap& state) {
     return _folder.Write(FileOf(slot), state.Serialize());
 }
 
+bool StateManager::HasStoredGlobalState() {
+    return Read(kGlobalSlot).has_value();
+}
+
 void StateManager::ReadSettingsAndGlobalState() {
     LoadEach(_engine, &Service::LoadSettings, Read(kSettingsSlot).value_or(StateMap()));
     _globalState = Read(kGlobalSlot).value_or(StateMap());

@@ -88,6 +88,8 @@ Task<> PlayFabDataService::FetchData(Task<> earlierFetch, QString player, QStrin
 Task<bool> PlayFabDataService::IsRemotePriority(novel::StateMap remoteData) {
     const auto variables = novel::VariableManager::GlobalVariablesOf(remoteData);
     if (!variables) co_return false;
+    // The mirrors may speak of a save that is lost.
+    if (!_engine.Initialized() && !_engine.Get<novel::StateManager>().HasStoredGlobalState()) co_return true;
     const SaveSummary local = SaveSummary::Of(_device.preferences);
     // A game that had to start without its copy is still a fresh install while nothing has been played.
     if (_freshInstall && !IsDecided() && local.episodes == 0) co_return true;

@@ -1,0 +1,106 @@
+// The game after the worst: killed at any moment, or with its files damaged.
+#include <QProcess>
+#include <QThread>
+#include <random>
+
+#include "drive/SteppedGame.h"
+#include "novel/state/StateManager.h"
+#include "novel/state/VariableManager.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "support/Testing.h"
+
+namespace {
+
+class Damage : public testing::Test {
+protected:
+    // Answers the first launch's questions in advance, and goes through the real start to the home scene.
+    static void Start(SteppedGame& game) {
+        game.Device().preferences.SetInt("ShowTerms", 1);
+        game.Device().preferences.SetInt("ShowNotificationAlert", 1);
+        game.TheGame().Start();
+        ASSERT_TRUE(game.clock.AdvanceUntil([&] { return game.Device().scenes.Active() != "Start"; }, 30));
+    }
+
+    GameOptions Options() const { return {.dataDir = data.Path(), .contentDirs = {content.Path()}}; }
+
+    ScratchFolder data;
+    ScratchFolder content;
+};
+
+TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
+    const std::vector<QStringList> cases = {
+        {"saves/GlobalSave.json"}, {"saves/GlobalSave.json", "saves/GlobalSave.json.previous"}, {"saves/Settings.json"},
+        {"preferences.json"},      {"preferences.json", "preferences.json.previous"},           {"device.json"},
+        {"backend.sqlite"},
+    };
+    for (const QStringList& files : cases) {
+        for (const bool truncated : {true, false}) {
+            SCOPED_TRACE(files.join(' ').toStdString() + (truncated ? ", truncated" : ", garbled"));
+            QDir(data.Path()).removeRecursively();
+            {
+                SteppedGame game(Options());
+                ASSERT_NO_FATAL_FAILURE(Start(game));
+                PlayerState::SetDiamondsCount(77);
+                for (int copy = 0; copy < 2; ++copy) Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+                Await(novel::Get<novel::StateManager>().SaveSettingsAsync());
+                game.Quit();
+            }
+            QList<QByteArray> damaged;
+            for (const QString& file : files) {
+                const QByteArray whole = data.Read(file);
+                ASSERT_FALSE(whole.isEmpty());
+                damaged.append(truncated ? whole.left(whole.size() / 2) : QByteArray(whole.size(), '\xA7'));
+                data.Write(file, damaged.last());
+            }
+
+            SteppedGame game(Options());
+            ASSERT_NO_FATAL_FAILURE(Start(game));
+            EXPECT_EQ(PlayerState::DiamondsCount(), 77);
+            for (qsizetype i = 0; i < files.size(); ++i) EXPECT_EQ(data.Read(files[i] + ".damaged"), damaged[i]);
+        }
+    }
+}
+
+// VANTOREL_KILLS asks for a longer run.
+TEST_F(Damage, AKillAtAnyMomentLeavesPricesAndPurchasesInAgreement) {
+    constexpr int kChoices = 500;
+    constexpr int kPrice = 3;
+    constexpr int kDiamonds = 100'000;
+    content.Write("Configs/VariablesConfiguration.json",
+                  Format(R"({{"predefined": {{"G_Diamonds": "{0}"}}}})", kDiamonds).toUtf8());
+    const auto startAndCountPurchases = [&] {
+        SteppedGame game(Options());
+        Start(game);
+        novel::StateMap state;
+        novel::Get<novel::VariableManager>().SaveGlobalState(state);
+        const auto purchases = novel::VariableManager::GlobalVariablesOf(state)->keys().filter("_IsBought").size();
+        EXPECT_EQ(PlayerState::DiamondsCount(), kDiamonds - kPrice * purchases);
+        return purchases;
+    };
+    startAndCountPurchases();
+
+    std::mt19937 random;
+    const int kills = std::max(qEnvironmentVariableIntValue("VANTOREL_KILLS"), 4);
+    for (int kill = 0; kill < kills; ++kill) {
+        QString script;
+        for (int i = 0; i < kChoices; ++i) {
+            script += Format("@choice Buy {0} set:Run{1}_{0} = 1 costType:1 costAmount:{2}\n", i, kill, kPrice);
+            script += "@stop\n@customSave\n";
+        }
+        content.Write("Scripts/duchess_1.story", script.toUtf8());
+
+        QProcess player;
+        player.start(QCoreApplication::applicationDirPath() + "/vantorel-drive",
+                     {"--data-dir", data.Path(), "--content", content.Path()});
+        player.write("gone startScreen\nadvance 5\nopen 6 1\nread \"Buy 2\"\ntree\nread nothing\n");
+        ASSERT_TRUE(player.waitForReadyRead(120'000)) << player.readAllStandardError().toStdString();
+        QThread::usleep(random() % 300'000);
+        ASSERT_FALSE(player.waitForFinished(0)) << player.readAllStandardError().toStdString();
+        player.kill();
+        player.waitForFinished();
+        EXPECT_GT(startAndCountPurchases(), kill);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The whole game in a window. Starting and idling are measured on the real program. The rest is played on the stepped
+// clock, on which the game's fixed waits take no time.
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "app/Program.h"
+#include "bench/Budget.h"
+#include "core/Files.h"
+#include "drive/Commands.h"
+#include "novel/uis/UIManager.h"
+#include "services/player/ICustomSaves.h"
+#include "ui/window/Viewport.h"
+
+namespace {
+
+constexpr double kFixedStartWaitsMs = 1300;
+constexpr auto kFirstLaunch = "tap acceptTerms; tap allowNotifications; wait discoverPage; gone startScreen";
+constexpr auto kLeaveEpisode = "tap storyHome; tap quit; wait discoverPage; advance 2";
+
+class Session : public drive::Playthrough {
+public:
+    explicit Session(const GameOptions& options) : Playthrough(options, ui::Viewport::kDesignSize) {
+        Stepped().TheGame().Start();
+        Run(kFirstLaunch);
+    }
+
+    void Run(const QString& lines) {
+        for (const QString& line : lines.split(';')) drive::Execute(*this, drive::SplitLine(line));
+    }
+};
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[size_t(share * double(values.size() - 1))];
+}
+
+double MedianOf(int runs, const std::function<double()>& measure) {
+    std::vector<double> values(runs);
+    std::ranges::generate(values, measure);
+    return Percentile(values, 0.5);
+}
+
+double WallMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double UiThreadMs(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    };
+    const double before = now();
+    work();
+    return now() - before;
+}
+
+// A line of /proc/self/status.
+double OwnMebibytes(const QString& field) {
+    const QString status = ReadFile("/proc/self/status").value();
+    return status.section(field + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+class RealGame : public QProcess {
+public:
+    explicit RealGame(const QStringList& arguments) {
+        setReadChannel(StandardError);
+        start(QCoreApplication::applicationDirPath() + "/vantorel", arguments);
+    }
+    ~RealGame() override {
+        terminate();
+        waitForFinished();
+    }
+
+    void AwaitLog(const QByteArray& text) {
+        for (; !_log.contains(text); _log += readAll()) {
+            if (!waitForReadyRead()) throw Error("the game never logged " + text);
+        }
+    }
+
+    double CpuSeconds() const {
+        const QString stat = ReadFile(Format("/proc/{0}/stat", processId())).value();
+        const QStringList fields = stat.section(") ", 1).split(' ');
+        return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    QByteArray _log;
+};
+
+void MeasureLeadStory() {
+    Session game({});
+    game.Run("tap billboard; tap play; read episodeCompletedText");
+    for (int episode = 2; episode <= 3; ++episode) {
+        game.Run(
+            "read unlockNewEpisodeButton; tap unlockNewEpisodeButton; gone FinalStoryUI; read episodeCompletedText");
+    }
+    PrintFigure("peak memory over the lead story", OwnMebibytes("VmHWM"), Bound::AtMost, 260, "MiB");
+}
+
+void MeasureStart() {
+    const QTemporaryDir data;
+    Session({.dataDir = data.path()}).Stepped().Quit();
+    const auto msUntil = [&](const QByteArray& text) {
+        return MedianOf(5, [&] {
+            std::optional<RealGame> game;
+            return WallMs([&] { game.emplace(QStringList{"--data-dir", data.path()}).AwaitLog(text); });
+        });
+    };
+    PrintFigure("process start to first frame", msUntil("shows the scene Start"), Bound::AtMost, 500, "ms");
+    PrintFigure("later launch to home, less fixed waits", msUntil("start_loading_timer") - kFixedStartWaitsMs,
+                Bound::AtMost, 700, "ms");
+}
+
+void MeasureReading() {
+    const QTemporaryDir data;
+    const QTemporaryDir content;
+    WriteFileDurably(content.filePath("Scripts/moon_1.story"),
+                     "@background causeway time:0\n@char Idris time:0\nIdris: The tide is coming in.\n@stop\n");
+    {
+        Session game({.dataDir = data.path(), .contentDirs = {content.path()}});
+        const auto enter = [&] {
+            game.Run("tap story2; wait play; advance 2");
+            return WallMs([&] {
+                game.TapAt(drive::Find(game.Look(), {"play"}).value().area.center().toPoint());
+                const auto* uis = novel::Find<novel::UIManager>();
+                game.AdvanceUntil([&] { return uis->GetUI("Dialogue") && !uis->GetUI("LoadingUI")->Visible(); }, 30);
+                game.Look();
+            });
+        };
+        PrintFigure("play pressed to first line", enter(), Bound::AtMost, 300, "ms");
+        game.Run(kLeaveEpisode);
+
+        const double before = OwnMebibytes("VmRSS");
+        for (int trip = 0; trip < 50; ++trip) {
+            enter();
+            game.Run(kLeaveEpisode);
+        }
+        PrintFigure("memory added by 50 round trips", OwnMebibytes("VmRSS") - before, Bound::AtMost, 10, "MiB");
+
+        enter();
+        game.Run("advance 10");
+        PrintFigure("frames in a second on a line", game.CountIdleFrames(), Bound::AtMost, 0, "frames");
+        const double save = MedianOf(21, [&] {
+            return UiThreadMs([&] {
+                novel::Get<ICustomSaves>().SaveAsync();
+                novel::Get<ICustomSaves>().SaveGlobalAsync(false);
+                game.Stepped().clock.Settle();
+            });
+        });
+        PrintFigure("a slot and a global save, on the UI thread", save, Bound::AtMost, 2, "ms");
+        game.Stepped().Quit();
+    }
+
+    // Quit inside an episode, the game goes back into it by itself.
+    constexpr int kIdleSeconds = 10;
+    RealGame game({"--data-dir", data.path(), "--content", content.path()});
+    game.AwaitLog("episode_loading_timer");
+    QThread::sleep(kIdleSeconds);
+    const double before = game.CpuSeconds();
+    QThread::sleep(kIdleSeconds);
+    PrintFigure("processor use on a line", 100 * (game.CpuSeconds() - before) / kIdleSeconds, Bound::AtMost, 1, "%");
+}
+
+// The built-in catalogue, with its stories repeated under new ids.
+QByteArray CatalogueOf(size_t count) {
+    Json catalogue = ParseJson(ReadFile(Content::BuiltInFolder() + "/Configs/StoriesStateConfiguration.json").value());
+    const Json originals = catalogue["stories"];
+    for (size_t id = originals.size() + 1; id <= count; ++id) {
+        Json& story = catalogue["stories"].emplace_back(originals[id % originals.size()]);
+        story["id"] = id;
+        story["isActiveOnBillboard"] = false;
+    }
+    return DumpJson(catalogue);
+}
+
+void MeasureLargeCatalogue() {
+    const QTemporaryDir content;
+    Session game({.contentDirs = {content.path()}});
+    const auto msToHome = [&](size_t stories) {
+        WriteFileDurably(content.filePath("Configs/StoriesStateConfiguration.json"), CatalogueOf(stories));
+        return MedianOf(5, [&] {
+            return WallMs([&] {
+                game.Relaunch(false);
+                game.AdvanceUntil([&] { return game.Device().scenes.Active() == "Home"; }, 30);
+                game.Run("wait discoverPage");
+            });
+        });
+    };
+    const double few = msToHome(10);
+    PrintFigure("home with 500 stories, against 10", msToHome(500) / few, Bound::AtMost, 1.5, "times");
+
+    std::vector<double> frames;
+    const auto scroll = [&](const QString& list) {
+        for (int turn = 0; turn < 20; ++turn) {
+            game.Run(Format("wheel {0} 0 {1}", list, turn < 10 ? -3 : 3));
+            for (int frame = 0; frame < 15; ++frame) frames.push_back(UiThreadMs([&] { game.Advance(1.0 / 60); }));
+        }
+    };
+    scroll("discoverPage");
+    game.Run("tap categoriesTitle; advance 1");
+    scroll("storyGrid");
+    PrintFigure("a frame of scrolling, 99th percentile", Percentile(frames, 0.99), Bound::AtMost, 8, "ms");
+}
+
+int Measure() {
+    Log::SetConsoleEnabled(false);
+    MeasureLeadStory();  // first, while the peak is its own
+    MeasureStart();
+    MeasureReading();
+    MeasureLargeCatalogue();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram(argc, argv, Measure);
+}
