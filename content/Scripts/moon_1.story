@@ -17,9 +17,10 @@ You pick a crumb of soft green wax from the key’s teeth, hang it round your ne
 @characterDefaultPos pos:50,0
 @hide Dialogue
 @navigationViews views:skin,hair active:skin
+@char Heroine look:Skin>{MoonSkin},Hair>{MoonHair},Outfit>Work,Face>Smile pos:50,0 time:0.3
 
 == pick_skin
-@char Heroine look:Skin>{MoonSkin},Hair>{MoonHair},Outfit>Work,Face>Smile pos:50,0 time:0
+@char Heroine look:Skin>{MoonSkin} time:0
 @choice Golden set:MoonSkin = "Tan" handler:LookPicker goto:pick_skin
 @choice Fair set:MoonSkin = "Fair" handler:LookPicker goto:pick_skin
 @choice Deep set:MoonSkin = "Deep" handler:LookPicker goto:pick_skin
@@ -219,9 +220,10 @@ Juno: {ToLower(G_Moon_Name)} if you go in the waistcoat i will swim there
 @hide Dialogue
 @navigationViews views:outfit active:outfit
 @customizationConfig swipeDuration:0.25 leftOffset:20 rightOffset:80
+@char Heroine look:Outfit>{MoonOutfit},Face>Smile pos:50,0 time:0.3
 
 == pick_outfit
-@char Heroine look:Outfit>{MoonOutfit},Face>Smile pos:50,0 time:0
+@char Heroine look:Outfit>{MoonOutfit} time:0
 @choice Dusty rose set:MoonOutfit = "Rose" handler:LookPicker goto:pick_outfit
 @choice The midnight gown set:MoonOutfit = "Midnight" handler:LookPicker goto:pick_outfit costType:1 costAmount:15 buyType:1 buyAmount:15 affectedStats:Nerve,Theo affectedStatsValues:1,1 affectedStatsText:Make an entrance
 @choice The waistcoat, and let her swim set:MoonOutfit = "Work" handler:LookPicker goto:pick_outfit

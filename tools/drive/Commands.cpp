@@ -117,6 +117,8 @@ struct Command {
 const Command kCommands[] = {
     {"tap", "T", "Taps the target once it is there and at rest.",
      [](Playthrough& play, const Words& words) { play.Tap(words[0]); }},
+    {"doubletap", "T", "Taps it twice, a frame apart.",
+     [](Playthrough& play, const Words& words) { play.DoubleTap(words[0]); }},
     {"drag", "T DX DY", "Drags from the target's middle, by layout units.",
      [](Playthrough& play, const Words& words) { play.Drag(words[0], {words[1].Number(), words[2].Number()}); }},
     {"swipe", "T DX DY", "The same with a finger.",

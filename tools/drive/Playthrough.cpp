@@ -127,6 +127,12 @@ void Playthrough::TapAt(QPoint at) {
     _stepped.clock.Advance(kFrame);
 }
 
+void Playthrough::DoubleTap(const Word& target) {
+    const QPoint at = Reach(target);
+    TapAt(at);
+    TapAt(at);
+}
+
 void Playthrough::Drag(const Word& target, QPointF distance) {
     DragFrom(Reach(target), (distance * _window->Scale()).toPoint());
 }

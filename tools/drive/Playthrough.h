@@ -36,6 +36,7 @@ public:
     int CountIdleFrames();
 
     void Tap(const Word& target) { TapAt(Reach(target)); }
+    void DoubleTap(const Word& target);
     void TapAt(QPoint at);
     // The distance is in layout units.
     void Drag(const Word& target, QPointF distance);

@@ -1,7 +1,7 @@
 // What the panels that charge for choices have in common.
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 #include <QVariantMap>
 
 #include "core/Cancellation.h"

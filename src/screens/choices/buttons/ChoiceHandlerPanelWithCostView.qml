@@ -8,7 +8,7 @@ Item {
     id: view
     required property ChoiceHandlerPanelWithCost presenter
     readonly property int rowHeight: presenter.inChat ? 50 : 60
-    readonly property int bottomRoom: presenter.inChat ? Theme.spaceHuge : 250
+    readonly property int bottomRoom: presenter.inChat ? Theme.spaceHuge : 204
 
     Column {
         id: column

@@ -33,5 +33,5 @@ LabelButton {
         interval: 350
         onTriggered: button.contentShown = true
     }
-    Component.onCompleted: customization.OnChoiceConfirmed.connect(comeBack.restart)
+    Component.onCompleted: customization.OnChoiceConfirmed.connect(() => comeBack.restart())
 }

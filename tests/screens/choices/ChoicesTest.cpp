@@ -1,0 +1,150 @@
+#include "../../services/ServicesTest.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "novel/script/ScriptPlayer.h"
+#include "novel/state/StateManager.h"
+#include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
+#include "screens/choices/image/ImageStartHandlerPanel.h"
+#include "screens/choices/looks/ChoiceHandlerList.h"
+#include "screens/currency/AnimateCurrency.h"
+#include "services/player/GlobalValues.h"
+#include "services/player/PlayerState.h"
+
+namespace {
+
+const QByteArray kThreeChoices = R"(
+@choice Kiss set:picked = "kiss" costType:1 costAmount:25
+@choice Wave set:picked = "wave"
+@choice Gift set:picked = "gift" costType:1 costAmount:50
+@stop
+@stop)";
+
+class ChoicesTest : public ServicesTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    void Play(const QByteArray& script, double seconds = 2) {
+        const QString name = Format("test_{0}", ++_scripts);
+        content.Write("Scripts/" + name + ".story", script);
+        Await(novel::Get<novel::StateManager>().ResetStateAsync());
+        Await(novel::Get<novel::ScriptPlayer>().PreloadAndPlayAsync(name));
+        game.clock.Advance(seconds);
+    }
+
+    template <class Panel = ChoiceHandlerPanelWithCost>
+    Panel& PanelOf(const QString& handler = "Buttons") {
+        return static_cast<Panel&>(novel::Get<novel::ChoiceHandlerManager>().GetOrAddActor(handler).HandlerPanel());
+    }
+
+    void Tap(int button, double seconds = 2) {
+        emit PanelOf().ChoiceButtons().at(button)->OnClick();
+        game.clock.Advance(seconds);
+    }
+
+    static QString Picked() { return GlobalValues::ReadText("picked"); }
+
+private:
+    int _scripts = 0;
+};
+
+TEST_F(ChoicesTest, AnEarlyTapKeepsQueuedButtonsAway) {
+    Play(kThreeChoices, 0.65);
+    Tap(1);
+    EXPECT_EQ(Picked(), "wave");
+    EXPECT_EQ(PanelOf().ChoiceButtons().size(), 2);
+}
+
+TEST_F(ChoicesTest, ARollbackOffersEveryChoiceAgainAndRefundsNothing) {
+    Play(kThreeChoices);
+    Tap(2);
+    EXPECT_EQ(PlayerState::DiamondsCount(), 0);
+    ASSERT_TRUE(Await(novel::Get<novel::StateManager>().RollbackAsync()));
+    game.clock.Advance(2);
+    ASSERT_EQ(PanelOf().ChoiceButtons().size(), 3);
+    EXPECT_EQ(Picked(), "");
+    Tap(2);
+    EXPECT_EQ(Picked(), "gift");
+    EXPECT_EQ(PlayerState::DiamondsCount(), 0);
+}
+
+TEST_F(ChoicesTest, TheCountdownTakesItsDefault) {
+    const std::tuple<int, QString, int> cases[] = {{1, "wave", 50}, {0, "", 50}, {4, "", 50}, {3, "gift", 0}};
+    for (const auto& [defaultChoice, picked, diamonds] : cases) {
+        Play(kThreeChoices);
+        PanelOf().OnTimerFinished(defaultChoice);
+        game.clock.Advance(1);
+        EXPECT_EQ(Picked(), picked) << defaultChoice;
+        EXPECT_EQ(PlayerState::DiamondsCount(), diamonds) << defaultChoice;
+    }
+}
+
+TEST_F(ChoicesTest, TheOnboardingEpisodeCapsPrices) {
+    PlayerState::Session().PushedToNovelFromOnboarding = true;
+    Play(kThreeChoices);
+    Tap(0);
+    EXPECT_EQ(PlayerState::DiamondsCount(), 40);
+}
+
+TEST_F(ChoicesTest, ATrailerPressesItsOwnButtonPastAMissingTemplate) {
+    Play(R"(
+@choice Lost button:Nowhere
+@choice Stay set:picked = "first" trailerChoice:true
+@wait 1
+@choice Stay set:picked = "second" trailerChoice:true pressed:true selectedDelay:0.3 selectedDuration:0.3
+@stop)",
+         4);
+    EXPECT_EQ(PanelOf().ChoiceButtons().size(), 1);
+    EXPECT_EQ(Picked(), "first");
+}
+
+TEST_F(ChoicesTest, ReadyWaitsForThePagesAndAKeptPageBeyondThemBecomesTheFirst) {
+    Play(R"(
+@choice Plain handler:ListPicker
+@choice Silk handler:ListPicker costType:1 costAmount:5
+@choice Continue handler:ListPicker
+@stop
+@wait 1
+@choice Only handler:ListPicker
+@choice Continue handler:ListPicker
+@stop)");
+    auto& list = PanelOf<ChoiceHandlerList>("ListPicker");
+    list.OnBackwardButtonClick();
+    list.OnReadyButtonClicked();
+    EXPECT_EQ(PlayerState::DiamondsCount(), 50);
+    game.clock.Advance(2);
+    EXPECT_EQ(list.property("choiceText"), "Only");
+}
+
+TEST_F(ChoicesTest, ATrailerTurnsThePagesAndConfirms) {
+    Play(R"(
+== again
+@choice One set:look = 1 handler:ListPicker goto:again
+@choice Two set:look = 2 handler:ListPicker goto:again
+@choice Three set:look = 3 handler:ListPicker goto:again
+@choice Continue set:picked = look handler:ListPicker ScrollForward:2 selectedDuration:0.5 pressed:true
+@stop)",
+         4);
+    EXPECT_EQ(Picked(), "3");
+}
+
+TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
+    Play("@set picked = 0\n@choice Open handler:Invitation set:picked += 1\n@stop");
+    for (int confirm = 0; confirm < 2; ++confirm) PanelOf<ImageStartHandlerPanel>("Invitation").OnConfirmButtonClick();
+    game.clock.Advance(2);
+    EXPECT_EQ(Picked(), "1");
+}
+
+TEST_F(ChoicesTest, OverlappingCurrencyFlightsEachComplete) {
+    AnimateCurrency animation("/Test");
+    int completions = 0;
+    QObject::connect(&animation, &AnimateCurrency::AnimationComplete, [&] { ++completions; });
+    animation.ShowBalances();
+    animation.Animate({"G_Diamonds", "100", "50"}, true);
+    game.clock.Advance(0.2);
+    animation.Animate({"G_Diamonds", "103", "100"}, true);
+    EXPECT_EQ(animation.Diamonds(), 50);
+    game.clock.Advance(3);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(animation.Diamonds(), 103);
+}
+
+}  // namespace
