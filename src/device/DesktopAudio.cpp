@@ -26,15 +26,14 @@ class PlayedSound : public ISound {
 public:
     PlayedSound(DesktopAudio& audio, const QString& file, double volume, bool loop) : _audio(audio), _volume(volume) {
         connect(&audio, &DesktopAudio::OnChanged, this, &PlayedSound::FollowAudio);
-        connect(&_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia) Finish();
+        connect(&_player, &QMediaPlayer::mediaStatusChanged, this, [this, loop](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) loop ? PlayAgain() : Finish();
         });
         connect(&_player, &QMediaPlayer::errorOccurred, this, [this, file] {
             Log::Warning("Cannot play " + file + ": " + _player.errorString());
             Finish();
         });
         _player.setAudioOutput(&_output);
-        _player.setLoops(loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
         _player.setSource(QUrl::fromLocalFile(file));
         FollowAudio();
     }
@@ -56,6 +55,9 @@ private:
             _player.play();
         }
     }
+
+    // Qt 6.4's FFmpeg backend ignores QMediaPlayer::setLoops. Queued, because the player is still winding down.
+    void PlayAgain() { QMetaObject::invokeMethod(this, &PlayedSound::FollowAudio, Qt::QueuedConnection); }
 
     // Queued, because a listener is likely to delete the sound, and with it the player that is calling.
     void Finish() {
