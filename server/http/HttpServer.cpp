@@ -27,6 +27,8 @@ Request Translate(const httplib::Request& raw) {
 // An oversized body is read to its end and dropped, so that the client gets to hear the refusal.
 std::string ReadBody(const httplib::Request& raw, const httplib::ContentReader& reader) {
     if (raw.is_multipart_form_data()) throw Refusal(status::kBadRequest, "The body is not valid JSON.");
+    // Such a request has no body; the library would wait for one until the client hangs up.
+    if (!raw.has_header("Content-Length") && !raw.has_header("Transfer-Encoding")) return {};
     std::string body;
     size_t total = 0;
     const bool complete = reader([&](const char* data, size_t size) {

@@ -1,7 +1,32 @@
 #include "server/http/Protocol.h"
 
+#include <vector>
+
 namespace server {
 namespace {
+
+// Reading an ordered object takes time by the square of its members, so one wide body could hold a thread for minutes.
+class WidthCheck : public nlohmann::detail::json_sax_acceptor<Json> {
+public:
+    bool start_object(size_t /*members*/) {
+        _members.push_back(0);
+        return true;
+    }
+
+    bool key(std::string& /*name*/) {
+        if (++_members.back() > kMaxMembers) throw Refusal(status::kTooLarge, "An object has too many members.");
+        return true;
+    }
+
+    bool end_object() {
+        _members.pop_back();
+        return true;
+    }
+
+private:
+    static constexpr int kMaxMembers = 1000;
+    std::vector<int> _members;  // of each object that is open
+};
 
 std::string ValueOrEmpty(const std::map<std::string, std::string>& map, const std::string& key) {
     const auto found = map.find(key);
@@ -19,6 +44,8 @@ std::string Request::Query(const std::string& name) const {
 }
 
 Json Request::BodyJson() const {
+    WidthCheck width;
+    Json::sax_parse(body, &width);
     try {
         return ParseJson(QByteArray::fromStdString(body), "The body");
     } catch (const JsonError& error) {

@@ -58,6 +58,8 @@ TEST(Backend, BadInputGetsItsProtocolsErrorAndChangesNothing) {
     client.LogIn("phone");
     const std::string update = "/Client/UpdateUserData";
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string wide = R"({"Data":{"a":"fine"})";
+    for (int member = 0; member < 2000; ++member) wide += ",\"" + std::to_string(member) + "\":0";
     const struct {
         std::string method, path, body;
         int status;
@@ -69,6 +71,7 @@ TEST(Backend, BadInputGetsItsProtocolsErrorAndChangesNothing) {
         {"POST", update, R"({"Data":{"a":"fine","b":1}})", 400, "1000"},
         {"POST", update, R"({"Data":{"a":"fine"},"b":)" + deep + "}", 400, "1000"},
         {"POST", update, R"({"Data":{"a":")" + std::string(5'000'000, 'x') + "\"}}", 400, "1146"},
+        {"POST", update, wide + "}", 400, "1146"},
         {"POST", "/Client/GetUserData", R"({"Keys":[1]})", 400, "1000"},
         {"POST", "/Client/LoginWithCustomID", R"({"CustomId":"' OR 1=1 --"})", 400, "1001"},
         {"POST", "/Client/Nope", "{}", 404, "APINotFound"},
