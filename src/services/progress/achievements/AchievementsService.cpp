@@ -1,0 +1,96 @@
+#include "services/progress/achievements/AchievementsService.h"
+
+#include "core/Clock.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "services/progress/ScreenshotSharing.h"
+#include "services/progress/profile/PlayerProfileService.h"
+
+namespace {
+
+constexpr auto kRecordName = "AchievementsService";
+constexpr double kDailyLoginDelaySeconds = 1;
+
+struct GlobalState {
+    QList<int> unlockedAchievesToShow;
+    JSON_MEMBERS(unlockedAchievesToShow)
+};
+
+}  // namespace
+
+AchievementsService::AchievementsService(AchievementsConfiguration& configuration, const Content& content,
+                                         ICustomSaves& saves, PlayerProfileService& profile,
+                                         cloud::PlayFabClient& playFab)
+    : ServiceWithRemoteConfig(configuration), SpriteSource(content, AchievementsConfiguration::DefaultPathPrefix),
+      _saves(saves), _profile(profile), _cloud(playFab) {}
+
+Task<> AchievementsService::InitializeServiceAsync() {
+    co_await ServiceWithRemoteConfig::InitializeServiceAsync();
+    co_await PreloadSpritesAsync();
+    novel::Engine::Current().WhenInitialized(this, [this] { Initialize(); });
+}
+
+Task<> AchievementsService::Initialize() {
+    co_await TryCountPlayerInCloud();
+    co_await Delay(kDailyLoginDelaySeconds);
+    ProcessDailyLogin();
+}
+
+Task<> AchievementsService::TryCountPlayerInCloud() {
+    if (PlayerState::PlayerCountedInCloud()) co_return;
+    if (co_await _cloud.RegisterPlayerAsync()) PlayerState::SetPlayerCountedInCloud(true);
+    _saves.SaveGlobalAsync(false);
+}
+
+void AchievementsService::SaveGlobalState(novel::StateMap& state) const {
+    state.Set(kRecordName, GlobalState{_unlockedAchievesToShow});
+}
+
+void AchievementsService::LoadGlobalState(const novel::StateMap& state) {
+    _unlockedAchievesToShow = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).unlockedAchievesToShow;
+}
+
+void AchievementsService::UnlockAchieve(const Achieve& achieve) {
+    _unlockedAchievesToShow << achieve.id;
+    PlayerState::UnlockAchievement(achieve.id);
+    _cloud.RegisterAchievement(achieve.id);
+    _profile.ProcessAchievement(Format("achievement:{0}", achieve.id));
+    _saves.SaveGlobalAsync(false);
+    emit OnAchieveUnlocked(achieve.id);
+}
+
+QList<Achieve> AchievementsService::UnlockedAchievesToShow() const {
+    QList<Achieve> achieves;
+    for (const int id : _unlockedAchievesToShow) {
+        if (const Achieve* achieve = _configuration.Find(id)) achieves << *achieve;
+    }
+    return achieves;
+}
+
+void AchievementsService::TryShowUnlockedAchieves() {
+    const QList<Achieve> achieves = UnlockedAchievesToShow();
+    if (!achieves.isEmpty()) emit OnAchievesBecameAvailableToShow(achieves);
+}
+
+int AchievementsService::GetUnlockedAchievementsCount() const {
+    return int(std::ranges::count_if(Configuration().achievements, PlayerState::IsAchievementUnlocked, &Achieve::id));
+}
+
+bool AchievementsService::MainRewardReady() const {
+    return !PlayerState::AchievesMainRewardGiven() &&
+           GetUnlockedAchievementsCount() >= _configuration.numAchievementsForMainReward;
+}
+
+void AchievementsService::GetRewardForCollectedAchievements() {
+    if (!MainRewardReady()) return;
+    PlayerState::SetKeysCount(PlayerState::KeysCount() + _configuration.mainRewardKeys);
+    PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + _configuration.mainRewardDiamonds);
+    PlayerState::SetAchievesMainRewardGiven(true);
+    _saves.SaveGlobalAsync(false);
+}
+
+Task<> AchievementsService::ShareAchieveWithScreenShot(const Achieve& achieve, const QImage& screenshot) {
+    const QString message = Format("I got the achievement {0}! Join the incredible game: {1}", achieve.Title(),
+                                   ScreenshotSharing::DownloadLink());
+    return ScreenshotSharing::ShareAsync(screenshot, "ScreenShot.png", message, "Share By ORVEX");
+}

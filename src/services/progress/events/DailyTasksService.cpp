@@ -1,0 +1,89 @@
+#include "services/progress/events/DailyTasksService.h"
+
+#include "core/Log.h"
+#include "device/Preferences.h"
+#include "novel/Engine.h"
+#include "services/foundation/ValidDateTime.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+
+namespace {
+
+constexpr auto PrefixVarCounter = "DailyBonus_Counter_";
+constexpr auto PrefixVarIsReceived = "DailyBonus_IsReceived_";
+constexpr auto SuffixVarSecondList = "_Second";
+
+QString KeyOf(const char* prefix, const DailyTaskItem& task) {
+    const char* infix = task.isSecondListTask ? SuffixVarSecondList : "";
+    return Format("{0}{1}{2}_{3}", prefix, EnumName(task.taskType), infix, task.tasksNeedToComplete);
+}
+
+// Rounded up: a timer that ended a moment before midnight would begin the same day twice.
+std::chrono::seconds TimeUntilMidnight() {
+    const QDateTime now = ValidDateTime::NowCached();
+    const std::chrono::milliseconds left(now.msecsTo(now.date().addDays(1).startOfDay()));
+    return std::chrono::ceil<std::chrono::seconds>(left);
+}
+
+}  // namespace
+
+QString DailyTasksService::GetVarCounter(const DailyTaskItem& task) {
+    return KeyOf(PrefixVarCounter, task);
+}
+
+QString DailyTasksService::GetVarIsReceived(const DailyTaskItem& task) {
+    return KeyOf(PrefixVarIsReceived, task);
+}
+
+Task<> DailyTasksService::InitializeServiceAsync() {
+    novel::Engine::Current().WhenInitialized(this, [this] { Initialize(); });
+    return {};
+}
+
+void DailyTasksService::Initialize() {
+    ResetService();
+    SetTaskIncrement(DailyTaskType::Login);
+}
+
+void DailyTasksService::ResetService() {
+    if (PlayerState::GetTimerState(TimerType::DailyBonusEndTime) == TimerState::InProgress) return;
+
+    PlayerState::SetTimer(TimerType::DailyBonusEndTime, TimeUntilMidnight());
+    _saves.SaveGlobalAsync(false);
+    for (const DailyTaskItem& task : _configuration.dailyChallenges) {
+        _preferences.SetInt(GetVarCounter(task), 0);
+        _preferences.SetInt(GetVarIsReceived(task), 0);
+    }
+    Log::Info("[DailyTasksService] ResetService()");
+    UpdateRewardReady();
+}
+
+void DailyTasksService::SetTaskIncrement(DailyTaskType type) {
+    for (const DailyTaskItem& task : _configuration.dailyChallenges) {
+        if (task.taskType == type) _preferences.SetInt(GetVarCounter(task), GetTaskState(task).count + 1);
+    }
+    UpdateRewardReady();
+}
+
+DailyTaskState DailyTasksService::GetTaskState(const DailyTaskItem& task) const {
+    const int count = _preferences.GetInt(GetVarCounter(task));
+    const bool completed = count >= task.tasksNeedToComplete;
+    return {count, completed, completed && _preferences.GetInt(GetVarIsReceived(task)) != 1};
+}
+
+void DailyTasksService::UpdateRewardReady() {
+    const auto isReady = [this](const DailyTaskItem& task) { return GetTaskState(task).isRewardReady; };
+    _countRewardReady = int(std::ranges::count_if(_configuration.dailyChallenges, isReady));
+    emit OnRewardReadyChanged();
+}
+
+void DailyTasksService::TaskRewardReceived(const DailyTaskItem& task) {
+    if (task.rewardCurrencyType == CurrencyType::Keys) {
+        PlayerState::SetKeysCount(PlayerState::KeysCount() + task.rewardCurrencyAmount);
+    } else if (task.rewardCurrencyType == CurrencyType::Diamonds) {
+        PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + task.rewardCurrencyAmount);
+    }
+    _preferences.SetInt(GetVarIsReceived(task), 1);
+    UpdateRewardReady();
+    _saves.SaveGlobalAsync(true);
+}
