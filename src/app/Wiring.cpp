@@ -51,6 +51,13 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/SlotValidator.h"
+#include "services/progress/achievements/AchievementsService.h"
+#include "services/progress/events/DailyTasksService.h"
+#include "services/progress/events/FreeWeekendsService.h"
+#include "services/progress/events/HeartHuntService.h"
+#include "services/progress/gallery/GalleryService.h"
+#include "services/progress/insights/ZodiacInsightsService.h"
+#include "services/progress/profile/PlayerProfileService.h"
 #include "ui/stage/Stage.h"
 #include "ui/story/EngineTypes.h"
 #include "ui/widgets/ToastUI.h"
@@ -165,6 +172,16 @@ void AddAccount(Game& game) {
     game.UIs().Add<DataPriorityUI>();
 }
 
+void AddProgress(novel::Engine& engine) {
+    engine.Add<PlayerProfileService>();
+    engine.Add<AchievementsService>();
+    engine.Add<GalleryService>();
+    engine.Add<ZodiacInsightsService, IInsightsReset>();
+    engine.Add<DailyTasksService>();
+    engine.Add<FreeWeekendsService>();
+    engine.Add<HeartHuntService>();
+}
+
 void AddServices(Game& game) {
     novel::Engine& engine = game.Engine();
     engine.Provide(game.UIs());
@@ -176,6 +193,7 @@ void AddServices(Game& game) {
     AddMessages(game);
     AddAccount(game);
     AddChoiceHandlers(engine);
+    AddProgress(engine);
 }
 
 void AddEpisodeScreens(novel::UIRegistry& uis) {

@@ -97,10 +97,10 @@ std::pair<float, float> AchievementsService::GetAchieveProgressCortege(int achie
     const Achieve* achieve = _configuration.Find(achieveId);
     if (!achieve) return {0, 1};
     switch (achieve->type) {
-    case AchieveType::LoginAfterBreak:
-    case AchieveType::OneDayNovel:
-    case AchieveType::UnlockAllArtsForNovel: return {PlayerState::IsAchievementUnlocked(achieveId) ? 1 : 0, 1};
-    default: return {AchieveProgress(*achieve), AchieveGoal(*achieve)};
+        case AchieveType::LoginAfterBreak:
+        case AchieveType::OneDayNovel:
+        case AchieveType::UnlockAllArtsForNovel: return {PlayerState::IsAchievementUnlocked(achieveId) ? 1 : 0, 1};
+        default: return {AchieveProgress(*achieve), AchieveGoal(*achieve)};
     }
 }
 

@@ -21,8 +21,11 @@ struct GlobalState {
 AchievementsService::AchievementsService(AchievementsConfiguration& configuration, const Content& content,
                                          ICustomSaves& saves, PlayerProfileService& profile,
                                          cloud::PlayFabClient& playFab)
-    : ServiceWithRemoteConfig(configuration), SpriteSource(content, AchievementsConfiguration::DefaultPathPrefix),
-      _saves(saves), _profile(profile), _cloud(playFab) {}
+    : ServiceWithRemoteConfig(configuration),
+      SpriteSource(content, AchievementsConfiguration::DefaultPathPrefix),
+      _saves(saves),
+      _profile(profile),
+      _cloud(playFab) {}
 
 Task<> AchievementsService::InitializeServiceAsync() {
     co_await ServiceWithRemoteConfig::InitializeServiceAsync();

@@ -32,7 +32,10 @@ void LogInDebugBuild(const QString& line) {
 
 GalleryService::GalleryService(GalleryConfiguration& configuration, const Content& content, ICustomSaves& saves,
                                AchievementsService& achievements, PlayerProfileService& profile)
-    : ServiceWithCloudConfig(configuration), _saves(saves), _achievements(achievements), _profile(profile),
+    : ServiceWithCloudConfig(configuration),
+      _saves(saves),
+      _achievements(achievements),
+      _profile(profile),
       _loader(content, GalleryConfiguration::DefaultPathPrefix) {}
 
 Task<> GalleryService::InitializeServiceAsync() {

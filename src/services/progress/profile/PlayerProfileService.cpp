@@ -14,7 +14,9 @@ constexpr auto kRecordName = "PlayerProfileService";
 PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device,
                                            cloud::Clients& cloud, ICustomSaves& saves)
     : ServiceWithRemoteConfig(configuration),
-      SpriteSource(device.content, PlayerProfileConfiguration::DefaultPathPrefix), _device(device), _saves(saves),
+      SpriteSource(device.content, PlayerProfileConfiguration::DefaultPathPrefix),
+      _device(device),
+      _saves(saves),
       _grants(device, cloud, saves) {
     connect(&_grants, &ExperienceGrantQueue::OnExperienceStartRewarding, this,
             &PlayerProfileService::OnExperienceStartRewarding);
