@@ -232,6 +232,9 @@
 < The midnight gown
 > El vestido de medianoche
 
+< Make an entrance
+> Una gran entrada
+
 < The waistcoat, and let her swim
 > El chaleco, y que nade
 
