@@ -5,13 +5,14 @@
 #include "services/analytics/EventValues.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/Balances.h"
+#include "services/progress/insights/ZodiacInsightsService.h"
 
 using namespace CommonEventsData;
 
 namespace {
 
 const QString kRecord = "NotEnoughPopup.GameState";
-const QString kInsightsScreen = "ZodiacInsightsUI";
+const QString kInsightsScreen = "InsightsUI";
 
 struct GameState {
     NotEnoughPopupData PopupData;
@@ -84,6 +85,9 @@ void NotEnoughPopup::SetPopupText() {
 void NotEnoughPopup::SendEvent(const char* diamondsEvent, const char* keysEvent) const {
     EventParameters parameters;
     EventValues::AddBalances(parameters);
+    if (const ZodiacInsight* insight = novel::Get<ZodiacInsightsService>().GetInsight()) {
+        parameters.Set(InsightStageProp, insight->PredictionTitle());
+    }
     parameters.Set(FromProp, Origin());
     if (!_popupData.episodeTitle.isEmpty()) parameters.Set(EpisodeNameProp, _popupData.episodeTitle);
     if (!_popupData.novelTitle.isEmpty()) parameters.Set(StoryNameProp, _popupData.novelTitle);

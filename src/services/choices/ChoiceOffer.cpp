@@ -4,6 +4,7 @@
 #include "services/foundation/StringExtensions.h"
 #include "services/player/Balances.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/events/DailyTasksService.h"
 
 using namespace StringExtensions;
 
@@ -34,4 +35,5 @@ void ChoiceOffer::Pay() const {
         Balances::Charge(_data.CostType, due);
         PlayerState::SetChoiceBought(_choiceId);
     }
+    novel::Get<DailyTasksService>().SetTaskIncrement(due > 0 ? DailyTaskType::ChoicePremium : DailyTaskType::ChoiceFree);
 }

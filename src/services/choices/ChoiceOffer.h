@@ -21,7 +21,7 @@ public:
     // 0 for a choice that is free or bought.
     int AmountDue() const;
     bool IsAffordable() const;
-    // Charges what is due and marks the choice as bought. Ask `IsAffordable` first.
+    // Charges what is due, marks the choice as bought and counts it for the daily tasks. Ask `IsAffordable` first.
     void Pay() const;
 
 private:

@@ -15,6 +15,7 @@ Pressable {
     opacity: button.alpha
     pressedScale: 0.975
     onClicked: button.OnClick()
+    Component.onCompleted: button.Appeared(choice)
 
     background: Rectangle {
         radius: choice.ownRadius

@@ -1,12 +1,17 @@
 #include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 
 #include "screens/choices/PricedChoicePanel.h"
+#include "novel/uis/UIManager.h"
+#include "screens/tutorial/TutorialUI.h"
+#include "services/player/ICustomSaves.h"
+#include "services/progress/profile/PlayerProfileService.h"
 #include "services/catalogue/NovelsStatsService.h"
 #include "services/player/PlayerState.h"
 
 namespace {
 
 constexpr int kOnboardingPriceCap = 10;
+constexpr double kTutorialDelay = 1.5;
 constexpr double kPassedOverAlpha = 0.5;
 
 }  // namespace
@@ -32,6 +37,14 @@ ChoiceHandlerButtonWithCost::ChoiceHandlerButtonWithCost(const novel::ChoiceStat
 QVariant ChoiceHandlerButtonWithCost::Position() const {
     if (!_choice.overwriteButtonPosition) return {};
     return QPointF(_choice.buttonPosition.x, _choice.buttonPosition.y);
+}
+
+void ChoiceHandlerButtonWithCost::Appeared(QQuickItem* item) const {
+    auto& profile = novel::Get<PlayerProfileService>();
+    if (!_isPaidChoice || profile.ChoiceTutorProcessed()) return;
+    profile.ProcessChoiceTutorial();
+    novel::Get<ICustomSaves>().SaveGlobalAsync(false);
+    novel::FindUI<TutorialUI>()->ShowWithDelay(TutorialType::PremiumChoice, item, {}, kTutorialDelay);
 }
 
 void ChoiceHandlerButtonWithCost::UpdateChoice(const novel::ChoiceState& choice) {

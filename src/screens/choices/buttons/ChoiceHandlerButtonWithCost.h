@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QQuickItem>
 #include <QVariantMap>
 
 #include "core/Tween.h"
@@ -41,6 +42,8 @@ public:
     QString Summary() const { return _choice.summary; }
     QVariant Position() const;
 
+    // The view has made this item for the button. The first paid one ever is explained by the tutorial.
+    Q_INVOKABLE void Appeared(QQuickItem* item) const;
     // Starts the highlight that the choice's record asks for.
     void UpdateChoice(const novel::ChoiceState& choice);
     // Another button, or this one, has been taken.
