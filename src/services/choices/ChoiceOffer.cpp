@@ -35,5 +35,6 @@ void ChoiceOffer::Pay() const {
         Balances::Charge(_data.CostType, due);
         PlayerState::SetChoiceBought(_choiceId);
     }
-    novel::Get<DailyTasksService>().SetTaskIncrement(due > 0 ? DailyTaskType::ChoicePremium : DailyTaskType::ChoiceFree);
+    novel::Get<DailyTasksService>().SetTaskIncrement(due > 0 ? DailyTaskType::ChoicePremium
+                                                             : DailyTaskType::ChoiceFree);
 }

@@ -1,12 +1,12 @@
 #include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 
-#include "screens/choices/PricedChoicePanel.h"
 #include "novel/uis/UIManager.h"
+#include "screens/choices/PricedChoicePanel.h"
 #include "screens/tutorial/TutorialUI.h"
-#include "services/player/ICustomSaves.h"
-#include "services/progress/profile/PlayerProfileService.h"
 #include "services/catalogue/NovelsStatsService.h"
+#include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
 
