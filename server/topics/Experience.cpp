@@ -6,6 +6,7 @@ namespace server {
 namespace {
 
 constexpr int64_t kMaxLifetimeXp = INT32_MAX;
+constexpr const char* kConfigurationName = "PlayerProfileConfiguration";
 
 // A player the backend has not met starts from what the device reports.
 int64_t LifetimeXp(Sql& sql, const std::string& player, const Fields& data) {
@@ -29,7 +30,7 @@ Json Totals(const ExperienceRules& rules, int64_t before, int64_t added) {
 Experience::Experience(Context& context, const RemoteConfig& remoteConfig)
     : _context(context),
       _remoteConfig(remoteConfig),
-      _configuration(context.ReadContent("Configs/PlayerProfileConfiguration")),
+      _configuration(context.ReadContent(QString("Configs/") + kConfigurationName)),
       _builtInRules(_configuration) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS experience (player TEXT PRIMARY KEY, xp INTEGER NOT NULL);
@@ -85,7 +86,7 @@ std::string Experience::Authenticate(const Fields& data) const {
 // The game replaces its profile configuration with the remote value when there is a usable one; so does this.
 ExperienceRules Experience::CurrentRules() const {
     const std::string remoteKey = Fields(_configuration).TextOrEmpty("RemoteVariableID");
-    const std::string remote = _remoteConfig.Entries().value(remoteKey, "");
+    const std::string remote = _remoteConfig.Entries().value(remoteKey.empty() ? kConfigurationName : remoteKey, "");
     if (remote.empty()) return _builtInRules;
     try {
         return ExperienceRules(ParseJson(QByteArray::fromStdString(remote)));

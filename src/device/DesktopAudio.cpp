@@ -22,7 +22,7 @@ public:
     void SetVolume(double) override {}
 };
 
-class PlayedSound : public ISound {
+class PlayedSound final : public ISound {
 public:
     PlayedSound(DesktopAudio& audio, const QString& file, double volume, bool loop) : _audio(audio), _volume(volume) {
         connect(&audio, &DesktopAudio::OnChanged, this, &PlayedSound::FollowAudio);

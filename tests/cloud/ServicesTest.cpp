@@ -83,6 +83,13 @@ TEST_F(Services, EveryGrantIsAnsweredWithTheTotalsButOnlyAFairNewOneAdds) {
     const Json debug = Grant("DebugGrant", "g", 500).Value();
     EXPECT_EQ(debug["lifetimeXpAfter"], 700);
     EXPECT_EQ(debug["playerLevelAfter"], 5);
+
+    // The remote value that replaces the game's table replaces the backend's too.
+    backend.Operate("remote-config", R"({"entries": {"PlayerProfileConfiguration":
+        {"expForFinishingAnEpisode": 300, "levelsExp": [{"from": 1, "to": 9, "expCount": 400}]}}})");
+    const Json remote = Grant("EpisodeFinished", "h", 300).Value();
+    EXPECT_EQ(remote["lifetimeXpAfter"], 1000);
+    EXPECT_EQ(remote["playerLevelAfter"], 3);
 }
 
 TEST_F(Services, ListenersFollowACounterAcrossABreakAndLeaveRoomForOtherCalls) {
