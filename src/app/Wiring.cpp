@@ -16,6 +16,7 @@
 #include "screens/account/SignInSheet.h"
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/NotEnoughPopup.h"
+#include "screens/ending/FinalStoryUI.h"
 #include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/loading/LoadingPanel.h"
@@ -202,6 +203,7 @@ void AddEpisodeScreens(novel::UIRegistry& uis) {
     uis.Add<RestartConfirmationPanel>();
     uis.Add<StatsUI>();
     uis.Add<EpisodeScreenUI>();
+    uis.Add<FinalStoryUI>();
 }
 
 // After all other screens: as it starts, the home screen may open a story or resume an episode.

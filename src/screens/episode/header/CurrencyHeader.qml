@@ -8,6 +8,7 @@ Item {
     id: header
     // Shows the sign for "unlimited" in place of the number of keys.
     property bool infinitySign: false
+    property bool showsDiamonds: true
 
     objectName: "currencyHeader"
     implicitWidth: fields.width
@@ -24,6 +25,7 @@ Item {
         Field {
             id: diamonds
             objectName: "headerDiamonds"
+            visible: header.showsDiamonds
             source: "image://content/Interface/diamond"
             text: toolbar.animation.diamonds
         }

@@ -1,0 +1,121 @@
+#include "novel/state/StateManager.h"
+#include "screens/currency/INotEnoughPopup.h"
+#include "screens/ending/FinalStoryUI.h"
+#include "screens/episode/ConfirmationUI.h"
+#include "screens/episode/Translate.h"
+#include "screens/episode/launch/RestartConfirmationPanel.h"
+#include "screens/episode/loading/LoadingPanel.h"
+#include "screens/episode/stats/StatsUI.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/analytics/EventValues.h"
+#include "services/foundation/Constants.h"
+#include "services/foundation/SceneNames.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
+#include "services/progress/events/FreeWeekendsService.h"
+
+using namespace CommonEventsData;
+
+bool FinalStoryUI::CanAct() const {
+    return Visible() && !_action.IsRunning() && !_starter.IsLaunching();
+}
+
+bool FinalStoryUI::TryCharge(int keys, int reportedCost) {
+    if (PlayerState::KeysCount() >= keys) {
+        PlayerState::SetKeysCount(PlayerState::KeysCount() - keys);
+        return true;
+    }
+    _uis.GetUI<INotEnoughPopup>()->Show({.CostAmount = reportedCost,
+                                         .TypeToBuy = CurrencyType::Keys,
+                                         .episodeTitle = EpisodeTitle(),
+                                         .novelTitle = StoryTitle()});
+    return false;
+}
+
+int FinalStoryUI::RestartPriceOf(int episodeId) const {
+    const bool free = episodeId == 1 || novel::Get<FreeWeekendsService>().IsNovelInFreeWeekend(_end.storyId);
+    return free ? 0 : PlayerState::ResetEpisodePrice;
+}
+
+Task<> FinalStoryUI::UnlockNewEpisodeAsync() {
+    const EpisodePtr next = _end.Next();
+    if (!CanAct() || !next || !TryCharge(OpenStoryPrice, 1)) co_return;
+    const auto acting = _action.Enter();
+    PlayerState::UnlockChapter(_end.storyId, next->id);
+    _analytics.SendEvent(FinishedEpisodeScreenUnlockEvent);
+    co_await _starter.StartAsync(_end.story, next);
+}
+
+void FinalStoryUI::RestartConfirmation() {
+    auto* dialog = _uis.GetUI<ConfirmationUI>();
+    if (!CanAct() || !_end.episode || dialog->Visible()) return;
+    const auto restart = [this, dialog] {
+        dialog->Hide();
+        if (CanAct()) RestartEpisodeAsync(_end.episode);
+    };
+
+    // The reports count on two events for each press.
+    _analytics.SendEvent(FinishedEpisodeScreenRestartEvent);
+    dialog->ShowConfirmPopup(Translate(Constants::RestartConfirmTitle), Translate(Constants::RestartConfirmDescription),
+                             Translate(Constants::RestartEpisodeKey), CurrencyType::Keys, restart, {}, RestartPrice());
+    _analytics.SendEvent(FinishedEpisodeScreenRestartEvent);
+}
+
+Task<> FinalStoryUI::RestartCompletedNovelAsync() {
+    if (!CanAct() || !_end.episode || _end.story.isComingSoon) co_return;
+    const auto acting = _action.Enter();
+    const bool hasSlot = co_await PlayerState::SlotExist(_end.storyId, _end.episodeId);
+    const EpisodePtr episode = EpisodeStarter::EpisodeToRestart(_end.story, _end.episode, hasSlot);
+
+    auto* dialog = _uis.GetUI<RestartConfirmationPanel>();
+    dialog->SetEpisodeNumberAndPrice(episode->id, RestartPriceOf(episode->id));
+    if (!co_await dialog->ConfirmAsync(RestartConfirmationPanel::RestartQuestion())) co_return;
+    if (dialog->GetRestartType() == RestartType::Episode) {
+        co_await RestartEpisodeAsync(episode);
+    } else if (dialog->GetRestartType() == RestartType::Novel) {
+        co_await _starter.RestartStoryAsync(_end.story);
+    }
+}
+
+Task<> FinalStoryUI::RestartEpisodeAsync(EpisodePtr episode) {
+    const auto acting = _action.Enter();
+    Log::Info("Restart");
+    const int price = RestartPriceOf(episode->id);
+    if (!TryCharge(price, price)) co_return;
+    Log::Info("Restart save");
+
+    PlayerState::SetLastOpenedPartInBook(episode->id, _end.storyId);
+    if (novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest") != "v2") {
+        _analytics.SendEvent(FinishedEpisodeScreenRestartEvent);
+    }
+    co_await _starter.RestartEpisodeAsync(_end.story, episode);
+}
+
+Task<> FinalStoryUI::CloseAsync() {
+    if (!CanAct()) co_return;
+    const auto acting = _action.Enter();
+    if (_isTest) {
+        Hide();
+        if (auto* home = _uis.GetUI("HomeUI")) home->Show();
+        co_return;
+    }
+
+    _uis.GetUI<LoadingPanel>()->QuitFinalScreen(true);
+    if (_end.episodeId == PlayerState::GetLastOpenedPartInBook(_end.storyId) + 1) {
+        PlayerState::SetLastOpenedPartInBook(_end.episodeId, _end.storyId);
+    }
+    co_await _state.ResetStateAsync();
+    PlayerState::Session().PushedToNovelFromOnboarding = false;
+    _saves.SaveGlobalAsync(true);
+    LoadScene(SceneNames::Home);
+}
+
+void FinalStoryUI::ShowStatsPressed() {
+    if (!CanAct()) return;
+    _uis.GetUI<StatsUI>()->Initialize(_end.story, StoriesStateExtensions::GetLastOpenedEpisodeInStory(_end.story));
+    EventParameters parameters;
+    EventValues::AddCatalogueEpisode(parameters);
+    _analytics.SendEvent(FesViewStatsEvent, parameters);
+}

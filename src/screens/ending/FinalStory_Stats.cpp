@@ -1,0 +1,43 @@
+#include "screens/ending/FinalStory_Stats.h"
+
+#include "device/Device.h"
+#include "novel/Engine.h"
+#include "screens/episode/stats/StatHolder.h"
+#include "services/abtests/AbTestsService.h"
+
+namespace {
+
+std::optional<StatHolder> BarOf(const QString& variable, const EpisodePtr& part) {
+    const StatIncreaseDataItem* setting = novel::Get<NovelsStatsService>().FindByVariable(variable);
+    if (setting && setting->statMaxValue > 0) return StatHolder::Initialize(*setting, part);
+    Log::Warning(Format("The stat '{0}' has no setting with a maximum, and is not shown.", variable));
+    return std::nullopt;
+}
+
+}  // namespace
+
+QVariantList FinalStory_Stats::Initialize(const EpisodePtr& part, bool novelCompleted) {
+    if (!part) return {};
+    QList<StatsToShow> stats = part->statsToShow;
+    const bool dropsLast = novelCompleted && novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest") == "v1";
+    if (dropsLast && !stats.isEmpty()) stats.removeLast();
+
+    QVariantList bars;
+    for (const StatsToShow& stat : std::as_const(stats)) {
+        if (const auto bar = BarOf(stat.AfterEpisodeVariable, part)) bars.append(QVariant::fromValue(*bar));
+    }
+    return bars;
+}
+
+QVariantList FinalStory_Stats::InitializeTest() {
+    const device::Preferences& preferences = device::Current().preferences;
+    QVariantList bars;
+    for (const char* preference : {"StatToShow1", "StatToShow2"}) {
+        const QString variable = preferences.GetString(preference);
+        auto bar = BarOf(variable, std::make_shared<StoryPart>());
+        if (!bar) continue;
+        bar->before = preferences.GetInt(variable + "_before_episode");
+        bars.append(QVariant::fromValue(*bar));
+    }
+    return bars;
+}

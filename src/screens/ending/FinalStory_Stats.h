@@ -1,0 +1,15 @@
+// The bars of the end screen, each a StatHolder. A stat without a setting or without a maximum is logged and left out.
+#pragma once
+
+#include <QVariantList>
+
+#include "services/catalogue/Story.h"
+
+namespace FinalStory_Stats {
+
+// One for each stat that the episode names. The first variant of the screen drops the last one at a story's end.
+QVariantList Initialize(const EpisodePtr& part, bool novelCompleted);
+// The two stats that the debug preferences name.
+QVariantList InitializeTest();
+
+}  // namespace FinalStory_Stats

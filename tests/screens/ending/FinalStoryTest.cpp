@@ -1,0 +1,112 @@
+#include "../../services/ServicesTest.h"
+#include "screens/ending/FinalStoryUI.h"
+#include "screens/episode/ConfirmationUI.h"
+#include "screens/episode/launch/RestartConfirmationPanel.h"
+#include "services/foundation/SceneNames.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
+#include "services/progress/profile/PlayerProfileService.h"
+
+namespace {
+
+constexpr int kMoon = 2;
+
+class FinalStoryTest : public ServicesTest {
+protected:
+    FinalStoryTest() {
+        for (const QString name : {"moon_1", "moon_2", "moon_3"}) content.Write("Scripts/" + name + ".story", "One.\n@stop\n");
+        Launch();
+    }
+
+    FinalStoryUI& Screen() { return *novel::FindUI<FinalStoryUI>(); }
+
+    void Begin(int episodeId) {
+        const Story story = StoriesStateExtensions::GetCurrentStory(kMoon);
+        Await(novel::Get<EpisodeStarter>().StartAsync(story, story.FindEpisode(episodeId)));
+    }
+    void Finish(int episodeId) {
+        Begin(episodeId);
+        Screen().Show();
+    }
+};
+
+TEST_F(FinalStoryTest, ASlotNeverBringsItBackAndOnlyTheFirstPlayCounts) {
+    Finish(3);
+    game.clock.Advance(10);
+    const int experience = PlayerState::PlayerTotalExp();
+    EXPECT_GT(experience, 0);
+
+    Await(PlayerState::SaveSlotAsync(kMoon, 3));
+    Await(PlayerState::LoadSlotAsync(kMoon, 3));
+    game.clock.Advance(10);
+    EXPECT_FALSE(Screen().Visible());
+    EXPECT_EQ(PlayerState::PlayerTotalExp(), experience);
+
+    Finish(3);
+    Launch();
+    EXPECT_GE(PlayerState::PlayerTotalExp(), experience);
+    EXPECT_EQ(PlayerState::CompletedEpisodesCount(), 1);
+    EXPECT_EQ(PlayerState::CompletedNovelsCount(), 1);
+}
+
+TEST_F(FinalStoryTest, ItsButtonsActOnceAndOnTheEpisodeJustPlayed) {
+    Finish(1);
+    PlayerState::SetLastOpenedPartInBook(3, kMoon);
+    Screen().UnlockNewEpisode();
+    Screen().UnlockNewEpisode();
+    Screen().OnClose();
+    game.clock.Advance(3);
+    EXPECT_TRUE(IsSceneActive(SceneNames::Game));
+    EXPECT_EQ(PlayerState::Session().LastOpenedEpisode()->id, 2);
+    EXPECT_EQ(PlayerState::TotalEpisodesCount(), 1);
+    EXPECT_FALSE(PlayerState::IsChapterUnlocked(kMoon, 3));
+
+    PlayerState::SetLastOpenedPartInBook(1, kMoon);
+    Screen().Show();
+    Screen().OnClose();
+    game.clock.Advance(3);
+    EXPECT_EQ(PlayerState::GetLastOpenedPartInBook(kMoon), 2);
+    EXPECT_FALSE(PlayerState::GetBookPartFinished(kMoon, 3));
+
+    Finish(3);
+    Screen().RestartCompletedNovel();
+    game.clock.Advance(1);
+    auto* dialog = novel::FindUI<RestartConfirmationPanel>();
+    EXPECT_EQ(dialog->property("episodeNumber").toInt(), 2);
+    dialog->ConfirmEpisode();
+    game.clock.Advance(3);
+    EXPECT_EQ(PlayerState::Session().LastOpenedEpisode()->id, 2);
+}
+
+TEST_F(FinalStoryTest, AStoryThatTheCatalogueLacksStillCounts) {
+    Begin(1);
+    PlayerState::SetCurrentLoadedBook(404);
+    Screen().Show();
+    game.clock.Advance(10);
+    EXPECT_EQ(PlayerState::CompletedEpisodesCount(), 1);
+    EXPECT_GT(PlayerState::PlayerTotalExp(), 0);
+}
+
+TEST_F(FinalStoryTest, LeavingAtOnceKeepsTheFreeCardForLater) {
+    Finish(1);
+    Screen().OnClose();
+    game.clock.Advance(3);
+    EXPECT_FALSE(PlayerState::IsUnlockArt(kMoon, 1, 1));
+    EXPECT_FALSE(novel::Get<PlayerProfileService>().ArtsTutorProcessed());
+}
+
+TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
+    StoryFinalArtItem card(novel::Get<GalleryService>(), kMoon, 1, {.id = 2, .price = 25}, nullptr);
+    auto* dialog = novel::FindUI<ConfirmationUI>();
+    for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
+        PlayerState::SetDiamondsCount(balance);
+        card.Unlock();
+        dialog->Confirm();
+        EXPECT_EQ(PlayerState::DiamondsCount(), left);
+        EXPECT_EQ(card.IsUnlocked(), unlocked);
+        EXPECT_EQ(dialog->Visible(), !unlocked);
+    }
+}
+
+}  // namespace
