@@ -3,8 +3,8 @@
 #include "device/Notifications.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/Constants.h"
-#include "services/messages/MessagesLinks.h"
 #include "services/player/ICustomSaves.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
 
@@ -160,8 +160,7 @@ void LocalNotificationsService::RefreshReEngagement() {
     SaveLocally();
     Log::Info("Re-engagement notifications cancelled.");
 
-    const auto* offer = _engine.Find<IFreeDiamondsOffer>();
-    if (!offer || !offer->FreeDiamondsPopupShown()) {
+    if (!_engine.Get<PlayerProfileService>().FreeDiamondsPopupShown()) {
         const bool hurried = IsDebugSwitchOn("NotificationDeeplinkOffersTestEnabled");
         const Data data = {{"offer_id_to_show", "free_diamonds"}, {"body", "re_engagement_push1_body"}};
         ScheduleNotification(_device.terms.Translate("Auto/re_engagement_push1_title"),

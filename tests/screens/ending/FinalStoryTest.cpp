@@ -15,7 +15,8 @@ constexpr int kMoon = 2;
 class FinalStoryTest : public ServicesTest {
 protected:
     FinalStoryTest() {
-        for (const QString name : {"moon_1", "moon_2", "moon_3"}) content.Write("Scripts/" + name + ".story", "One.\n@stop\n");
+        for (const QString name : {"moon_1", "moon_2", "moon_3"})
+            content.Write("Scripts/" + name + ".story", "One.\n@stop\n");
         Launch();
     }
 
