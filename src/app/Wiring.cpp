@@ -23,6 +23,8 @@
 #include "screens/episode/stats/StatsUI.h"
 #include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "screens/insights/InsightProgressUI.h"
+#include "screens/insights/InsightsUI.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
@@ -204,6 +206,8 @@ void AddEpisodeScreens(novel::UIRegistry& uis) {
     uis.Add<StatsUI>();
     uis.Add<EpisodeScreenUI>();
     uis.Add<FinalStoryUI>();
+    uis.Add<InsightsUI>();
+    uis.Add<InsightProgressUI>();
 }
 
 // After all other screens: as it starts, the home screen may open a story or resume an episode.
