@@ -82,7 +82,7 @@ void ChoiceHandlerList::ShowCurrentPage() {
         const ChoiceOffer offer = _itProcessCost ? CurrentOffer() : ChoiceOffer();
         _choiceText = _choices[_currentChoice].summary;
         _price = PriceTagOf(offer);
-        _infoView.Preview(offer.Data());
+        _infoView->Preview(offer.Data());
         if (offer.AmountDue() > 0 && Visible()) emit OnPaidChoiceDisplayed();
     }
     emit changed();

@@ -28,7 +28,7 @@ public:
     // False while the pages are being replaced. Ready and page turns are ignored then.
     bool IsSettled() const { return _settled && !_removeAllButtonsPending; }
     bool CanPage() const { return !_inputDelay.IsRunning(); }
-    CustomizationInfoView* InfoView() { return &_infoView; }
+    CustomizationInfoView* InfoView() { return _infoView; }
 
     void AddChoiceButton(const novel::ChoiceState& choice) override;
     void RemoveChoiceButton(const QString& id) override;
@@ -81,5 +81,6 @@ private:
     int _dotCount = 0;
     bool _readyHighlighted = false;
     Flow _inputDelay{[this] { emit changed(); }};
-    CustomizationInfoView _infoView;
+    // A child rather than a member, so that it outlives the view.
+    CustomizationInfoView* _infoView = new CustomizationInfoView(this);
 };

@@ -18,7 +18,7 @@ CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const 
 void CustomizationChoiceHandler::HandleVisibilityChanged(bool visible) {
     if (!visible) return;
     ReadSteps();
-    _movement.Enable();
+    _movement->Enable();
 }
 
 void CustomizationChoiceHandler::ReadSteps() {

@@ -15,10 +15,10 @@ class CustomizationChoiceHandler : public ChoiceHandlerList {
 public:
     CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
 
-    RelativeCharacterMovement* Movement() { return &_movement; }
+    RelativeCharacterMovement* Movement() { return _movement; }
 
-    void PressForward() override { _movement.Swipe(RelativeCharacterMovement::Direction::Left); }
-    void PressBackward() override { _movement.Swipe(RelativeCharacterMovement::Direction::Right); }
+    void PressForward() override { _movement->Swipe(RelativeCharacterMovement::Direction::Left); }
+    void PressBackward() override { _movement->Swipe(RelativeCharacterMovement::Direction::Right); }
 
 signals:
     void stepsChanged();
@@ -33,6 +33,6 @@ private:
     QStringList _stepsWithIcon;
     QStringList _steps;
     QString _activeStep;
-    RelativeCharacterMovement _movement{*this};
+    RelativeCharacterMovement* _movement = new RelativeCharacterMovement(*this);
     Timer _despawn;
 };

@@ -18,6 +18,8 @@ class CustomizationInfoView : public QObject {
     Q_PROPERTY(bool buttonShown MEMBER _buttonShown NOTIFY changed)
     Q_PROPERTY(bool buttonInteractable MEMBER _buttonInteractable NOTIFY changed)
 public:
+    using QObject::QObject;
+
     // Entries that are unknown, unreadable or repeated are skipped.
     void Preview(const AddChoiceData& data);
     Q_INVOKABLE void OnInfoPressed();

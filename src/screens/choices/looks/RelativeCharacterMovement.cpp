@@ -22,7 +22,7 @@ void PlayGeneratedLine(const novel::ManagedUI& source, const QString& line) {
     novel::Get<novel::ScriptPlayer>().PlayOneOffAsync(Format("`{0}` generated script", source.Name()), line);
 }
 
-RelativeCharacterMovement::RelativeCharacterMovement(ChoiceHandlerList& list) : _list(list) {
+RelativeCharacterMovement::RelativeCharacterMovement(ChoiceHandlerList& list) : QObject(&list), _list(list) {
     // The session has heard of the command first.
     connect(&novel::Get<novel::ScriptPlayer>(), &novel::ScriptPlayer::OnCommandExecutionStart, this,
             [this](const novel::Command& command) {

@@ -18,6 +18,7 @@ class RelativeCharacterMovement : public QObject {
 public:
     enum class Direction { None, Left, Right };
 
+    // It becomes a child of the list.
     explicit RelativeCharacterMovement(ChoiceHandlerList& list);
 
     bool IsBusy() const { return _pressX || _animation.IsRunning(); }
