@@ -1,0 +1,122 @@
+#include "../ServicesTest.h"
+#include "novel/script/ScriptPlayer.h"
+#include "services/player/GlobalValues.h"
+#include "services/player/PlayerState.h"
+#include "services/progress/achievements/AchievementsService.h"
+#include "services/progress/events/HeartHuntService.h"
+#include "services/progress/gallery/GalleryService.h"
+#include "services/progress/insights/ZodiacInsightsService.h"
+
+class CollectingTest : public ServicesTest {
+protected:
+    static GalleryService& Gallery() { return novel::Get<GalleryService>(); }
+    static AchievementsService& Achievements() { return novel::Get<AchievementsService>(); }
+
+    static QList<int> Unpaid() {
+        QList<int> ids;
+        for (const Achieve& achieve : Achievements().UnlockedAchievesToShow()) ids << achieve.id;
+        return ids;
+    }
+};
+
+TEST_F(CollectingTest, CardsEarnExperienceAndAchievementsOnceAndTheirDiamondsOutliveARestart) {
+    content.Write("Configs/AchievementsConfiguration.json", R"({"achievements": [
+        {"id": 1, "type": "UnlockArts", "goal": 2}, {"id": 2, "type": "UnlockAllArtsForNovel"},
+        {"id": 3, "type": "UnlockArts", "goal": 2, "specificNovelId": true, "novelId": 3}]})");
+    Launch();
+    for (int visit = 0; visit < 2; ++visit) {
+        emit novel::Get<novel::ScriptPlayer>().OnAfterBackground("card_2_1_1");
+        game.clock.Advance(1);
+    }
+    EXPECT_TRUE(Unpaid().isEmpty());
+    Gallery().UnlockArt(3, 1, 1, false);
+    game.clock.Advance(1);
+
+    Launch();
+    game.clock.Advance(2);
+    EXPECT_EQ(Unpaid(), QList({1, 2}));
+    EXPECT_EQ(Achievements().GetAchieveProgressCortege(3), std::pair(1.f, 2.f));
+    EXPECT_EQ(PlayerState::PlayerTotalExp(), 2 * 10 + 2 * 20);
+    EXPECT_EQ(Await(Achievements().GetAchievementPercent(2)), 100);
+    EXPECT_EQ(Await(Achievements().GetAchievementPercent(3)), 0);
+
+    EXPECT_TRUE(Gallery().IsRewardReady());
+    Gallery().BonusIssued(3, 1);
+    EXPECT_FALSE(Gallery().IsRewardReady());
+}
+
+TEST_F(CollectingTest, OnlyReleasedStoriesThatPassTheFiltersCountAsCompleted) {
+    content.Write("Configs/AchievementsConfiguration.json", R"({"numAchievementsForMainReward": 2, "mainRewardKeys": 5,
+        "achievements": [{"id": 1, "type": "CompleteNovel", "goal": 1, "specificGenre": true, "genre": "Horror"},
+                         {"id": 2, "type": "CompleteNovel", "goal": 2}, {"id": 3, "type": "OneDayNovel"}]})");
+    Launch();
+    Story story{.id = 2};
+    Achievements().ProcessCompletedNovel(story);
+    story.progress = StoryProgress::Released;
+    Achievements().ProcessCompletedNovel(story);
+    EXPECT_TRUE(Unpaid().isEmpty());
+    PlayerState::SetNovelStartDate(2);
+    Achievements().ProcessCompletedNovel(story);
+    EXPECT_EQ(Unpaid(), QList({2, 3}));
+
+    const int keys = PlayerState::KeysCount();
+    Achievements().GetRewardForCollectedAchievements();
+    Achievements().GetRewardForCollectedAchievements();
+    EXPECT_EQ(PlayerState::KeysCount(), keys + 5);
+}
+
+TEST_F(CollectingTest, AFaultyGalleryUnlocksAndShowsNothingByMistake) {
+    content.Write("Configs/GalleryConfiguration.json", R"({"galleryStoryItems": [{"storyId": 2, "episodes": [
+        {"episodeId": 1, "artItems": [{"id": 1}]}, {"episodeId": 99}]}]})");
+    Launch();
+    emit novel::Get<novel::ScriptPlayer>().OnAfterBackground("");
+    EXPECT_EQ(Gallery().GetTotalOpenedArtsCount(), 0);
+    EXPECT_FALSE(Gallery().IsRewardReady()) << "an unreleased episode has no bonus to claim";
+    EXPECT_FALSE(Await(Gallery().GetArtAsync("../Interface/diamond")));
+    EXPECT_FALSE(Await(Achievements().GetSpriteAsync("../Interface/diamond")));
+}
+
+TEST_F(CollectingTest, EachHeartCountsOnceAndEachGoalPaysOnce) {
+    Launch();
+    const int diamonds = PlayerState::DiamondsCount();
+    for (const int heart : {1, 2, 2, 3, 3, 4}) novel::Get<HeartHuntService>().UnlockHeart(heart);
+    game.clock.Settle();
+
+    Launch();
+    const auto& hunt = novel::Get<HeartHuntService>();
+    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 10);
+    EXPECT_EQ(hunt.GetHuntProgressText(), "4/6");
+    EXPECT_FALSE(hunt.HeartAvailable(4));
+    EXPECT_TRUE(hunt.HeartAvailable(5));
+
+    novel::Get<HeartHuntConfiguration>().rewards.clear();
+    EXPECT_FALSE(hunt.HeartAvailable(5));
+    EXPECT_EQ(hunt.GetHuntProgress(), 0);
+}
+
+TEST_F(CollectingTest, APredictionFollowsTheHighestStatAndStaysUntilTheStoryRestarts) {
+    Launch();
+    auto& insights = novel::Get<ZodiacInsightsService>();
+    const std::tuple<const char*, const char*, const char*, float> readings[] = {
+        {"1", "2", "moon_arrival_head", 1}, {"1", "1", "moon_arrival_heart", 2 / 3.f}, {"abc", "", "balanced", 0}};
+    for (const auto& [heart, head, mainPart, progress] : readings) {
+        GlobalValues::WriteText("G_Moon_ArrivalHeart", heart);
+        GlobalValues::WriteText("G_Moon_ArrivalHead", head);
+        EXPECT_FLOAT_EQ(insights.GetInsightProgress(2, 1), progress);
+        const QString text = insights.GenerateInsight(2, 1);
+        EXPECT_EQ(text.section('\n', 1, 1), game.Device().terms.Translate(QString("ZodiacInsights/") + mainPart));
+
+        GlobalValues::WriteText("G_Moon_ArrivalHeart", "9");
+        EXPECT_EQ(insights.GenerateInsight(2, 1), text);
+        EXPECT_TRUE(insights.IsInsightReady(2, 1));
+        insights.TryResetInsightsForNovel(2);
+        EXPECT_FALSE(insights.IsInsightReady(2, 1));
+        EXPECT_EQ(insights.GetInsightProgress(2, 1), 0);
+    }
+    EXPECT_EQ(insights.GetInsight(2, 2)->episodeIdToComplete, 3);
+    EXPECT_EQ(insights.GetInsightProgress(2, 4), 0);
+
+    game.Device().preferences.SetInt("CheatMenu/TestInsightsEnabled", 1);
+    game.Device().preferences.SetInt("CheatMenu/SelectedZodiac", 12);
+    EXPECT_TRUE(insights.GenerateInsight(2, 1).startsWith("Cancer")) << "an index out of range is no override";
+}
