@@ -8,6 +8,7 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/tile/StoryPreviewButton.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "services/progress/events/FreeWeekendsService.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/CommonEventsData.h"
@@ -73,6 +74,7 @@ void MainMenuUI::Start() {
     _billboard.InitializeAsync();
     _categories.StartAsync();
     SelectCurrentStory();
+    if (const auto end = _engine.Get<FreeWeekendsService>().FreeWeekendActive()) _freeWeekendsTimer.Start(*end);
     AnalyticsManager::Instance().SendEvent(HomeShownEvent);
     if (_engine.IsPlayingTest) return;
     FollowPushRequest();

@@ -12,6 +12,8 @@
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/progress/achievements/AchievementsService.h"
+#include "services/progress/events/FreeWeekendsService.h"
 
 using namespace CommonEventsData;
 
@@ -104,7 +106,8 @@ Task<> EpisodeLoader::AskAndRestartAsync(Story story, EpisodePtr episode) {
 
     const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);
     const int number = EpisodeStarter::EpisodeToRestart(story, episode, hasSlot)->id;
-    const int price = number == 1 ? 0 : PlayerState::ResetEpisodePrice;
+    const bool free = number == 1 || novel::Get<FreeWeekendsService>().IsNovelInFreeWeekend(story.id);
+    const int price = free ? 0 : PlayerState::ResetEpisodePrice;
     dialog->SetEpisodeNumberAndPrice(number, price);
 
     const EventParameters parameters{{FromProp, kRestartSource}};
@@ -140,5 +143,5 @@ void EpisodeLoader::Restart(const Story& story, const EpisodePtr& episode, int p
 }
 
 Task<> EpisodeLoader::RestartStoryAsync(Story story) {
-    co_await _starter.RestartStoryAsync(story);
+    if (co_await _starter.RestartStoryAsync(story)) novel::Get<AchievementsService>().ProcessRestartNovel();
 }

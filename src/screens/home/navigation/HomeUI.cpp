@@ -5,6 +5,7 @@
 #include "screens/home/MainMenuUI.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/foundation/SceneNames.h"
+#include "services/progress/gallery/GalleryService.h"
 
 using namespace CommonEventsData;
 
@@ -34,6 +35,10 @@ void HomeUI::Start() {
     _mainMenuUI = _uis.GetUI<MainMenuUI>();
     connect(_mainMenuUI, &MainMenuUI::OnDiscoverScrolled, this, &HomeUI::OnDiscoverScrollPositionChanged);
     connect(_mainMenuUI->PagesSwiper(), &ui::DoubleScreenSwiper::PageChanged, this, &HomeUI::OnMainMenuPageChanged);
+
+    const auto& gallery = novel::Get<GalleryService>();
+    SetGalleryRewardReady(gallery.IsRewardReady());
+    connect(&gallery, &GalleryService::UpdateReward, this, &HomeUI::SetGalleryRewardReady);
 }
 
 void HomeUI::Show() {
