@@ -8,7 +8,6 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/tile/StoryPreviewButton.h"
 #include "screens/home/navigation/HomeUI.h"
-#include "services/progress/events/FreeWeekendsService.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/CommonEventsData.h"
@@ -19,6 +18,7 @@
 #include "services/foundation/SceneNames.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/progress/events/FreeWeekendsService.h"
 
 using namespace CommonEventsData;
 

@@ -16,6 +16,9 @@ namespace {
 constexpr double kRepeatSeconds = 10;
 constexpr double kSaveAfterStartSeconds = 5;
 constexpr int kHttpOk = 200;
+// Set once this device has been compared with a cloud copy. Without it a reader of first episodes would count as a
+// fresh install at every launch, and lose whatever had not been uploaded.
+constexpr auto kComparedKey = "CloudSaveCompared";
 
 }  // namespace
 
@@ -25,7 +28,8 @@ PlayFabDataService::PlayFabDataService(novel::Engine& engine, device::Device& de
       _device(device),
       _client(client),
       _login(login),
-      _freshInstall(!device.preferences.HasKey(Constants::TotalEpisodesCountKey)) {
+      _freshInstall(!device.preferences.HasKey(Constants::TotalEpisodesCountKey) &&
+                    !device.preferences.HasKey(kComparedKey)) {
     connect(&login, &PlayFabService::OnLoggedIn, this, [this](bool changedPlayer) { HandleLoginAsync(changedPlayer); });
 }
 
@@ -124,6 +128,7 @@ Task<> PlayFabDataService::SaveAfterStartAsync() {
 void PlayFabDataService::MarkDecided(const QString& player) {
     if (player != PlayFabId()) return;
     _decidedFor = player;
+    _device.preferences.SetInt(kComparedKey, 1);
     if (PlayerState::IsDataPendingToFetch()) PlayerState::SetIsDataPendingToFetch(false);
     if (std::exchange(_uploadHeldBack, false)) SaveData();
 }
