@@ -70,7 +70,7 @@ Card {
             objectName: "lookReady"
             Layout.fillWidth: true
             enabled: pager.list.readyShown && !pager.busy
-            opacity: !pager.list.readyShown ? 0 : enabled ? 1 : 0.7
+            opacity: !pager.list.readyShown ? 0 : pager.busy ? 0.7 : 1
             down: pressed || pager.list.readyHighlighted
             premium: pager.list.price.shown
             text: Terms.tr("Choices/ready")
