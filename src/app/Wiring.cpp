@@ -25,6 +25,7 @@
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/insights/InsightProgressUI.h"
 #include "screens/insights/InsightsUI.h"
+#include "screens/playback/Playback.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
@@ -233,7 +234,6 @@ void AddScenes(Game& game) {
 void AddStoryUIs(novel::UIRegistry& uis) {
     uis.Add<novel::ContinueInputUI>();
     uis.Add<ConfirmationUI>();
-    uis.Add<novel::VariableInputPanel>();
 }
 
 }  // namespace
@@ -243,6 +243,7 @@ void Wire(Game& game) {
     ProvideCloud(game);
     AddServices(game);
     AddEpisodeScreens(game.UIs());
+    AddPlayback(game.Engine(), game.UIs());
     AddHomeScreens(game.UIs());
     AddScenes(game);
     AddStoryUIs(game.UIs());

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kFixedStartWaitsMs = 1300;
 constexpr auto kFirstLaunch = "tap acceptTerms; tap allowNotifications; wait discoverPage; gone startScreen";
-constexpr auto kLeaveEpisode = "tap storyHome; tap quit; wait discoverPage; advance 2";
+constexpr auto kLeaveEpisode = "tap tapArea; tap storyHome; tap quit; wait discoverPage; advance 2";
 
 class Session : public drive::Playthrough {
 public:
@@ -163,7 +163,7 @@ void MeasureReading() {
     constexpr int kIdleSeconds = 10;
     RealGame game({"--data-dir", data.path(), "--content", content.path()});
     game.AwaitLog("episode_loading_timer");
-    QThread::sleep(kIdleSeconds);
+    QThread::sleep(25);  // until the navigation tip has come, and has come to rest
     const double before = game.CpuSeconds();
     QThread::sleep(kIdleSeconds);
     PrintFigure("processor use on a line", 100 * (game.CpuSeconds() - before) / kIdleSeconds, Bound::AtMost, 1, "%");

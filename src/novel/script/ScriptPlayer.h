@@ -29,6 +29,8 @@ public:
     int PlayedIndex() const { return _playedIndex; }
     // The line of that command; an empty name when there is no playlist.
     PlaybackSpot Spot() const;
+    // How far down its script that line is, from 0 to 1.
+    double Progress() const { return _script ? double(Spot().lineIndex) / std::max(_script->LineCount(), 1) : 0; }
 
     // Loads and preloads a script and plays it from the top. Completes as soon as play has started; fails when there is
     // no such script.

@@ -28,8 +28,9 @@ Task<> CustomSaves::SaveEpisodeAsync() {
     // Between a reset and the next script there is no place to keep, and writing the slot would lose the one it holds.
     const novel::ScriptPtr script = _player.Playlist();
     if (!script) co_return;
-    const double progress = double(_player.Spot().lineIndex) / std::max(script->LineCount(), 1);
-    co_await PlayerState::SaveSlotAsync(-1, -1);
+    const double progress = _player.Progress();
+    // The slot will resume past the lines that wrote global variables, such as the name that the reader typed.
+    co_await WhenAll({PlayerState::SaveSlotAsync(-1, -1), _state.SaveGlobalAsync()});
     PlayerState::SetEpisodeProgress(script->Name(), progress);
 }
 

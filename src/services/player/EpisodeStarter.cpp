@@ -96,6 +96,7 @@ void EpisodeStarter::RecordOpened(const Story& story, const EpisodePtr& episode)
     PlayerState::SetCurrentLoadedBookPart(episode->id);
     _session.SetLastOpenedEpisode(episode);
     if (staysInStory) return;
+    if (PlayerState::IsPlayingEpisode()) _session.PushedToNovelFromOnboarding = false;
     _session.SetLastOpenedStory(story);
     PlayerState::SetPlayedStory(story.id);
 }

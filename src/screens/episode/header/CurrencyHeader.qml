@@ -22,14 +22,14 @@ Item {
         id: fields
         spacing: Theme.spaceSmall
 
-        Field {
+        BalanceField {
             id: diamonds
             objectName: "headerDiamonds"
             visible: header.showsDiamonds
             source: "image://content/Interface/diamond"
             text: toolbar.animation.diamonds
         }
-        Field {
+        BalanceField {
             id: keys
             objectName: "headerKeys"
             source: "image://content/Interface/key"
@@ -43,30 +43,5 @@ Item {
         animation: toolbar.animation
         diamondsField: diamonds
         keysField: keys
-    }
-
-    component Field: Rectangle {
-        property alias source: icon.source
-        property alias text: amount.text
-
-        width: amount.x + amount.width + Theme.space
-        height: 36
-        radius: height / 2
-        color: Theme.glass
-        border.color: Theme.hairline
-
-        Sprite {
-            id: icon
-            x: Theme.spaceSmall
-            anchors.verticalCenter: parent.verticalCenter
-            size: 20
-        }
-        BodyText {
-            id: amount
-            anchors { left: icon.right; leftMargin: 5; verticalCenter: parent.verticalCenter }
-            font.pixelSize: Theme.smallSize
-            font.weight: Font.Bold
-            wrapMode: Text.NoWrap
-        }
     }
 }

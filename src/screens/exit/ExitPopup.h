@@ -1,0 +1,47 @@
+// The way out of an episode. It tells the reader where they are, offers two other stories, and saves before it leaves.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "core/Flow.h"
+#include "novel/script/ScriptPlayer.h"
+#include "novel/state/StateManager.h"
+#include "novel/uis/ManagedUI.h"
+#include "services/player/ICustomSaves.h"
+
+class ExitPopup : public novel::ManagedUI {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString novelTitleText MEMBER _novelTitleText NOTIFY changed)
+    // With markup.
+    Q_PROPERTY(QString episodeText MEMBER _episodeText NOTIFY changed)
+    Q_PROPERTY(QString minutesLeftText MEMBER _minutesLeftText NOTIFY changed)
+    Q_PROPERTY(double progress MEMBER _progress NOTIFY changed)
+    Q_PROPERTY(QList<int> storyPreviews MEMBER _storyPreviews NOTIFY changed)
+public:
+    ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player);
+
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void Quit();
+    Q_INVOKABLE void BackToHome() { ExitToMainMenuAsync(); }
+
+signals:
+    void changed();
+
+protected:
+    void HandleVisibilityChanged(bool visible) override;
+
+private:
+    Task<> ExitToMainMenuAsync();
+
+    ICustomSaves& _saves;
+    novel::StateManager& _state;
+    novel::ScriptPlayer& _player;
+    Flow _leaving;
+    QString _novelTitleText;
+    QString _episodeText;
+    QString _minutesLeftText;
+    double _progress = 0;
+    QList<int> _storyPreviews;
+};

@@ -1,0 +1,35 @@
+#include "screens/playback/commands/StoryCommands.h"
+
+#include "core/Clock.h"
+#include "novel/Engine.h"
+#include "novel/actors/layered/BigPrefabService.h"
+#include "novel/state/StateManager.h"
+#include "services/player/ICustomSaves.h"
+
+Task<> CustomSaveCommand::ExecuteAsync(novel::CommandContext) {
+    constexpr double kSaveDelay = 0.35;
+    // Not the command's own token: a story that is only stopped still saves.
+    CancellationSource stateReplaced;
+    const QObject listener;
+    for (const auto signal : {&novel::StateManager::OnResetStarted, &novel::StateManager::OnGameLoadStarted}) {
+        QObject::connect(&novel::Get<novel::StateManager>(), signal, &listener,
+                         [stateReplaced]() mutable { stateReplaced.Cancel(); });
+    }
+    co_await Delay(kSaveDelay, stateReplaced.Token());
+    novel::Get<ICustomSaves>().SaveAsync();
+}
+
+Task<> LoadPrefab::PreloadAsync() {
+    if (PrefabName.IsDynamic()) co_return;
+    auto& prefabs = novel::Get<novel::BigPrefabService>();
+    if (ToCache.Get()) {
+        co_await prefabs.PreloadAndCache(PrefabName.Get());
+    } else {
+        co_await prefabs.GetPrefabAsync(PrefabName.Get());
+    }
+}
+
+Task<> UnloadPrefab::ExecuteAsync(novel::CommandContext) {
+    novel::Get<novel::BigPrefabService>().ReleaseSingle(PrefabName.Get());
+    co_return;
+}

@@ -1,0 +1,78 @@
+#include "screens/playback/header/TopMenuAnimator.h"
+
+#include "core/Clock.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "novel/uis/UIManager.h"
+#include "screens/episode/loading/LoadingPanel.h"
+#include "services/foundation/Constants.h"
+
+namespace {
+
+constexpr double kSlide = 1;
+constexpr double kHideAfterStart = 6;
+constexpr double kHideAfterTap = 4;
+constexpr double kHideAfterCurrencyChanged = 5;
+constexpr double kHideAfterChoice = 2;
+
+}  // namespace
+
+void TopMenuAnimator::Start() {
+    connect(&novel::Get<novel::ChoiceHandlerManager>(), &novel::ChoiceHandlerManager::OnPaidChoiceDisplayed, this,
+            &TopMenuAnimator::OnPaidChoiceDisplayed);
+    connect(&novel::Get<novel::VariableManager>(), &novel::VariableManager::OnVariableUpdated, this,
+            &TopMenuAnimator::OnVariableUpdated);
+    connect(novel::FindUI<LoadingPanel>(), &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
+        if (!visible) OnEpisodeLoaded();
+    });
+}
+
+void TopMenuAnimator::OnEpisodeLoaded() {
+    Open(_menuOpen, 0);
+    HideAfter(kHideAfterStart, &_menuOpen);
+    HideAfter(kHideAfterStart, &_diamondsOpen);
+}
+
+void TopMenuAnimator::OnTapArea() {
+    _tapAreaEnabled = false;
+    Open(_menuOpen, kSlide);
+    HideAfter(kSlide + kHideAfterTap, &_menuOpen);
+}
+
+void TopMenuAnimator::OnVariableUpdated(const novel::VariableUpdate& update) {
+    if (update.name != Constants::DiamondsAlias) return;
+    Open(_diamondsOpen, kSlide);
+    HideAfter(kSlide + kHideAfterCurrencyChanged, &_diamondsOpen);
+}
+
+void TopMenuAnimator::OnPaidChoiceDisplayed() {
+    Open(_diamondsOpen, kSlide);
+    for (const novel::ChoiceHandler* handler : novel::Get<novel::ChoiceHandlerManager>().All()) {
+        if (!handler->Visible()) continue;
+        _watchedPanels.append(connect(&handler->HandlerPanel(), &novel::ManagedUI::OnVisibilityChanged, this,
+                                      &TopMenuAnimator::OnChoiceHidden));
+    }
+}
+
+void TopMenuAnimator::OnChoiceHidden() {
+    for (const auto& connection : std::exchange(_watchedPanels, {})) disconnect(connection);
+    HideAfter(kHideAfterChoice, &_diamondsOpen);
+}
+
+void TopMenuAnimator::Open(bool& part, double slideSeconds) {
+    _slideSeconds = slideSeconds;
+    emit slideSecondsChanged();
+    part = true;
+    emit changed();
+}
+
+Task<> TopMenuAnimator::HideAfter(double seconds, bool* part) {
+    co_await Delay(seconds);
+    if (!_watchedPanels.isEmpty()) co_return;
+    _slideSeconds = kSlide;
+    emit slideSecondsChanged();
+    *part = false;
+    emit changed();
+    co_await Delay(kSlide);
+    _tapAreaEnabled = true;
+    emit changed();
+}

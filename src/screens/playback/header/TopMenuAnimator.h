@@ -1,0 +1,46 @@
+// Decides when the header's two parts, the menu bar and the diamond block, are on the screen. Each comes for a while and
+// goes again, except that nothing goes while a priced choice is offered. A later timer does not cancel an earlier one.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "core/Task.h"
+#include "novel/state/VariableManager.h"
+
+namespace novel {
+class ChoiceHandlerManager;
+}
+
+class TopMenuAnimator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool menuOpen MEMBER _menuOpen NOTIFY changed)
+    Q_PROPERTY(bool diamondsOpen MEMBER _diamondsOpen NOTIFY changed)
+    Q_PROPERTY(bool tapAreaEnabled MEMBER _tapAreaEnabled NOTIFY changed)
+    // 0 when the parts are to be in place at once.
+    Q_PROPERTY(double slideSeconds MEMBER _slideSeconds NOTIFY slideSecondsChanged)
+public:
+    using QObject::QObject;
+
+    void Start();
+    Q_INVOKABLE void OnTapArea();
+
+signals:
+    void changed();
+    void slideSecondsChanged();
+
+private:
+    void OnEpisodeLoaded();
+    void OnVariableUpdated(const novel::VariableUpdate& update);
+    void OnPaidChoiceDisplayed();
+    void OnChoiceHidden();
+    void Open(bool& part, double slideSeconds);
+    Task<> HideAfter(double seconds, bool* part);
+
+    QList<QMetaObject::Connection> _watchedPanels;
+    bool _menuOpen = true;
+    bool _diamondsOpen = true;
+    bool _tapAreaEnabled = true;
+    double _slideSeconds = 0;
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Vantorel.Playback
+
+ChatThread {
+    required property ChatPrinterPanel presenter
+
+    panel: presenter
+}
