@@ -8,6 +8,7 @@
 #include "novel/state/VariableManager.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/profile/PlayerProfileService.h"
 #include "support/Testing.h"
 
 namespace {
@@ -78,7 +79,14 @@ TEST_F(Damage, AKillAtAnyMomentLeavesPricesAndPurchasesInAgreement) {
         EXPECT_EQ(PlayerState::DiamondsCount(), kDiamonds - kPrice * purchases);
         return purchases;
     };
-    startAndCountPurchases();
+    {
+        // The tutorial of the first priced choice would give diamonds away.
+        SteppedGame game(Options());
+        Start(game);
+        novel::Get<PlayerProfileService>().ProcessChoiceTutorial();
+        Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+        game.Quit();
+    }
 
     std::mt19937 random;
     const int kills = std::max(qEnvironmentVariableIntValue("VANTOREL_KILLS"), 4);

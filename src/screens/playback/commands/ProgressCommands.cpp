@@ -64,7 +64,8 @@ Task<> InsightProgressCommand::ExecuteAsync(novel::CommandContext) {
     const auto& insights = novel::Get<ZodiacInsightsService>();
     auto& variables = novel::Get<novel::VariableManager>();
     const float before = insights.GetInsightProgress(*insight);
-    variables.SetVariableValue(stat, ToText(qint64(ParseInt(variables.GetVariableValue(stat)).value_or(0)) + Add.Get()));
+    variables.SetVariableValue(stat,
+                               ToText(qint64(ParseInt(variables.GetVariableValue(stat)).value_or(0)) + Add.Get()));
     if (!popup) co_return;
     popup->Init(insight->PredictionTitle(), before, insights.GetInsightProgress(*insight), insight->heartsCount);
     popup->ChangeVisibilityAsync(true, Time.Maybe());

@@ -1,5 +1,6 @@
-// Decides when the header's two parts, the menu bar and the diamond block, are on the screen. Each comes for a while and
-// goes again, except that nothing goes while a priced choice is offered. A later timer does not cancel an earlier one.
+// Decides when the header's two parts, the menu bar and the diamond block, are on the screen. Each comes for a while
+// and goes again, except that nothing goes while a priced choice is offered. A later timer does not cancel an earlier
+// one.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

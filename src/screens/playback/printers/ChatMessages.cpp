@@ -64,6 +64,7 @@ QVariant ChatMessages::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ChatMessages::roleNames() const {
-    return {{Markup, "markup"},       {Bubble, "bubble"},             {Name, "name"},    {Avatar, "avatar"},
-            {NameColor, "nameColor"}, {MessageColor, "messageColor"}, {Typing, "typing"}};
+    return {{Markup, "markup"}, {Bubble, "bubble"},       {Name, "name"},
+            {Avatar, "avatar"}, {NameColor, "nameColor"}, {MessageColor, "messageColor"},
+            {Typing, "typing"}};
 }

@@ -18,7 +18,8 @@ class ChatPrinterPanel : public novel::TextPrinterPanel {
     Q_PROPERTY(QAbstractItemModel* messages READ Messages CONSTANT)
     Q_PROPERTY(bool offersReplies MEMBER _offersReplies NOTIFY repliesChanged)
 public:
-    ChatPrinterPanel(const QString& id, const novel::TextPrinterMetadata& metadata, novel::CharacterManager& characters);
+    ChatPrinterPanel(const QString& id, const novel::TextPrinterMetadata& metadata,
+                     novel::CharacterManager& characters);
     void Start() override;
 
     ChatMessages* Messages() { return &_messages; }

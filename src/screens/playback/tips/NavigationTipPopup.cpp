@@ -6,6 +6,7 @@
 
 void NavigationTipPopup::OnTimerFinish() {
     const novel::TextPrinter* chat = novel::Get<novel::TextPrinterManager>().FindActor("Chat");
-    const bool choosing = std::ranges::any_of(novel::Get<novel::ChoiceHandlerManager>().Actors(), &novel::Actor::Visible);
+    const bool choosing =
+        std::ranges::any_of(novel::Get<novel::ChoiceHandlerManager>().Actors(), &novel::Actor::Visible);
     if (!choosing && !(chat && chat->Visible())) Show();
 }
