@@ -75,10 +75,13 @@ Task<> PlayFabDataService::FetchData(Task<> earlierFetch, QString player, QStrin
     if (player != PlayFabId()) co_return;
     auto fetching = _fetching.Enter();
     try {
-        const auto remoteData = novel::StateMap::Parse(jsonData.toUtf8(), SaveKey);
-        bool takeRemote = priority == DataPriority::Remote;
-        if (priority == DataPriority::None) takeRemote = co_await IsRemotePriority(remoteData);
-        if (takeRemote) co_await ApplyAsync(remoteData);
+        // A copy that the player has turned down need not be readable.
+        if (priority != DataPriority::Local) {
+            const auto remoteData = novel::StateMap::Parse(jsonData.toUtf8(), SaveKey);
+            if (priority == DataPriority::Remote || co_await IsRemotePriority(remoteData)) {
+                co_await ApplyAsync(remoteData);
+            }
+        }
     } catch (const Error& error) {
         Log::Error(Format("PlayFabDataService.FetchData Catching exception on fetch remote data: {0}", error));
         co_return MarkFailed();

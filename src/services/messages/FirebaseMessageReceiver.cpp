@@ -7,6 +7,7 @@ namespace {
 
 // What arrives this early was sent while the game was closed, and is about an earlier session.
 constexpr double kStartGuardSeconds = 1;
+constexpr double kTokenPatienceSeconds = 20;
 
 std::optional<QString> ValueOf(const cloud::PushMessage& message, const QString& key) {
     const auto found = std::ranges::find(message.data, key, &std::pair<QString, QString>::first);
@@ -37,6 +38,10 @@ Task<> FirebaseMessageReceiver::StartAsync() {
 
     co_await Delay(kStartGuardSeconds);
     _startMessagesProceeded = true;
+
+    // The stream goes on connecting, so a token may still come.
+    co_await DelayReal(kTokenPatienceSeconds);
+    if (Token().isEmpty()) Log::Error("Failed to retrieve FCM registration token");
 }
 
 void FirebaseMessageReceiver::JoinTopics() {

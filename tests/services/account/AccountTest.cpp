@@ -1,5 +1,6 @@
 // Whole games, one after another, on one real backend.
 #include <QDir>
+#include <nlohmann/json.hpp>
 
 #include "drive/SteppedGame.h"
 #include "novel/state/StateManager.h"
@@ -12,6 +13,7 @@
 #include "services/foundation/IRemoteConfigManager.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/profile/PlayerProfileService.h"
 #include "support/cloud/TestBackend.h"
 
 namespace {
@@ -150,6 +152,7 @@ TEST_F(AccountTest, ALinkConflictUploadsNothingUntilThePlayerHasChosen) {
         SCOPED_TRACE(name.toStdString());
         Launch("first" + name);
         SignIn(socials, name);
+        novel::Get<PlayerProfileService>().UnlockFrame(3);
         Play(account);
         const QString player = novel::Get<PlayFabService>().PlayFabId();
 
@@ -165,9 +168,30 @@ TEST_F(AccountTest, ALinkConflictUploadsNothingUntilThePlayerHasChosen) {
         Answer(*novel::FindUI<DataPriorityUI>()->Choice(), answer);
         game->clock.Advance(15);
         EXPECT_EQ(InGame(), answer == Remote ? account : device);
+        EXPECT_EQ(novel::Get<PlayerProfileService>().FrameUnlocked(3), answer == Remote);
         EXPECT_EQ(InCloud(), InGame());
         EXPECT_EQ(SaveSummary::Of(game->Device().preferences), InGame());
     }
+}
+
+TEST_F(AccountTest, AnUnreadableCopyStaysUntilThePlayerTurnsItDown) {
+    const auto stored = [] { return Await(novel::Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave"); };
+    Launch("first");
+    SignIn(Socials::Google, "Ada");
+    Await(novel::Get<cloud::PlayFabClient>().UpdateUserData("GlobalSave", "{oops"));
+    Launch("reader");
+    Play({1, 2, 3});
+    SignIn(Socials::Google, "Ada");
+    Answer(*novel::FindUI<DataPriorityUI>()->Choice(), Remote);
+    PauseAndResume();
+    EXPECT_EQ(stored(), "{oops");
+    EXPECT_EQ(InGame(), (SaveSummary{1, 2, 3}));
+
+    Launch("writer");
+    SignIn(Socials::Google, "Ada");
+    Answer(*novel::FindUI<DataPriorityUI>()->Choice(), Local);
+    Play({4, 5, 6});
+    EXPECT_EQ(InCloud(), InGame());
 }
 
 TEST_F(AccountTest, AChoiceLeftOpenIsAskedAgainAtTheNextStart) {
@@ -216,6 +240,38 @@ TEST_F(AccountTest, TheOlderDeviceIsSignedOutAndUploadsNoMore) {
         return call.request.url.path().endsWith("sendSessionNotification") &&
                call.request.body.contains(olderToken.toUtf8());
     }));
+}
+
+TEST_F(AccountTest, OnlyASessionPushAfterTheFirstSecondSignsOut) {
+    SwitchTo("phone");
+    const auto& messages = novel::Get<IMessageReceiver>();
+    game->clock.AdvanceUntil([this] { return game->Network().Count("/push/stream") > 0; }, 10);
+    ASSERT_TRUE(AwaitStream([&] { return !messages.Token().isEmpty(); }));
+    game->clock.Settle();
+
+    const std::tuple<QString, QString, bool> pushes[] = {
+        {"android", "Session over", false}, {"en", "A reading session", false}, {"en", "New Session", true}};
+    for (const auto& [topic, title, signsOut] : pushes) {
+        const QString push = R"({"topic": "%1", "data": {"title": "%2", "%2": "marker"}})";
+        backend.Operate("push", push.arg(topic, title).toUtf8());
+        ASSERT_TRUE(AwaitStream([&] { return messages.TryGetValue(title).has_value(); }));
+        EXPECT_EQ(game->TheGame().Engine().TerminatedSession, signsOut) << title.toStdString();
+        game->clock.Advance(2);
+    }
+    EXPECT_EQ(messages.TryGetValue("title"), "Session over");
+}
+
+TEST_F(AccountTest, ACloudScriptAnswersThroughOneOfTwoSignals) {
+    Launch("phone");
+    auto& data = novel::Get<PlayFabDataService>();
+    QStringList heard;
+    QObject::connect(&data, &PlayFabDataService::CloudScriptCallSuccess, [&] { heard << "success"; });
+    QObject::connect(&data, &PlayFabDataService::CloudScriptCallError, [&] { heard << "error"; });
+    Await(data.ExecuteCloudScript("RegisterPlayer", nullptr));
+    Await(data.ExecuteCloudScript("RegisterAchievement", nullptr));
+    game->Network().Fail("ExecuteCloudScript", 1);
+    Await(data.ExecuteCloudScript("RegisterPlayer", nullptr));
+    EXPECT_EQ(heard, QStringList({"success", "error", "error"}));
 }
 
 TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
