@@ -1,15 +1,26 @@
 #include "screens/ending/ArtCarousel.h"
 
 #include "core/Clock.h"
+#include "core/Signals.h"
 #include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
+
 constexpr double kDealSeconds = 0.5;
+
+// An insight opens over the end screen. A tutorial would cover it, and point at something behind it.
+Task<> WaitForInsightsToClose(const CancellationToken& token) {
+    auto* insights = dynamic_cast<novel::ManagedUI*>(novel::FindUI<IInsightsUI>());
+    if (!insights || !insights->Visible()) return {};
+    return WaitSignal(*insights, &novel::ManagedUI::OnVisibilityChanged, token);
 }
+
+}  // namespace
 
 Task<> ArtCarousel::InitArts(EpisodeEnd end) {
     Clear();
@@ -19,6 +30,7 @@ Task<> ArtCarousel::InitArts(EpisodeEnd end) {
     if (arts.isEmpty()) {
         // The view must have named its button first.
         co_await NextFrame(showing);
+        co_await WaitForInsightsToClose(showing);
         co_return TryShowEpisodeUnlockTutor();
     }
     std::ranges::stable_sort(
@@ -31,6 +43,7 @@ Task<> ArtCarousel::InitArts(EpisodeEnd end) {
         _cards.append(new StoryFinalArtItem(_gallery, end.storyId, end.episodeId, art, this));
     }
     emit changed();
+    co_await WaitForInsightsToClose(showing);
     if (_profile.ArtsTutorProcessed()) co_return TryShowEpisodeUnlockTutor();
 
     co_await WithCancellation(_cards.first()->UnlockForTutorial(), showing);
