@@ -90,9 +90,12 @@ TEST_F(ScriptLanguageTest, ProblemsNameScriptLineAndCauseFromTheTopDown) {
 
 TEST_F(ScriptLanguageTest, NoScriptRunsAway) {
     WriteScript("Other", "@goto Main#");
+    content.Write("Audio/rain.ogg", "");
     const Table cases = {
         {"== a|@wait 0|@goto a", "Main, line 3: endless loop"},
         {"@goto Other#", "endless loop"},
+        {"== a|@choice Again|@goto a", "Main, line 2: too many open choices"},
+        {"== a|@music rain|@music stop:true|@goto a", "Main, line 2: too many sounds at once"},
         {"== a|@gosub a", "too many '@gosub'"},
         {"@set s = \"ab\"|== a|@set s += s; n++|@goto a if:n < 20|@set n = 1 / 0", "the text is too long"},
         {"@print " + QString(100'000, '['), "nested too deeply"},

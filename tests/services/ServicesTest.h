@@ -10,6 +10,11 @@ protected:
     // Launches the game on the same data folder as before, and ends in the home scene with the engine initialised.
     void Launch() {
         game.Recreate();
+        Initialize();
+    }
+
+    // The second half of a launch, for a test that prepares the new game first.
+    void Initialize() {
         game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
         Await(game.TheGame().Engine().InitializeAsync());
         game.Device().scenes.Load("Home");

@@ -8,6 +8,8 @@ namespace {
 
 const QString kRecord = "AudioManager.GameState";
 constexpr double kStateChangeFade = 0.4;
+// Only a script that goes round in circles starts this many.
+constexpr size_t kMaxVoices = 64;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void AudioManager::Play(const Track& track, double fadeSeconds) {
         return;
     }
 
+    if (_voices.size() >= kMaxVoices) throw Error("too many sounds at once");
     if (track.isMusic) StopMusic(fadeSeconds);
     if (!_speaker && !track.loop) return;
     Voice& voice = _voices.emplace_back();

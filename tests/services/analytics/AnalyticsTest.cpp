@@ -42,3 +42,22 @@ TEST_F(AnalyticsTest, TheBackendsIdSurvivesAFailedReadAndThenWins) {
     }
     EXPECT_EQ(novel::Get<PlayerIdentity>().Current(), remote.toLower());
 }
+
+TEST_F(AnalyticsTest, ALoadingLeavesOutTheBackgroundAndAQuitReportsItUnfinished) {
+    Launch();
+    StartAnalytics();
+    TimersEvent::Instance().StartTimer("moon_1");
+    game.clock.Advance(1.5);
+    game.Device().lifecycle.Pause();
+    game.clock.Advance(60);
+    game.Device().lifecycle.Resume();
+    game.clock.Advance(2);
+    game.Quit();
+    Launch();
+    game.clock.Advance(3);
+
+    const auto loads = game.Network().DeliveredEvents("episode_loading_timer");
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0]["timer"], "3");
+    EXPECT_EQ(loads[0]["finished"], "False");
+}

@@ -1,6 +1,10 @@
+#include "novel/actors/stage/CharactersConfiguration.h"
 #include "services/ServicesTest.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppVersionComparer.h"
+#include "services/foundation/Gradient.h"
+#include "services/foundation/HumanSize.h"
+#include "services/foundation/StringExtensions.h"
 #include "services/foundation/TimeFormatter.h"
 #include "services/foundation/ValidDateTime.h"
 
@@ -45,7 +49,11 @@ TEST_F(Foundation, FormatsAgesInThePlayersLanguage) {
     const QDateTime then(QDate(2024, 3, 5), QTime(15, 7), Qt::UTC);
     constexpr int kDay = 86400;
     const std::tuple<QString, int, QString> cases[] = {{"en", -5, "1 second ago"},
-                                                       {"en", 59, "1 minute ago"},
+                                                       {"en", 58, "58 seconds ago"},
+{"en", 59, "1 minute ago"},
+{"en", 59 * 60, "1 hour ago"},
+{"de", kDay - 60, "vor 23 Stunden"},
+{"de", kDay, "vor 1 Tag"},
                                                        {"en", 7 * kDay, "Mar 05 2024 at 03:07 PM"},
                                                        {"de", 3 * kDay, "vor 3 Tagen"},
                                                        {"tr", 3 * kDay, "3 gün önce"}};
@@ -54,4 +62,64 @@ TEST_F(Foundation, FormatsAgesInThePlayersLanguage) {
         game.clock.SetWallTime(then.addSecs(age));
         EXPECT_EQ(TimeFormatter::FormatTimestamp(then.toMSecsSinceEpoch(), QTimeZone::utc()), text);
     }
+}
+
+TEST_F(Foundation, AnAnnouncedDayIsItsNextOccurrence) {
+    const QDateTime now(QDate(2027, 3, 5), QTime(23, 0));
+    const std::tuple<int, int, std::optional<QDate>> cases[] = {{3, 5, QDate(2027, 3, 5)},
+                                                                {3, 4, QDate(2028, 3, 4)},
+                                                                {2, 29, QDate(2028, 2, 29)},
+                                                                {4, 31, std::nullopt},
+                                                                {13, 1, std::nullopt}};
+    for (const auto& [month, day, date] : cases) {
+        EXPECT_EQ(TimeFormatter::TryBuildNearestFutureDate(true, month, day, now), date) << month << '/' << day;
+    }
+}
+
+TEST_F(Foundation, ShortTextsHoldAtTheirLimits) {
+    using namespace StringExtensions;
+    using HumanSize::FormatBytes, HumanSize::UnitSystem;
+    const QString longest(23, 'x');
+    const std::pair<QString, QString> cases[] = {{TimeFormatter::FormatShortMonthDay(12, 5), "Dec 5"},
+                                                 {TimeFormatter::FormatShortMonthDay(0, 5), ""},
+                                                 {TimeFormatter::FormatShortMonthDay(13, 5), ""},
+                                                 {PullVariableNameFromCommand("@SetCustomVariable a=b=c"), "a"},
+                                                 {PullVariableNameFromCommand("a=b c"), ""},
+                                                 {OptimizedSizeTitle(longest), longest},
+                                                 {OptimizedSizeTitle(longest + 'y'), longest + "..."},
+                                                 {ToSnakeCase("Level2UpABTest"), "level2_up_abtest"},
+                                                 {FormatBytes(1023, UnitSystem::IEC, 2), "1023 B"},
+                                                 {FormatBytes(1024, UnitSystem::IEC, 2), "1 KiB"},
+                                                 {FormatBytes(1500, UnitSystem::SI, 2), "1.5 kB"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(Foundation, AColourThatCannotBeReadIsWhite) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"("ff000080")", R"("FF000080")"}, {R"("#0f0")", R"("00FF00FF")"}, {R"("red")", R"("FFFFFFFF")"}};
+    for (const auto& [text, written] : cases) EXPECT_EQ(ToJsonText(FromJsonText<Color>(text, "colour")), written);
+}
+
+TEST_F(Foundation, TheEngineKeepsItsCastUnlessASoundOneIsDelivered) {
+    const std::pair<QByteArray, bool> cases[] = {{R"({"stories": []})", false},
+                                                 {R"({"UngroupedMetadata": {"Guest": {}}})", true}};
+    for (const auto& [asset, replaced] : cases) {
+        content.Write("Configurations/CharactersConfiguration.json", asset);
+        Launch();
+        game.clock.Advance(1);
+        const auto& cast = game.TheGame().Engine().Configuration<novel::CharactersConfiguration>().ActorMetadataMap();
+        EXPECT_FALSE(cast.isEmpty());
+        EXPECT_EQ(cast.contains("Guest"), replaced);
+    }
+}
+
+TEST_F(Foundation, OfStoriesWithOneIdTheLastStandsInThePlaceOfTheFirst) {
+    content.Write("Configurations/StoriesStateConfiguration.json", R"({"stories": [
+        {"id": 1, "title": "A", "isActiveOnBillboard": true, "billboardCoverAlias": "lost"},
+        {"id": 2, "title": "B"}, {"id": 1, "title": "C"}]})");
+    Launch();
+    QString titles;
+    for (const Story& story : novel::Get<StoriesStateService>().Configuration().stories) titles += story.title;
+    EXPECT_EQ(titles, "CB");
+    EXPECT_TRUE(game.log.Contains("Novel duplicates in Config: A"));
 }

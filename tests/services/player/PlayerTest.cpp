@@ -1,4 +1,6 @@
 #include "services/ServicesTest.h"
+#include "services/analytics/TimersEvent.h"
+#include "services/catalogue/StoriesStateService.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/ICustomSaves.h"
@@ -78,6 +80,92 @@ TEST_F(Player, AMissingScriptKeepsItsSlotAndItsLaunchReturnsHome) {
     EXPECT_FALSE(Await(Start(3)));
     EXPECT_EQ(game.Device().scenes.Active(), "Home");
     EXPECT_TRUE(Await(Start(1)));
+}
+
+TEST_F(Player, EpisodesWhoseIdsReadAlikeAreCheckedApart) {
+    content.Write("Configurations/StoriesStateConfiguration.json", R"({"stories": [
+        {"id": 1, "episodes": [{"id": 23, "scriptName": "one"}]},
+        {"id": 12, "episodes": [{"id": 3, "scriptName": "two"}]}]})");
+    Launch();
+    game.Device().preferences.SetInt("ScriptLinesCount_two", 99);
+    Await(PlayerState::SaveSlotAsync(1, 23));
+    Await(PlayerState::SaveSlotAsync(12, 3));
+    EXPECT_TRUE(Await(PlayerState::SlotExist(1, 23)));
+    EXPECT_FALSE(Await(PlayerState::SlotExist(12, 3)));
+}
+
+TEST_F(Player, ADirectLoadOfADamagedSlotReturnsHome) {
+    Await(game.Device().data.Write("saves/Book_1_Part_1.json", R"({"ScriptPlayer.GameState": 5})"));
+    Await(StoriesStateExtensions::LoadEpisode("one"));
+    game.clock.Advance(3);
+    EXPECT_TRUE(game.log.Contains("The episode one could not be opened"));
+    EXPECT_EQ(game.Device().scenes.Active(), "Home");
+    EXPECT_FALSE(PlayerState::Session().ProcessingDirectToEpisode);
+    EXPECT_FALSE(TimersEvent::Instance().LoadingTimerActive());
+}
+
+TEST_F(Player, UploadsWhenAskedAndOnAPauseButNeverInATestPlay) {
+    const auto save = [](bool remote) { return [remote] { Await(novel::Get<ICustomSaves>().SaveGlobalAsync(remote)); }; };
+    const auto pause = [this] {
+        game.Device().lifecycle.Pause();
+        game.Device().lifecycle.Resume();
+    };
+    const auto uploadsOf = [this](const auto& action) {
+        const int before = game.Network().Count("UpdateUserData");
+        action();
+        game.clock.Advance(1);
+        return game.Network().Count("UpdateUserData") - before;
+    };
+    game.clock.Advance(10);
+    for (const bool testPlay : {false, true}) {
+        game.TheGame().Engine().IsPlayingTest = testPlay;
+        EXPECT_EQ(uploadsOf(save(false)), 0);
+        EXPECT_EQ(uploadsOf(save(true)), testPlay ? 0 : 1);
+        EXPECT_EQ(uploadsOf(pause), testPlay ? 0 : 1);
+    }
+}
+
+TEST_F(Player, ATimerRunsOnTheValidTimeAndAResetOneIsCorrupted) {
+    constexpr auto kType = TimerType::KeysAds;
+    EXPECT_EQ(PlayerState::GetTimerState(kType), TimerState::NotSet);
+    PlayerState::SetTimer(kType, std::chrono::seconds(30));
+    game.clock.SetWallTime(game.clock.WallTime().addDays(1));
+    game.clock.Advance(10);
+    EXPECT_EQ(PlayerState::GetTimerState(kType), TimerState::InProgress);
+    EXPECT_NEAR(double(TimerExtensions::GetTimerEnd(kType).count()), 20, 1);
+    game.clock.Advance(20);
+    EXPECT_EQ(PlayerState::GetTimerState(kType), TimerState::Finished);
+    PlayerState::ResetTimer(kType);
+    EXPECT_EQ(PlayerState::GetTimerState(kType), TimerState::Corrupted);
+    EXPECT_EQ(TimerExtensions::GetTimerEnd(kType).count(), 0);
+}
+
+TEST_F(Player, AnUnreadableHistoryOrPositionReadsAsTheDefault) {
+    GlobalValues::WriteText("G_PlayedStoriesHistory", "{broken");
+    game.Device().preferences.SetString("CharacterDefaultPosKey", "{broken");
+    EXPECT_EQ(PlayerState::GetCharacterDefaultPos(), QPointF(50, 0));
+    EXPECT_TRUE(PlayerState::GetPlayedStoriesHistory().isEmpty());
+    EXPECT_EQ(GlobalValues::ReadText("G_PlayedStoriesHistory"), "{broken");
+    for (const int story : {9, 3, 5, 3}) PlayerState::SetPlayedStory(story);
+    EXPECT_EQ(GlobalValues::ReadText("G_PlayedStoriesHistory"), R"({"PlayedStories":[3,5,9]})");
+}
+
+TEST_F(Player, APlaceholderIsShownAsTheTranslatedAnonymousName) {
+    game.Device().terms.SetLanguage("de");
+    EXPECT_EQ(PlayerState::GetPublicPlayerName(" YOUR NAME\u200B "), "Anonymer Spieler");
+    EXPECT_EQ(PlayerState::GetPublicPlayerName(" Mira "), "Mira");
+}
+
+TEST_F(Player, AnEpisodeLeftWithinADayIsOfferedAndItsLostScriptDoesNotFailTheStart) {
+    ASSERT_TRUE(Await(Start(1)));
+    novel::Get<StoriesStateService>().SetLastOpenedEpisode("lost");
+    game.Quit();
+    const QDateTime left = game.clock.WallTime();
+    game.clock.SetWallTime(left.addSecs(25 * 3600));
+    EXPECT_FALSE(novel::Get<StoriesStateService>().HasEpisodeToResume());
+    game.clock.SetWallTime(left.addSecs(23 * 3600));
+    Launch();
+    EXPECT_TRUE(game.log.Contains("The episode to resume was not preloaded"));
 }
 
 }  // namespace

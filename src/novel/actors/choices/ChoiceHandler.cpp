@@ -5,6 +5,12 @@
 #include "novel/state/StateManager.h"
 
 namespace novel {
+namespace {
+
+// A loop that lacks its "@stop" would otherwise add buttons until the screen no longer answers.
+constexpr size_t kMaxOpenChoices = 50;
+
+}  // namespace
 
 void ChoiceHandler::Initialize(std::unique_ptr<ChoicePanel> panel) {
     connect(panel.get(), &ChoicePanel::OnChoice, this, [this](const ChoiceState& choice) { TakeChoice(choice, true); });
@@ -17,6 +23,7 @@ ChoiceState ChoiceHandler::GetChoice(const QString& id) const {
 }
 
 void ChoiceHandler::AddChoice(const ChoiceState& choice) {
+    if (_choices.size() >= kMaxOpenChoices) throw Error("too many open choices");
     _choices.push_back(choice);
     HandlerPanel().AddChoiceButton(choice);
 }

@@ -1,0 +1,51 @@
+#include <nlohmann/json.hpp>
+
+#include "novel/uis/UIManager.h"
+#include "services/ServicesTest.h"
+#include "services/abtests/AbTestsService.h"
+
+namespace {
+
+class AbTests : public ServicesTest {
+protected:
+    // The remote configuration gives both the list of tests and the variant under the key "look".
+    void Publish(const std::string& configuration, const std::string& variant = {}) {
+        const Json values = {{"AbTestsConfiguration", configuration}, {"look", variant}};
+        content.Write("backend/remote-config.json", QByteArray::fromStdString(values.dump()));
+    }
+};
+
+TEST_F(AbTests, TheRemoteValuePicksTheVariantAndTheOtherOnesUIsGo) {
+    const std::string configuration = R"({"abTests": [
+        {"remoteConfigId": "look", "globalVariableId": "G_Look", "defaultValue": "v1", "isActive": true,
+         "isUIAbTest": true, "storyId": 2, "episodeId": 1,
+         "UIVariantA": ["DataPriorityUI"], "UIVariantB": ["Unknown", "NoInternetConnectionPopup"]},
+        {"remoteConfigId": "look", "globalVariableId": "G_Ended", "defaultValue": "old"}]})";
+    for (const std::string variant : {"v1", "v2", ""}) {
+        SCOPED_TRACE(variant);
+        Publish(configuration, variant);
+Launch();
+const auto& tests = novel::Get<AbTestsService>();
+        const bool second = variant == "v2";
+        EXPECT_EQ(tests.GetAbTestValue("look").toStdString(), variant);
+        EXPECT_EQ(tests.GetAbTestValue("G_Ended"), "old");
+        EXPECT_EQ(tests.CheckForNovelAbTest(2, 1).endsWith("_v2"), second);
+        EXPECT_EQ(tests.CheckForNovelAbTest(2, 99) + tests.CheckForNovelAbTest(99, 1), "");
+        EXPECT_EQ(novel::Get<novel::UIManager>().GetUI("DataPriorityUI") == nullptr, second);
+        EXPECT_EQ(novel::Get<novel::UIManager>().GetUI("NoInternetConnectionPopup") == nullptr, !second);
+    }
+}
+
+TEST_F(AbTests, OnlyAReadableRemoteConfigurationReplacesTheBuiltInOneAndThenWhole) {
+    const std::pair<std::string, bool> cases[] = {{"", true}, {"[]", true}, {"{broken", true}, {"{}", false}};
+    for (const auto& [remote, builtInStays] : cases) {
+        Publish(remote);
+        game.Recreate();
+        novel::Engine& engine = game.TheGame().Engine();
+        engine.Configuration<AbTestsConfiguration>().abTests = {{.globalVariableId = "G_BuiltIn", .defaultValue = "v1"}};
+        Initialize();
+        EXPECT_EQ(engine.Get<AbTestsService>().GetAbTestValue("G_BuiltIn") == "v1", builtInStays) << remote;
+    }
+}
+
+}  // namespace
