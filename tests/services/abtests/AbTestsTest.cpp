@@ -24,8 +24,8 @@ TEST_F(AbTests, TheRemoteValuePicksTheVariantAndTheOtherOnesUIsGo) {
     for (const std::string variant : {"v1", "v2", ""}) {
         SCOPED_TRACE(variant);
         Publish(configuration, variant);
-Launch();
-const auto& tests = novel::Get<AbTestsService>();
+        Launch();
+        const auto& tests = novel::Get<AbTestsService>();
         const bool second = variant == "v2";
         EXPECT_EQ(tests.GetAbTestValue("look").toStdString(), variant);
         EXPECT_EQ(tests.GetAbTestValue("G_Ended"), "old");
@@ -42,7 +42,8 @@ TEST_F(AbTests, OnlyAReadableRemoteConfigurationReplacesTheBuiltInOneAndThenWhol
         Publish(remote);
         game.Recreate();
         novel::Engine& engine = game.TheGame().Engine();
-        engine.Configuration<AbTestsConfiguration>().abTests = {{.globalVariableId = "G_BuiltIn", .defaultValue = "v1"}};
+        engine.Configuration<AbTestsConfiguration>().abTests = {
+            {.globalVariableId = "G_BuiltIn", .defaultValue = "v1"}};
         Initialize();
         EXPECT_EQ(engine.Get<AbTestsService>().GetAbTestValue("G_BuiltIn") == "v1", builtInStays) << remote;
     }

@@ -50,10 +50,10 @@ TEST_F(Foundation, FormatsAgesInThePlayersLanguage) {
     constexpr int kDay = 86400;
     const std::tuple<QString, int, QString> cases[] = {{"en", -5, "1 second ago"},
                                                        {"en", 58, "58 seconds ago"},
-{"en", 59, "1 minute ago"},
-{"en", 59 * 60, "1 hour ago"},
-{"de", kDay - 60, "vor 23 Stunden"},
-{"de", kDay, "vor 1 Tag"},
+                                                       {"en", 59, "1 minute ago"},
+                                                       {"en", 59 * 60, "1 hour ago"},
+                                                       {"de", kDay - 60, "vor 23 Stunden"},
+                                                       {"de", kDay, "vor 1 Tag"},
                                                        {"en", 7 * kDay, "Mar 05 2024 at 03:07 PM"},
                                                        {"de", 3 * kDay, "vor 3 Tagen"},
                                                        {"tr", 3 * kDay, "3 gün önce"}};

@@ -105,7 +105,9 @@ TEST_F(Player, ADirectLoadOfADamagedSlotReturnsHome) {
 }
 
 TEST_F(Player, UploadsWhenAskedAndOnAPauseButNeverInATestPlay) {
-    const auto save = [](bool remote) { return [remote] { Await(novel::Get<ICustomSaves>().SaveGlobalAsync(remote)); }; };
+    const auto save = [](bool remote) {
+        return [remote] { Await(novel::Get<ICustomSaves>().SaveGlobalAsync(remote)); };
+    };
     const auto pause = [this] {
         game.Device().lifecycle.Pause();
         game.Device().lifecycle.Resume();
