@@ -21,6 +21,8 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/loading/LoadingPanel.h"
 #include "screens/episode/stats/StatsUI.h"
+#include "screens/gallery/GalleryArtViewPopup.h"
+#include "screens/gallery/GalleryPopup.h"
 #include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/insights/InsightProgressUI.h"
@@ -213,6 +215,8 @@ void AddEpisodeScreens(novel::UIRegistry& uis) {
 
 // After all other screens: as it starts, the home screen may open a story or resume an episode.
 void AddHomeScreens(novel::UIRegistry& uis) {
+    uis.Add<GalleryArtViewPopup>();
+    uis.Add<GalleryPopup>();
     uis.Add<HomeUI>();
     uis.Add<MainMenuUI>();
 }

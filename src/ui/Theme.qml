@@ -62,6 +62,11 @@ QtObject {
     readonly property int normal: 250
     readonly property int slow: 500
 
+    // The colour of an art card's frame.
+    function rarityTint(rarity: string): color {
+        return rarity === "Legendary" ? gold : rarity === "Rare" ? violet : rose
+    }
+
     function alpha(base: color, amount: real): color {
         return Qt.rgba(base.r, base.g, base.b, amount)
     }

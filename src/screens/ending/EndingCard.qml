@@ -6,8 +6,7 @@ import Vantorel.Ui
 Pressable {
     id: face
     required property StoryFinalArtItem card
-    readonly property color tint: !card || card.rarity === "Common" ? Theme.rose
-                                                                    : card.rarity === "Rare" ? Theme.violet : Theme.gold
+    readonly property color tint: Theme.rarityTint(card ? card.rarity : "")
     readonly property bool unlocked: card ? card.unlocked : false
 
     objectName: card ? (unlocked ? "card" : "lockedCard") + card.artId : ""

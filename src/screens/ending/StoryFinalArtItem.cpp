@@ -3,6 +3,7 @@
 #include "novel/uis/UIManager.h"
 #include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/Translate.h"
+#include "screens/gallery/GalleryArtViewPopup.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
 #include "services/player/ICustomSaves.h"
@@ -45,6 +46,7 @@ void StoryFinalArtItem::UnlockAction() {
         _gallery.UnlockArt(_storyId, _episodeId, _artItem.id, false);
         LoadCover();
         dialog->Hide();
+        novel::FindUI<GalleryArtViewPopup>()->LoadAndShowArt(_artItem, _storyId, _episodeId, true);
         novel::Get<ICustomSaves>().SaveGlobalAsync(false);
     }
     SendEvent(UnlockCardEvent);

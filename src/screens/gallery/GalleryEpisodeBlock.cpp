@@ -1,0 +1,51 @@
+#include "screens/gallery/GalleryEpisodeBlock.h"
+
+#include "core/Text.h"
+#include "screens/episode/Translate.h"
+#include "services/player/PlayerState.h"
+
+GalleryEpisodeBlock::GalleryEpisodeBlock(GalleryService& gallery, int storyId, EpisodePtr storyPart,
+                                         GalleryConfiguration::Episode episode, QObject* parent)
+    : QObject(parent),
+      _gallery(gallery),
+      _storyId(storyId),
+      _storyPart(std::move(storyPart)),
+      _episode(std::move(episode)) {
+    for (const ArtItem& art : _episode.artItems) {
+        auto* card = new GalleryArtItem(gallery, storyId, EpisodeId(), art, this);
+        connect(card, &GalleryArtItem::ArtShow, this, &GalleryEpisodeBlock::ArtShow);
+        connect(card, &GalleryArtItem::ArtPurchased, this, &GalleryEpisodeBlock::changed);
+        connect(card, &GalleryArtItem::ArtPurchased, this, &GalleryEpisodeBlock::ArtPurchased);
+        _cards.append(card);
+    }
+}
+
+QString GalleryEpisodeBlock::Title() const {
+    return Format("{0} {1} — {2}", Translate("Auto/episode_n"), _storyPart->id, _storyPart->Title());
+}
+
+QString GalleryEpisodeBlock::ProgressText() const {
+    return Format("{0} / {1} {2}", CountOpened(), int(_cards.size()), Translate("Auto/memories_unlocked"));
+}
+
+bool GalleryEpisodeBlock::IsAwardIssued() const {
+    return PlayerState::IsArtAwardIssued(_storyId, EpisodeId());
+}
+
+void GalleryEpisodeBlock::ExpandBlock(bool expand) {
+    if (std::exchange(_expanded, expand) == expand) return;
+    if (!expand) std::ranges::for_each(_cards, &GalleryArtItem::ResetHint);
+    emit changed();
+}
+
+void GalleryEpisodeBlock::UnloadPreviews() {
+    std::ranges::for_each(_cards, &GalleryArtItem::UnloadPreview);
+}
+
+void GalleryEpisodeBlock::ClaimBonus() {
+    if (!IsRewardReady()) return;
+    PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + BonusDiamonds());
+    _gallery.BonusIssued(_storyId, EpisodeId());
+    emit changed();
+    emit BonusClaimed();
+}

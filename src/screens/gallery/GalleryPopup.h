@@ -1,0 +1,58 @@
+// The gallery tab: the art cards of one story at a time, in a block for each released episode. At most one block is
+// expanded. The blocks exist only while the screen is shown.
+#pragma once
+
+#include "novel/uis/ManagedUI.h"
+#include "screens/gallery/GalleryEpisodeBlock.h"
+#include "screens/gallery/StorySelectionPopup.h"
+
+class GalleryPopup : public novel::ManagedUI {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Presenters are made in C++.")
+    Q_PROPERTY(StorySelectionPopup* storySelection READ StorySelection CONSTANT)
+    Q_PROPERTY(QString storyTitle READ StoryTitle NOTIFY changed)
+    Q_PROPERTY(QString progressText MEMBER _progressText NOTIFY changed)
+    Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
+    Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
+public:
+    GalleryPopup(GalleryService& gallery, RoundedCoversLoader& covers);
+
+    void Start() override;
+    void Show() override;
+    void Hide() override;
+
+    // Expands the block, or collapses it when it is the expanded one.
+    Q_INVOKABLE void ToggleBlock(GalleryEpisodeBlock* block);
+    Q_INVOKABLE void OnClose();
+
+signals:
+    void changed();
+    void progressBarChanged();
+    void blocksChanged();
+    void OnRewardClaimed();
+
+private:
+    StorySelectionPopup* StorySelection() { return &_storySelection; }
+    QString StoryTitle() const { return _currentStory.title; }
+    QList<QObject*> Blocks() const { return {_activeBlocks.begin(), _activeBlocks.end()}; }
+
+    void OnStoryChanged(int storyId);
+    void ShowStory(Story story);
+    void BuildBlocks();
+    void AddBlock(const EpisodePtr& storyPart, const GalleryConfiguration::Episode& episode);
+    void ReleaseBlocks();
+    void UpdateProgress();
+    void SetProgressBar(double value);
+    void ShowArt(const ArtItem& card, const StoryPart& episode);
+
+    GalleryService& _gallery;
+    RoundedCoversLoader& _covers;
+    StorySelectionPopup _storySelection;
+    Story _currentStory;
+    QList<GalleryEpisodeBlock*> _activeBlocks;
+    QString _progressText;
+    double _progressBar = 0;
+    Tween _progressTween;
+    QMetaObject::Connection _artViewClosed;
+};
