@@ -77,6 +77,7 @@ The light spills out of your hands and stands up. It has copied its evening clot
 @char Vesper look:Smile pos:54,0 facing:left time:0.3
 Vesper: Is this the ground? I’ve heard so much about it.
 Vesper (Sad): I leaned out to see who kept getting the count wrong. Three years running. You look up so hopefully.
+@showUI MagicDisplay
 He is shivering, and the edges of him are going out.
 @choice Weave him a coat of stardust goto:spell set:StarsCoat_1 = true costType:3 costAmount:2 buyType:3 buyAmount:2 statAlias:Starlight
 @choice Give him your school scarf goto:scarf

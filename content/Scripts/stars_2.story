@@ -46,6 +46,7 @@ Vesper (Smile): The twelfth of August. You’re going to get it right, aren’t 
 @customSave
 
 == after_farewell
+@showUI MagicDisplay
 The east is turning grey. A breath of wind begins to wrinkle the pool.
 @choice Hold back the dawn for one dance goto:stop_time set:StarsDance_1 = true costType:3 costAmount:3 buyType:3 buyAmount:3 statAlias:Starlight
 @choice Shield the water with your cloak goto:shield

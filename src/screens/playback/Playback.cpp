@@ -14,6 +14,7 @@
 #include "screens/playback/commands/RevealSpeed.h"
 #include "screens/playback/commands/StoryCommands.h"
 #include "screens/playback/header/InGameHeader.h"
+#include "screens/playback/header/MagicDisplay.h"
 #include "screens/playback/popups/CharacterStatIncreasePopup.h"
 #include "screens/playback/popups/ChoiceScrollPopup.h"
 #include "screens/playback/popups/NoticePopup.h"
@@ -69,6 +70,7 @@ void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis) {
 
     uis.Add<VariableInputPanelCustom>();
     uis.Add<InGameHeader>();
+    uis.Add<MagicDisplay>();
     uis.Add<ExitPopup>();
     uis.Add<CharacterStatIncreasePopup>();
     uis.Add<NoticePopup>();
