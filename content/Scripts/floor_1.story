@@ -52,6 +52,7 @@ Tenant: Never mind about sending it up. I’ve sent it down.
 @showHeart 102
 At the end of the corridor, the doors slide open. You do not remember leaving the desk.
 Between 6 and 7 there is a button you have polished three times and never seen.
+@hide Dialogue
 @choice Press it handler:LiftButton
 @stop
 @sound Lift

@@ -7,6 +7,7 @@
 @music Tide volume:0.7 time:2
 @background bedroom time:0.8
 The letter came on a Tuesday, and it was heavier than a letter ought to be.
+@hide Dialogue
 @choice Break the seal handler:Invitation
 @stop
 <i>“My clock has been stopped for forty years. On Sunday I must sell it. I should like to hear it once more.”</i>

@@ -70,7 +70,7 @@ It weighs nothing. It says, quite distinctly, “Ow.”
 @despawn Sparkles
 @if not G_Stars_MagicGiven
     @set G_Glimmer_Magic += 5; G_Stars_MagicGiven = true
-    @notice text:Stardust clings to your fingers. You have 5 Magic. hideAfter:3 offsetY:40
+    @notice text:Stardust clings to your fingers.\nYou have 5 Magic. hideAfter:3 offsetY:40
 @end
 @background forest time:0.8
 The light spills out of your hands and stands up. It has copied its evening clothes from a poster.

@@ -1,5 +1,6 @@
 // Table for Two, Maybe, episode 1: The Misprint.
 @set SentLoadTime()
+@sendEventOnboarding first_scene
 @music Daylight volume:0.6 time:1
 @background cafe time:0.8
 You run the bakery on Quay Street. Sam runs the coffee bar next door. You share a wall, an awning and a grudge.

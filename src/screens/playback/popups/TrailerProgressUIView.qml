@@ -8,9 +8,7 @@ Item {
 
     ProgressBar {
         objectName: "trailerProgress"
-        x: Theme.spaceLarge
-        y: Theme.spaceTiny
-        width: parent.width - 2 * x
+        width: parent.width
         height: Theme.spaceTiny
         value: view.presenter.progress
         animated: false

@@ -7,6 +7,7 @@
 #include "novel/uis/VariableInputPanel.h"
 #include "screens/episode/EpisodeLinks.h"
 #include "screens/episode/loading/LoadingPanel.h"
+#include "screens/playback/popups/TrailerProgressUI.h"
 #include "screens/playback/tips/NavigationTipPopup.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/gallery/GalleryService.h"
@@ -25,7 +26,7 @@ InactivityTimer::InactivityTimer(novel::Engine& engine, device::Scenes& scenes) 
 void InactivityTimer::Start() {
     _tip = novel::FindUI<NavigationTipPopup>();
     _covers = {_tip.data(), novel::FindUI<novel::VariableInputPanel>(), novel::FindUI<LoadingPanel>(),
-               dynamic_cast<novel::ManagedUI*>(novel::FindUI<IFinalStoryUI>())};
+               novel::FindUI<TrailerProgressUI>(), dynamic_cast<novel::ManagedUI*>(novel::FindUI<IFinalStoryUI>())};
     for (const auto& ui : _covers) connect(ui, &novel::ManagedUI::OnVisibilityChanged, this, &InactivityTimer::Recount);
     connect(&_scenes, &device::Scenes::OnSceneLoaded, this, &InactivityTimer::Recount);
     connect(&novel::Get<GalleryService>(), &GalleryService::OnArtUnlocked, this,

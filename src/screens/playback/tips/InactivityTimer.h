@@ -1,5 +1,6 @@
 // Counts the seconds in which a reader does not touch the story, and brings up the navigation tip after fifteen.
-// The count stands still outside a story, and while the tip, the name input, the loading or the end screen is up.
+// The count stands still outside a story, in a trailer, and while the tip, the name input, the loading or the end
+// screen is up.
 #pragma once
 
 #include "core/Timer.h"
