@@ -14,7 +14,7 @@ EpisodeEnd EpisodeEnd::Current() {
         Log::Warning(Format("The catalogue has no episode {0} of story {1}.", end.episodeId, end.storyId));
         return end;
     }
-    end.lastAvailable = end.episodeId == end.story.PlayableEpisodeCount();
+    end.lastAvailable = end.episode == end.story.episodes.value(end.story.PlayableEpisodeCount() - 1);
     end.storyComplete = end.lastAvailable && end.story.progress == StoryProgress::Released;
     return end;
 }

@@ -4,8 +4,16 @@
 #include "novel/Engine.h"
 #include "screens/episode/stats/StatHolder.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/player/GlobalValues.h"
 
 namespace {
+
+bool IsReadable(const QString& variable) {
+    const QString text = GlobalValues::ReadText(variable);
+    if (text.isEmpty() || ParseInt(text)) return true;
+    Log::Warning(Format("'{0}' holds no whole number, so its stat is not shown.", variable));
+    return false;
+}
 
 std::optional<StatHolder> BarOf(const QString& variable, const EpisodePtr& part) {
     const StatIncreaseDataItem* setting = novel::Get<NovelsStatsService>().FindByVariable(variable);
@@ -24,6 +32,7 @@ QVariantList FinalStory_Stats::Initialize(const EpisodePtr& part, bool novelComp
 
     QVariantList bars;
     for (const StatsToShow& stat : std::as_const(stats)) {
+        if (!IsReadable(stat.AfterEpisodeVariable) || !IsReadable(stat.BeforeEpisodeVariable)) continue;
         if (const auto bar = BarOf(stat.AfterEpisodeVariable, part)) bars.append(QVariant::fromValue(*bar));
     }
     return bars;

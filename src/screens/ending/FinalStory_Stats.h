@@ -1,4 +1,5 @@
-// The bars of the end screen, each a StatHolder. A stat without a setting or without a maximum is logged and left out.
+// The bars of the end screen, each a StatHolder. A stat without a setting, a maximum or a readable value is
+// logged and left out.
 #pragma once
 
 #include <QVariantList>

@@ -1,9 +1,12 @@
 #include "../../services/ServicesTest.h"
 #include "screens/ending/FinalStoryUI.h"
+#include "screens/ending/FinalStory_Stats.h"
 #include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
+#include "screens/episode/stats/StatHolder.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
+#include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
 #include "services/progress/profile/PlayerProfileService.h"
@@ -95,6 +98,24 @@ TEST_F(FinalStoryTest, LeavingAtOnceKeepsTheFreeCardForLater) {
     game.clock.Advance(3);
     EXPECT_FALSE(PlayerState::IsUnlockArt(kMoon, 1, 1));
     EXPECT_FALSE(novel::Get<PlayerProfileService>().ArtsTutorProcessed());
+}
+
+TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
+    const auto part = std::make_shared<StoryPart>();
+    part->id = 2;
+    part->statsToShow = {{"", "G_NoSetting"}, {"", "G_Moon_Nerve"}, {"G_Moon_Wit_1", "G_Moon_Wit"}};
+    GlobalValues::WriteText("G_Moon_Nerve", "many");
+    GlobalValues::WriteInt("G_Moon_Wit_1", 7);
+    GlobalValues::WriteInt("G_Moon_Wit", 4);
+    game.Device().preferences.SetString("StatToShow2", "G_Moon_Wit");
+    game.Device().preferences.SetInt("G_Moon_Wit_before_episode", 2);
+
+    for (const auto& [bars, before] :
+         {std::pair{FinalStory_Stats::Initialize(part, false), 7}, {FinalStory_Stats::InitializeTest(), 2}}) {
+        ASSERT_EQ(bars.size(), 1);
+        EXPECT_EQ(bars[0].value<StatHolder>().before, before);
+        EXPECT_EQ(bars[0].value<StatHolder>().now, 4);
+    }
 }
 
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
