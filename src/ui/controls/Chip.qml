@@ -18,10 +18,14 @@ LabelButton {
         border.color: Theme.hairline
 
         Rectangle {
+            id: highlight
             anchors.fill: parent
-            visible: chip.selected
             radius: parent.radius
             gradient: AccentGradient {}
+        }
+        MultiTargetToggle {
+            isOn: chip.selected
+            targets: [highlight]
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include "core/Json.h"
@@ -88,6 +90,23 @@ TEST_F(DiscoverPageTest, EachGestureMovesOneThingOnly) {
         EXPECT_GT(Scrolled("storyGrid", "contentY"), 100);
         Play(QString("%1 storyGrid %2 0; advance 1; gone categoriesPage 0").arg(hand).arg(way));
         Play("wait bottomBar 0");  // no gesture was taken for a tap
+    }
+}
+
+TEST_F(DiscoverPageTest, AToggleFollowsItsValueAgainAfterBeingDisabled) {
+    Launch(1);
+    const QList<QQuickItem*> items = ItemsOf(play.Window().contentItem());
+    QQmlComponent component(qmlEngine(*std::ranges::find(items, "discoverPage", &QObject::objectName)));
+    component.setData("import QtQuick; import Vantorel.Ui; MultiTargetToggle { targets: children; Item {} Item {} }", {});
+    const std::unique_ptr<QQuickItem> toggle(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(toggle) << component.errorString().toStdString();
+
+    const std::pair<bool, bool> steps[] = {{true, true}, {false, false}, {true, false}, {true, true}};
+    for (const auto& [enabled, on] : steps) {
+        toggle->setEnabled(enabled);
+        toggle->setProperty("isOn", on);
+        Play("advance 0.2");
+        for (const QQuickItem* target : toggle->childItems()) EXPECT_EQ(target->opacity(), on ? 1 : 0);
     }
 }
 
