@@ -84,7 +84,8 @@ Task<> EpisodeScreenUI::InitButtonsAsync(CancellationToken fill) {
     if (!story.isComingSoon) hasSlot = co_await WithCancellation(PlayerState::SlotExist(story.id, episode->id), fill);
 
     if (episode->id == story.PlayableEpisodeCount() && PlayerState::GetBookPartFinished(story.id, episode->id)) {
-        if (hasSlot) {
+        // A check that failed also says "no slot", which must not undo a finished story.
+        if (hasSlot || PlayerState::SlotExistFast(story.id, episode->id)) {
             _progress = 1;
             StartButton()->Hide();
             emit changed();

@@ -125,6 +125,20 @@ TEST_F(EpisodeScreenTest, AFailedLaunchTellsThePlayerAndEndsAtHome) {
     EXPECT_FALSE(Loading().Visible());
 }
 
+TEST_F(EpisodeScreenTest, TheLeavePopupsRecommendationSavesTheRunningEpisodeFirst) {
+    Open(kMoon, 1);
+    Play();
+    PlayerState::DeleteSlot(kMoon, 1);
+    novel::Get<novel::UIManager>().GetUI("ExitPopup")->Show();
+    StoryPreviewOnExit tile;
+    tile.SetStoryId(kTable);
+    tile.ActiveObject();
+    game.clock.Advance(2);
+
+    ExpectPlaying(kTable, 1);
+    EXPECT_TRUE(PlayerState::SlotExistFast(kMoon, 1));
+}
+
 TEST_F(EpisodeScreenTest, TheLoadingScreenRotatesItsTipsAndAShowCallsOffAPendingHide) {
     Open(kMoon, 1);
     Loading().Show();
