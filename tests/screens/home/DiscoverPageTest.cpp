@@ -97,7 +97,8 @@ TEST_F(DiscoverPageTest, AToggleFollowsItsValueAgainAfterBeingDisabled) {
     Launch(1);
     const QList<QQuickItem*> items = ItemsOf(play.Window().contentItem());
     QQmlComponent component(qmlEngine(*std::ranges::find(items, "discoverPage", &QObject::objectName)));
-    component.setData("import QtQuick; import Vantorel.Ui; MultiTargetToggle { targets: children; Item {} Item {} }", {});
+    component.setData("import QtQuick; import Vantorel.Ui; MultiTargetToggle { targets: children; Item {} Item {} }",
+                      {});
     const std::unique_ptr<QQuickItem> toggle(qobject_cast<QQuickItem*>(component.create()));
     ASSERT_TRUE(toggle) << component.errorString().toStdString();
 
