@@ -130,6 +130,7 @@ Task<> EpisodeStarter::ReturnHomeAsync() {
         Log::Error(Format("What was loaded of the episode could not be cleared: {0}", error));
     }
     SetReadingUIsVisible(false);
+    _session.PushedToNovelFromOnboarding = false;
     LoadScene(SceneNames::Home);
     emit OnLaunchFailed();
 }

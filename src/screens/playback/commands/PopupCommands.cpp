@@ -64,6 +64,5 @@ Task<> TrailerProgress::ExecuteAsync(novel::CommandContext context) {
     auto* popup = FindPopup<TrailerProgressUI>();
     if (!popup) co_return;
     popup->Show(FillTime.Get());
-    // Without a fill time it may be gone again already.
-    if (popup->Visible()) co_await WithCancellation(popup->ChangeVisibilityAsync(true, Time.Get()), context.token);
+    co_await WithCancellation(popup->ChangeVisibilityAsync(true, Time.Get()), context.token);
 }

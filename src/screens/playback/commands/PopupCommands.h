@@ -32,8 +32,8 @@ public:
 
 class ChoiceScroll : public novel::Command {
 public:
-    novel::Parameter<QString> Text{this, "text"};
-    novel::Parameter<QStringList> ChoicesList{this, "ChoicesList"};
+    novel::Parameter<QString> Text{this, "text", novel::Localizable};
+    novel::Parameter<QStringList> ChoicesList{this, "ChoicesList", novel::Localizable};
     novel::Parameter<int> HideAfter{this, "hideAfter"};
     novel::Parameter<double> Time{this, "time"};
     Task<> ExecuteAsync(novel::CommandContext context) override;
