@@ -29,9 +29,9 @@ Card {
         anchors.centerIn: parent
         spacing: Theme.spaceSmall
 
-        BodyText {
+        MarkupText {
             width: Math.min(implicitWidth, 220)
-            text: preview.info.title
+            markup: preview.info.title
             color: Theme.gold
             font { pixelSize: Theme.smallSize; weight: Font.DemiBold }
         }
