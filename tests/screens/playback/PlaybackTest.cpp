@@ -81,6 +81,19 @@ TEST_F(PlaybackTest, ExpressionFunctionsAnswerAndTakeEffect) {
     EXPECT_EQ(game.Device().preferences.GetString("Zodiac_Card_ID"), "moon");
 }
 
+TEST_F(PlaybackTest, InsightStatsGrowAreStagedAndGoBackToTheEpisodeBefore) {
+    Play(R"(@set G_DezizSign = "Cancer"; G_Moon_ArrivalHeart = 4; G_Moon_ArrivalHeart_0 = 2)");
+    const std::pair<QString, QString> steps[] = {{"@insightProgress choiceId:1 variantId:1 add:3", "7"},
+                                                 {"@insightProgress choiceId:1 variantId:1 add:3 hide:true", "7"},
+                                                 {"@stageInsightStats\n@resetInsightStats", "2"},
+                                                 {"@resetInsightStats global:true", ""}};
+    for (const auto& [lines, stat] : steps) {
+        Await(Run(lines));
+        EXPECT_EQ(GlobalValues::ReadText("G_Moon_ArrivalHeart"), stat) << lines.toStdString();
+    }
+    EXPECT_EQ(GlobalValues::ReadText("G_Moon_ArrivalHeart_1"), "7");
+}
+
 TEST_F(PlaybackTest, AnEarlierPopupsTimerDoesNotHideTheNext) {
     Play("A line.");
     const auto* notice = novel::FindUI<NoticePopup>();
