@@ -155,6 +155,11 @@ const Command kCommands[] = {
     {"expect var", "NAME VALUE", "A variable of the stories has this value.", ExpectVariable},
     {"expect pref", "NAME VALUE", "A preference has this value.", ExpectPreference},
     {"expect log", "\"text\"", "The log holds this text.", ExpectLog},
+    {"expect no errors", "", "The log holds no error.",
+     [](Playthrough& play, const Words&) {
+         const QStringList errors = play.Stepped().log.Lines(Log::Level::Error);
+         if (!errors.isEmpty()) throw Error(errors.join('\n'));
+     }},
     {"expect idle", "", "The window draws nothing for a second.", ExpectIdle},
     {"expect event", "NAME [KEY=VALUE ...]", "The backend has taken such an analytics event.", ExpectEvent},
     {"requests", "", "Prints the calls made so far.",

@@ -1,0 +1,29 @@
+// The whole game on its built-in content, started without a window.
+#pragma once
+
+#include "drive/SteppedGame.h"
+#include "services/analytics/AnalyticsStartup.h"
+#include "services/foundation/IRemoteConfigManager.h"
+#include "services/player/StoriesStateExtensions.h"
+#include "support/Testing.h"
+
+class LibraryTest : public testing::Test {
+protected:
+    LibraryTest() {
+        game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        StartAnalytics();
+        Await(game.TheGame().Engine().InitializeAsync());
+        game.Device().scenes.Load("Home");
+        game.clock.Advance(1);
+    }
+
+    static const StoriesStateConfiguration& Catalogue() { return StoriesStateExtensions::Catalogue(); }
+
+    static QList<EpisodePtr> PlayableEpisodes(const Story& story) {
+        QList<EpisodePtr> episodes = story.isComingSoon ? QList<EpisodePtr>() : story.episodes;
+        episodes.removeIf([](const EpisodePtr& episode) { return !episode->IsPlayable(); });
+        return episodes;
+    }
+
+    SteppedGame game;
+};

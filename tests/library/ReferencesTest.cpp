@@ -1,0 +1,112 @@
+// What the content and the code name must exist: pictures, terms, labels, and flags that are nobody else's.
+#include <QDirIterator>
+
+#include "LibraryTest.h"
+#include "core/Files.h"
+#include "novel/commands/FlowCommands.h"
+#include "novel/resources/LocalizationManager.h"
+#include "novel/script/ScriptManager.h"
+#include "services/catalogue/NovelsStatsService.h"
+
+namespace {
+
+class References : public LibraryTest {
+protected:
+    const Content& content = game.Device().content;
+    const device::Terms& terms = game.Device().terms;
+
+    void ExpectPicture(const QString& name) const {
+        EXPECT_NE(content.Find(name, Content::kPictureEndings), "") << "there is no picture " << name.toStdString();
+    }
+    void ExpectTerm(const QString& term, const QString& where = "the catalogue") const {
+        EXPECT_TRUE(terms.Has(term)) << Format("{0}: there is no term {1}", where, term).toStdString();
+    }
+
+    std::vector<novel::ScriptPtr> LoadScripts() const {
+        std::vector<novel::ScriptPtr> scripts;
+        for (const QString& name : content.List("Scripts", {"story"})) {
+            if (!name.contains('.')) scripts.push_back(Await(novel::Get<novel::ScriptManager>().LoadScriptAsync(name)));
+        }
+        return scripts;
+    }
+};
+
+TEST_F(References, TheCatalogueHasItsPicturesAndTerms) {
+    for (const Story& story : Catalogue().stories) {
+        SCOPED_TRACE(story.title.toStdString());
+        ExpectPicture("NovelCovers/" + story.coverAlias);
+        ExpectPicture("RoundedCovers/" + story.coverAlias + "_256_rounded");
+        ExpectPicture("Covers/" + story.loadingCoverAlias);
+        if (story.isActiveOnBillboard) ExpectPicture("Covers/" + story.billboardCoverAlias);
+        for (const QString& tip : story.tips) ExpectTerm("NovelTips/" + tip);
+        for (const QString& stat : story.allStats) {
+            ExpectPicture("StatIcons/" + stat);
+            ExpectTerm("StatIncrease/" + stat);
+        }
+        for (const LocalNotificationData& reminder : story.localNotificationsData) {
+            ExpectTerm("NovelsRetention/" + reminder.titleTextAlias);
+            ExpectTerm("NovelsRetention/" + reminder.messageTextAlias);
+        }
+        for (const EpisodePtr& episode : story.episodes) {
+            ExpectPicture("Covers/" + episode->coverAlias);
+            ExpectTerm("EpisodeNames/" + episode->titleAlias);
+            ExpectTerm("DescriptionNames/" + episode->titleAlias);
+        }
+    }
+}
+
+TEST_F(References, ScriptsLoadWithoutComplaintInEveryLanguage) {
+    for (const QString& language : device::Terms::Languages()) {
+        novel::Get<novel::LocalizationManager>().SelectLocale(language);
+        novel::Get<novel::ScriptManager>().UnloadAllScripts();
+        const Log::Collector log;
+        EXPECT_FALSE(LoadScripts().empty());
+        EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()) << language.toStdString();
+    }
+}
+
+// A bought flag is named after the choice's variable alone, so only the options of one branch point may share one.
+TEST_F(References, PricedChoicesHaveFlagsOfTheirOwn) {
+    QHash<QString, QString> owners;
+    for (const novel::ScriptPtr& script : LoadScripts()) {
+        int branchPoint = 0;
+        for (const auto& command : script->Commands()) {
+            if (dynamic_cast<const novel::Stop*>(command.get())) ++branchPoint;
+            const auto* price = command->FindParameter(u"costAmount");
+            if (!price || !price->HasValue()) continue;
+
+            SCOPED_TRACE(Format("{0}, line {1}", script->Name(), command->LineIndex() + 1).toStdString());
+            for (const auto* needed : {u"set", u"costType", u"buyType", u"buyAmount"}) {
+                EXPECT_TRUE(command->FindParameter(needed)->HasValue()) << QString::fromUtf16(needed).toStdString();
+            }
+            const QString variable = command->FindParameter(u"set")->Raw().section('=', 0, 0).trimmed();
+            const bool ignoresPosition = variable.contains(QRegularExpression(R"(_\d+$)"));
+            const QString owner = Format("{0} #{1}", script->Name(), ignoresPosition ? command->LineIndex() : branchPoint);
+            EXPECT_EQ(owners.value(variable, owner), owner) << variable.toStdString() << " is used twice";
+            owners.insert(variable, owner);
+        }
+    }
+    EXPECT_FALSE(owners.isEmpty());
+}
+
+TEST_F(References, TheTermsThatTheCodeNamesExistInEveryLanguage) {
+    device::TermSource all;
+    for (const QString& name : content.List("Terms", {"json"})) {
+        all.insert(device::ReadTermSource(content.Find("Terms/" + name, {"json"})));
+    }
+    const QRegularExpression use(R"re((?:Terms\.tr|Translate)\("([^"]+/[^"]+)"[,)])re");
+    for (QDirIterator files(TEST_FOLDER "/../../src", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        const QStringList lines = QString(ReadFile(file).value()).split('\n');
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            if (lines[line].trimmed().startsWith("//")) continue;
+            for (const QRegularExpressionMatch& match : use.globalMatch(lines[line])) {
+                EXPECT_THAT(all.value(match.captured(1)).keys(),
+                            testing::UnorderedElementsAreArray(device::Terms::Languages()))
+                    << Format("{0}, line {1}: {2}", file, line + 1, match.captured(1)).toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
