@@ -97,11 +97,7 @@ private:
 
 void MeasureLeadStory() {
     Session game({});
-    game.Run("tap billboard; tap play; read episodeCompletedText");
-    for (int episode = 2; episode <= 3; ++episode) {
-        game.Run(
-            "read unlockNewEpisodeButton; tap unlockNewEpisodeButton; gone FinalStoryUI; read episodeCompletedText");
-    }
+    game.Run("tap billboard; tap play; read recommendationsBlock");
     PrintFigure("peak memory over the lead story", OwnMebibytes("VmHWM"), Bound::AtMost, 260, "MiB");
 }
 

@@ -1,4 +1,5 @@
-// Reads through an episode as a player would: goes on from every line, and answers whatever the story asks.
+// Reads through an episode as a player would: goes on from every line, answers whatever the story asks, and takes the
+// next episode when one ends.
 #pragma once
 
 #include "drive/Playthrough.h"
