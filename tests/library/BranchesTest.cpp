@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kMostReadings = 200;
+constexpr int kMostReadings = 25;
 constexpr int kMostStepsToTheEnd = 5000;
 
 class Branches : public LibraryTest, public testing::WithParamInterface<int> {

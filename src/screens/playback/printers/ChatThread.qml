@@ -10,7 +10,9 @@ Item {
     property real topRoom: 2 * Theme.spaceHuge
     // Kept free between the messages and the replies.
     property real extraRoom: 0
-    property real footRoom: panel.offersReplies ? Theme.dialogueRoom + extraRoom : 3 * Theme.spaceHuge
+    // For three replies.
+    readonly property real repliesRoom: 3 * (Theme.buttonHeight + Theme.space) + Theme.spaceHuge
+    property real footRoom: panel.offersReplies ? repliesRoom + extraRoom : 3 * Theme.spaceHuge
 
     Behavior on footRoom {
         NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
