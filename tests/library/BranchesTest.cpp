@@ -7,14 +7,17 @@
 #include "novel/commands/Conditions.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/script/ScriptPlayer.h"
+#include "novel/state/VariableManager.h"
 #include "novel/uis/UIManager.h"
 #include "novel/uis/VariableInputPanel.h"
+#include "screens/choices/looks/ChoiceHandlerList.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/EpisodeStarter.h"
+#include "services/player/PlayerState.h"
 
 namespace {
 
-constexpr int kMostReadings = 25;
+constexpr int kMostReadings = 60;
 constexpr int kMostStepsToTheEnd = 5000;
 
 class Branches : public LibraryTest, public testing::WithParamInterface<int> {
@@ -39,7 +42,7 @@ protected:
         }
     }
 
-    // Goes past the panels, and so past prices.
+    // Takes choices from their handler, past the prices, except where a panel shows them as pages.
     void Answer() {
         if (auto* tutorial = novel::FindUI<TutorialUI>(); tutorial->Visible()) return tutorial->Close();
         if (auto* input = novel::FindUI<novel::VariableInputPanel>(); input->Visible()) {
@@ -49,11 +52,15 @@ protected:
         if (player.Playing()) return novel::Get<novel::ContinueInput>().Trigger();
         for (novel::ChoiceHandler* handler : novel::Get<novel::ChoiceHandlerManager>().All()) {
             const auto choices = handler->Choices();
-            if (!choices.empty()) return handler->HandleChoice(choices[random() % choices.size()].id);
+            if (choices.empty()) continue;
+            auto* pages = qobject_cast<ChoiceHandlerList*>(&handler->HandlerPanel());
+            if (!pages) return handler->HandleChoice(choices[random() % choices.size()].id);
+            return random() % 4 > 0 ? pages->PressForward() : pages->OnReadyButtonClicked();
         }
     }
 
     void Read(const Story& story, const EpisodePtr& episode) {
+        PlayerState::SetDiamondsCount(1000);
         ASSERT_TRUE(Await(novel::Get<EpisodeStarter>().StartAsync(story, episode)));
         const novel::ManagedUI* ending = novel::Get<novel::UIManager>().GetUI("FinalStoryUI");
         ASSERT_TRUE(ending);
@@ -80,17 +87,23 @@ TEST_P(Branches, AllLeadToTheEndScreen) {
     game.clock.SetTimeScale(100);
     const Log::Collector log;
 
-    // First the later episodes, as for a reader whose earlier ones have left no variables behind.
-    for (const EpisodePtr& episode : QList(episodes.rbegin(), episodes.rend())) {
+    // First each episode for a reader whose earlier ones have left no variables behind.
+    for (const EpisodePtr& episode : episodes) {
+        novel::Get<novel::VariableManager>().LoadGlobalState({});
         ASSERT_NO_FATAL_FAILURE(Read(story, episode));
     }
     for (int reading = 0; reading < kMostReadings && !unplayed.isEmpty(); ++reading) {
+        if (story.isAlternativeNovel) {
+            const Story main = Catalogue().FindStory(story.alternativeNovelData.mainNovelId);
+            ASSERT_NO_FATAL_FAILURE(Read(main, main.FindEpisode(story.alternativeNovelData.completeEpisodesGoal)));
+        }
         for (const EpisodePtr& episode : episodes) ASSERT_NO_FATAL_FAILURE(Read(story, episode));
     }
     QStringList complaints = log.Lines(Log::Level::Warning);
     complaints.removeDuplicates();
     // The gallery remarks on every episode that has no cards.
-    complaints.removeIf([](const QString& line) { return line.contains("The requested content does not exist. No episode"); });
+    complaints.removeIf(
+        [](const QString& line) { return line.contains("The requested content does not exist. No episode"); });
     EXPECT_THAT(complaints, testing::IsEmpty());
     EXPECT_THAT(unplayed.values(), testing::IsEmpty()) << "no reader gets to these lines";
 }

@@ -81,7 +81,8 @@ TEST_F(References, PricedChoicesHaveFlagsOfTheirOwn) {
             }
             const QString variable = command->FindParameter(u"set")->Raw().section('=', 0, 0).trimmed();
             const bool ignoresPosition = variable.contains(QRegularExpression(R"(_\d+$)"));
-            const QString owner = Format("{0} #{1}", script->Name(), ignoresPosition ? command->LineIndex() : branchPoint);
+            const QString owner =
+                Format("{0} #{1}", script->Name(), ignoresPosition ? command->LineIndex() : branchPoint);
             EXPECT_EQ(owners.value(variable, owner), owner) << variable.toStdString() << " is used twice";
             owners.insert(variable, owner);
         }

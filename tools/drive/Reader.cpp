@@ -7,8 +7,10 @@ constexpr int kMostSteps = 5000;
 constexpr double kStepSeconds = 0.4;
 
 // What may stand in the reader's way, the most pressing first.
-const QStringList kControls = {"closeTutorial", "viewInsight", "closeInsights", "closeNotEnough", "unlockNewEpisodeButton", "submit",     "confirmImage", "lookReady",
-                               "turnCard",      "pricedChoice",   "freeChoice", "continue"};
+const QStringList kControls = {
+    "closeTutorial", "viewInsight",  "closeInsights", "closeNotEnough", "unlockNewEpisodeButton",
+    "submit",        "confirmImage", "lookReady",     "turnCard",       "pricedChoice",
+    "freeChoice",    "continue"};
 
 }  // namespace
 
