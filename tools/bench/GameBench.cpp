@@ -123,7 +123,9 @@ void MeasureReading() {
     {
         Session game({.dataDir = data.path(), .contentDirs = {content.path()}});
         const auto enter = [&] {
-            game.Run("tap story2; wait play; advance 2");
+            // Once it has been played, the story heads the reader's own block.
+            game.Run(game.Sees({"story2"}) ? "tap story2" : "tap billboard");
+            game.Run("wait play; advance 2");
             return WallMs([&] {
                 game.TapAt(drive::Find(game.Look(), {"play"}).value().area.center().toPoint());
                 const auto* uis = novel::Find<novel::UIManager>();
@@ -158,11 +160,14 @@ void MeasureReading() {
     // Quit inside an episode, the game goes back into it by itself.
     constexpr int kIdleSeconds = 10;
     RealGame game({"--data-dir", data.path(), "--content", content.path()});
-    game.AwaitLog("episode_loading_timer");
+    game.AwaitLog("start_loading_timer");
     QThread::sleep(25);  // until the navigation tip has come, and has come to rest
     const double before = game.CpuSeconds();
     QThread::sleep(kIdleSeconds);
-    PrintFigure("processor use on a line", 100 * (game.CpuSeconds() - before) / kIdleSeconds, Bound::AtMost, 1, "%");
+    const double used = game.CpuSeconds() - before;
+    game.terminate();
+    game.AwaitLog("story_dropout");  // it really was inside the story
+    PrintFigure("processor use on a line", 100 * used / kIdleSeconds, Bound::AtMost, 1, "%");
 }
 
 // The built-in catalogue, with its stories repeated under new ids.

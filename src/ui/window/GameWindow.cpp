@@ -1,5 +1,6 @@
 #include "ui/window/GameWindow.h"
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QScreen>
@@ -41,6 +42,9 @@ QSize FirstSize(const QScreen& screen) {
 }  // namespace
 
 void GameWindow::PrepareProcess() {
+    // Otherwise every thread that has once decoded a picture keeps the memory for it.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     // The threaded render loop would run the animations itself, at the screen's rate and off our Clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
