@@ -7,6 +7,8 @@ namespace drive {
 namespace {
 
 constexpr int kMostActionsWithoutEffect = 300;
+// What the game rightly logs during the outages that the monkey causes.
+constexpr auto kOutage = "The server cannot be reached";
 
 }  // namespace
 
@@ -18,7 +20,9 @@ QString Monkey::Play(int actions) {
             _play.Stepped().clock.Advance(0.05 * Below(10));
             CheckScreen();
             if (_chargesWithoutPurchase > 0) throw Error("a balance was charged, and nothing new was bought");
-            if (const auto errors = _log.Lines(Log::Level::Error); !errors.isEmpty()) throw Error(errors.first());
+            for (const QString& error : _log.Lines(Log::Level::Error)) {
+                if (!error.contains(kOutage)) throw Error(error);
+            }
             _log.Clear();
         } catch (const std::exception& error) {
             throw Error(Format("action {0}: {1}", action, error));
