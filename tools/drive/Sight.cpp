@@ -25,6 +25,8 @@ QString TextOf(const QQuickItem& item) {
 }
 
 bool IsControl(const QQuickItem& item) {
+    // A MouseArea has an `enabled` of its own.
+    if (!item.isEnabled() || !item.property("enabled").toBool()) return false;
     return item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea") ||
            item.inherits("QQuickTextInput");
 }
@@ -45,7 +47,7 @@ struct Survey {
             seen.append({item.objectName(), text, item.isEnabled(), area, opacity, depth++, view});
         }
 
-        if (!area.isEmpty() && item.isEnabled() && IsControl(item)) {
+        if (!area.isEmpty() && IsControl(item)) {
             if (area == whole) controls.clear();
             controls.append(area);
         }

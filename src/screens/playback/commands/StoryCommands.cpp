@@ -15,8 +15,9 @@ Task<> CustomSaveCommand::ExecuteAsync(novel::CommandContext) {
         QObject::connect(&novel::Get<novel::StateManager>(), signal, &listener,
                          [stateReplaced]() mutable { stateReplaced.Cancel(); });
     }
+    const QPointer engine = &novel::Engine::Current();
     co_await Delay(kSaveDelay, stateReplaced.Token());
-    novel::Get<ICustomSaves>().SaveAsync();
+    if (engine) engine->Get<ICustomSaves>().SaveAsync();
 }
 
 Task<> LoadPrefab::PreloadAsync() {
