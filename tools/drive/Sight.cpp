@@ -47,7 +47,8 @@ struct Survey {
             seen.append({item.objectName(), text, item.isEnabled(), area, opacity, depth++, view});
         }
 
-        if (!area.isEmpty() && IsControl(item)) {
+        // The middle of a sliver at the edge would round to a point outside the window.
+        if (area.width() >= 2 && area.height() >= 2 && IsControl(item)) {
             if (area == whole) controls.clear();
             controls.append(area);
         }
