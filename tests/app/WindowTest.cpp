@@ -22,9 +22,7 @@ class Window : public testing::Test {
 protected:
     static void SetUpTestSuite() { ui::GameWindow::PrepareProcess(); }
 
-    void Play(const QString& lines) {
-        for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
-    }
+    void Play(const QString& lines) { drive::ExecuteAll(play, lines); }
 
     // The engine is only begun, which is enough for its services to exist.
     Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0) {

@@ -28,9 +28,7 @@ public:
         Run(kFirstLaunch);
     }
 
-    void Run(const QString& lines) {
-        for (const QString& line : lines.split(';')) drive::Execute(*this, drive::SplitLine(line));
-    }
+    void Run(const QString& lines) { drive::ExecuteAll(*this, lines); }
 };
 
 double Percentile(std::vector<double> values, double share) {

@@ -197,6 +197,10 @@ void Execute(Playthrough& play, const Words& line) {
     throw Error("there is no such line; see --help");
 }
 
+void ExecuteAll(Playthrough& play, const QString& lines) {
+    for (const QString& line : lines.split(';')) Execute(play, SplitLine(line));
+}
+
 QString DescribeCommands() {
     QString text;
     for (const Command& command : kCommands) {

@@ -7,7 +7,7 @@
 namespace {
 
 void Play(drive::Playthrough& play, const QString& lines) {
-    for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
+    drive::ExecuteAll(play, lines);
 }
 
 void SetDiamonds(int diamonds, bool upload) {

@@ -12,9 +12,7 @@ class DiscoverPageTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { ui::GameWindow::PrepareProcess(); }
 
-    void Play(const QString& lines) {
-        for (const QString& line : lines.split(';')) drive::Execute(play, drive::SplitLine(line));
-    }
+    void Play(const QString& lines) { drive::ExecuteAll(play, lines); }
 
     // That many stories, each of which is in every block and category that it can be in.
     void Launch(int count) {
