@@ -74,3 +74,9 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
     }
     if (first) std::rethrow_exception(first);
 }
+
+Task<> EndOf(const Task<>& task) {
+    const CompletionSource<> ended;
+    task.WhenDone([ended] { ended.SetResult(); });
+    return ended.GetTask();
+}

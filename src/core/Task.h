@@ -223,6 +223,9 @@ Task<T> Completed(T value) {
 // Ends when all the tasks have, with the first error among them.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
+// Ends when the task does, without sharing its failure or cancellation.
+Task<> EndOf(const Task<>& task);
+
 template <class T>
     requires(!std::is_void_v<T>)
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {

@@ -80,6 +80,19 @@ TEST_F(TaskTest, OnlyAnErrorThatNobodyAwaitsIsLogged) {
     EXPECT_TRUE(log.Contains("it broke"));
 }
 
+TEST_F(TaskTest, EndOfWaitsForTheEndWithoutItsFailure) {
+    CancellationSource source;
+    const std::vector<Task<>> ends = {EndOf(FailAfter(1)), EndOf(Delay(1, source.Token())), EndOf(Delay(2))};
+    source.Cancel();
+    EXPECT_TRUE(ends[1].IsDone());
+    EXPECT_FALSE(ends[0].IsDone());
+    clock.Advance(1);
+    EXPECT_TRUE(ends[0].IsDone());
+    EXPECT_FALSE(ends[2].IsDone());
+    clock.Advance(1);
+    for (const auto& end : ends) EXPECT_NO_THROW(end.Result());
+}
+
 TEST_F(TaskTest, RenewingATokenCancelsTheEarlierWaitsOnly) {
     CancellationSource source;
     const auto first = Delay(1, source.Renew());

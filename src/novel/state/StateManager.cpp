@@ -98,9 +98,7 @@ void StateManager::EndChange(const CancellationToken& change, void (StateManager
 Task<> StateManager::ApplyAsync(Task<> before, QStringList keep, std::optional<StateMap> state,
                                 CancellationToken change) {
     // A service that is still loading an earlier state must not finish that on top of this one.
-    const CompletionSource<> ready;
-    before.WhenDone([ready] { ready.SetResult(); });
-    co_await ready.GetTask();
+    co_await EndOf(before);
     // The caller may be a command or a panel that the reset does away with.
     co_await EndOfFrame();
     change.ThrowIfCancelled();

@@ -13,13 +13,6 @@ LayerTemplate ReadTemplate(const Content& content, const QString& folder) {
     return LayerTemplate::Parse(ReadFile(path).value_or(""), folder);
 }
 
-// Ends when the task does, without sharing its failure.
-Task<> EndOf(const Task<>& task) {
-    const CompletionSource<> ended;
-    task.WhenDone([ended] { ended.SetResult(); });
-    return ended.GetTask();
-}
-
 }  // namespace
 
 LayeredCharacterCustom::LayeredCharacterCustom(const QString& id, const CharacterMetadata& metadata, Content& content,
