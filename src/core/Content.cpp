@@ -27,6 +27,10 @@ QString Content::BuiltInFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../content");
 }
 
+QString Content::PictureAddress(const QString& name) {
+    return name.isEmpty() ? QString() : "image://" + kImageProvider + '/' + name;
+}
+
 QString Content::Find(const QString& name, const QStringList& endings) const {
     for (const QString& candidate : {name, _aliases.value(name)}) {
         if (!IsSafeName(candidate)) continue;

@@ -10,6 +10,8 @@
 class Content {
 public:
     static inline const QStringList kPictureEndings = {"png", "jpg", "jpeg"};
+    // The window's image provider that serves the pictures.
+    static inline const QString kImageProvider = "content";
 
     Content() = default;
     // Throws Error, with a line for the user, when a folder is missing.
@@ -23,6 +25,9 @@ public:
     QString Find(const QString& name, const QStringList& endings) const;
     // The names of the resources in a folder and below, relative to it, sorted.
     QStringList List(const QString& folder, const QStringList& endings) const;
+
+    // The address under which the window shows a picture resource; empty for no name.
+    static QString PictureAddress(const QString& name);
 
 private:
     QStringList _folders;

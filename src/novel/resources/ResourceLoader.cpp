@@ -17,7 +17,7 @@ Picture Inspect(const Content& content, const QString& name) {
         Log::Warning(path + " is not a readable picture");
         return {};
     }
-    return {"image://content/" + name, size};
+    return {Content::PictureAddress(name), size};
 }
 
 }  // namespace

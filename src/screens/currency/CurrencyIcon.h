@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Content.h"
 #include "services/foundation/CurrencyType.h"
 
 // The content path of a currency's picture. What is no currency gets the diamond.
@@ -10,5 +11,5 @@ inline QString CurrencyIconPath(CurrencyType currency) {
 
 // The same as an address for a Sprite.
 inline QString CurrencyIcon(CurrencyType currency) {
-    return "image://content/" + CurrencyIconPath(currency);
+    return Content::PictureAddress(CurrencyIconPath(currency));
 }

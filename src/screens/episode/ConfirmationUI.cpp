@@ -1,10 +1,12 @@
 #include "screens/episode/ConfirmationUI.h"
 
+#include "screens/currency/CurrencyIcon.h"
+
 namespace {
 
 QString PriceIconOf(CurrencyType currency) {
-    if (currency == CurrencyType::Diamonds) return "image://content/Interface/diamond";
-    return currency == CurrencyType::Keys ? "image://content/Interface/key" : "";
+    const bool priced = currency == CurrencyType::Diamonds || currency == CurrencyType::Keys;
+    return priced ? CurrencyIcon(currency) : QString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRegularExpression>
 
+#include "core/Content.h"
 #include "core/Markup.h"
 
 namespace ui {
@@ -18,9 +19,10 @@ QString ColorTag(const QString& color) {
 QString SpriteTag(const QString& name, int size) {
     static const QRegularExpression codePoints("^[0-9A-Fa-f]{2,6}(-[0-9A-Fa-f]{2,6})*$");
     // A name with a folder is a path in the content.
-    const QString folder = name.contains('/') ? "content/" : "content/Sprites/";
-    const QString source = (codePoints.match(name).hasMatch() ? "emoji/" : folder) + name;
-    return QString(R"(<img src="image://%1" width="%2" height="%2" align="middle">)").arg(source).arg(size);
+    const QString source = codePoints.match(name).hasMatch()
+                               ? "image://emoji/" + name
+                               : Content::PictureAddress(name.contains('/') ? name : "Sprites/" + name);
+    return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(source).arg(size);
 }
 
 QString Convert(const QRegularExpressionMatch& token, int spriteSize) {

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QScreen>
 
+#include "core/Content.h"
 #include "novel/uis/UIManager.h"
 #include "ui/images/ContentImages.h"
 #include "ui/images/EmojiImages.h"
@@ -18,7 +19,7 @@ namespace {
 
 QQuickItem* CreateCanvas(QQmlEngine& qml, const Content& content) {
     qml.addImportPath("qrc:/qt/qml");
-    qml.addImageProvider("content", new ContentImages(content));
+    qml.addImageProvider(Content::kImageProvider, new ContentImages(content));
     qml.addImageProvider("emoji", new EmojiImages);
     QQmlComponent component(&qml, QUrl("qrc:/qt/qml/Vantorel/Ui/window/GameCanvas.qml"));
     if (!component.isReady()) throw Error(component.errorString());

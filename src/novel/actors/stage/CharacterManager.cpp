@@ -1,5 +1,6 @@
 #include "novel/actors/stage/CharacterManager.h"
 
+#include "core/Content.h"
 #include "novel/actors/ActorRegistry.h"
 #include "novel/resources/LocalizationManager.h"
 #include "novel/state/VariableManager.h"
@@ -28,8 +29,7 @@ QString CharacterManager::GetDisplayName(const QString& id) const {
 }
 
 QString CharacterManager::GetAvatar(const QString& id) const {
-    const QString& avatar = MetadataOf(id).Avatar;
-    return avatar.isEmpty() ? QString() : "image://content/" + avatar;
+    return Content::PictureAddress(MetadataOf(id).Avatar);
 }
 
 std::unique_ptr<Actor> CharacterManager::CreateActor(const QString& id) {

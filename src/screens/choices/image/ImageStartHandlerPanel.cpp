@@ -1,5 +1,6 @@
 #include "screens/choices/image/ImageStartHandlerPanel.h"
 
+#include "core/Content.h"
 #include "novel/Engine.h"
 #include "novel/actors/printers/ContinueInput.h"
 
@@ -14,7 +15,7 @@ struct GameState {
 
 ImageStartHandlerPanel::ImageStartHandlerPanel(const QString&, const novel::ChoiceHandlerMetadata& metadata)
     : ChoicePanel({.layer = novel::UILayer::Choices, .fadeTime = 0.4}),
-      _picture("image://content/" + metadata.Data.value("Picture")) {}
+      _picture(Content::PictureAddress(metadata.Data.value("Picture"))) {}
 
 void ImageStartHandlerPanel::SetChoiceState(const novel::ChoiceState& choice) {
     _choiceState = choice;

@@ -1,5 +1,6 @@
 #include "screens/playback/cards/FlipCard.h"
 
+#include "core/Content.h"
 #include "device/Device.h"
 #include "novel/uis/UIManager.h"
 #include "services/player/PlayerState.h"
@@ -14,10 +15,6 @@ struct Turn {
     bool isRoll = false;
     JSON_MEMBERS(isRoll)
 };
-
-QString PictureAddress(const QString& path) {
-    return path.isEmpty() ? QString() : "image://content/" + path;
-}
 
 }  // namespace
 
@@ -51,8 +48,8 @@ void FlipCard::ChangeVisual(const QString& name) {
 
 void FlipCard::ShowFace(const QString& name) {
     const QStringList sides = Metadata().Data.value(name).split(',');
-    _front = PictureAddress(sides.value(0).trimmed());
-    _back = PictureAddress(sides.value(1).trimmed());
+    _front = Content::PictureAddress(sides.value(0).trimmed());
+    _back = Content::PictureAddress(sides.value(1).trimmed());
     emit faceChanged();
 }
 
