@@ -5,3 +5,6 @@
 
 // Makes text from a player or a server safe to put into such a text: it is shown exactly as it was written.
 QString EscapeMarkup(const QString& text);
+
+// The game writes a colour's opacity last ("#RRGGBBAA"), Qt first ("#AARRGGBB"). Other colours are left as they are.
+QString OpacityFirst(const QString& color);

@@ -1,6 +1,5 @@
 #include "ui/text/RichText.h"
 
-#include <QColor>
 #include <QRegularExpression>
 
 #include "core/Content.h"
@@ -10,10 +9,8 @@ namespace ui {
 
 namespace {
 
-// The game writes a colour's opacity last, Qt first.
 QString ColorTag(const QString& color) {
-    const bool hasOpacity = color.startsWith('#') && color.size() == 9;
-    return "<font color=\"" + (hasOpacity ? '#' + color.right(2) + color.mid(1, 6) : color) + "\">";
+    return "<font color=\"" + OpacityFirst(color) + "\">";
 }
 
 QString SpriteTag(const QString& name, int size) {

@@ -1,5 +1,6 @@
 #include "screens/playback/commands/PopupCommands.h"
 
+#include "core/Markup.h"
 #include "screens/playback/commands/FindPopup.h"
 #include "screens/playback/popups/CharacterStatIncreasePopup.h"
 #include "screens/playback/popups/ChoiceScrollPopup.h"
@@ -16,8 +17,7 @@ QColor ParseHtmlColor(QString text) {
     if (text.startsWith('#') && text.size() == 5) {
         for (qsizetype digit = 4; digit > 0; --digit) text.insert(digit, text[digit]);
     }
-    if (text.startsWith('#') && text.size() == 9) text = '#' + text.right(2) + text.mid(1, 6);
-    const QColor color = QColor::fromString(text);
+    const QColor color = QColor::fromString(OpacityFirst(text));
     return color.isValid() ? color : QColor(Qt::transparent);
 }
 
