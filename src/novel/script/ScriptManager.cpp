@@ -25,10 +25,6 @@ ScriptManager::ScriptManager(const Content& content, VariableManager& variables,
     });
 }
 
-bool ScriptManager::ScriptExists(const QString& name) const {
-    return !_files.Locate(name, {kEnding}).isEmpty();
-}
-
 Task<ScriptPtr> ScriptManager::LoadScriptAsync(QString name) {
     if (ScriptPtr script = FindAlive(name)) co_return script;
     const auto bytes = co_await _files.LoadDataAsync(name, kEnding);

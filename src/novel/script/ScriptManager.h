@@ -26,7 +26,6 @@ public:
     ExpressionFunctions& Functions() { return _functions; }
     const Expressions& Evaluator() const { return _evaluator; }
 
-    bool ScriptExists(const QString& name) const;
     // Finishes at once for a script that is loaded, and fails for one that does not exist. Its problems are logged.
     Task<ScriptPtr> LoadScriptAsync(QString name);
     // A script stays usable for whoever still holds it, such as the player.

@@ -24,7 +24,6 @@ public:
     // name such as "007" survives.
     static Value FromStored(const QString& text);
 
-    bool IsNothing() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsText() const { return std::holds_alternative<QString>(_value); }
 
     bool ToBool() const;

@@ -52,10 +52,6 @@ QString GetLikeKey(int bookId) {
     return Format("G_Book_{0}_LikeExisted", bookId);
 }
 
-QString GetDislikeKey(int bookId) {
-    return Format("G_Book_{0}_DislikeExisted", bookId);
-}
-
 QString GetAchievementKey(int achieveId) {
     return Format("G_Achieve_{0}", achieveId);
 }

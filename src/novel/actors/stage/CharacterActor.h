@@ -15,7 +15,6 @@ public:
 
     const CharacterMetadata& Metadata() const { return _metadata; }
 
-    LookDirection GetLookDirection() const { return _lookDirection; }
     Task<> ChangeLookDirectionAsync(LookDirection direction, double seconds);
     bool Mirrored() const;
 
