@@ -3,6 +3,7 @@
 #include "novel/uis/UIManager.h"
 #include "screens/currency/CurrencyIcon.h"
 #include "services/analytics/EventValues.h"
+#include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/Balances.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
@@ -25,10 +26,10 @@ bool IsVisible(const QString& name) {
 }
 
 QString Origin() {
-    if (IsVisible(kInsightsScreen)) return "insights";
-    if (IsVisible("FinalStoryUI")) return "final_story";
-    if (IsSceneActive(SceneNames::Game)) return "gameplay";
-    return IsVisible("EpisodeScreenUI") ? "episode_screen" : "";
+    if (IsVisible(kInsightsScreen)) return Constants::Insights;
+    if (IsVisible("FinalStoryUI")) return Constants::FinalStory;
+    if (IsSceneActive(SceneNames::Game)) return Constants::Gameplay;
+    return IsVisible("EpisodeScreenUI") ? Constants::EpisodeScreen : "";
 }
 
 QString Purpose(CurrencyType currency) {

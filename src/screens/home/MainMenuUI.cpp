@@ -233,7 +233,7 @@ bool MainMenuUI::IsInFront() const {
 
 void MainMenuUI::FollowPushRequest() {
     const auto* push = _engine.Find<IPushData>();
-    const auto value = push ? push->FindPushValue("home_play_open") : std::nullopt;
+    const auto value = push ? push->FindPushValue(Constants::FCMopenNovelProp) : std::nullopt;
     if (!value) return;
     const QList<StoryBlocks::Tile> tiles = _blocks.Tiles();
     const int index = ParseInt(*value).value_or(-1);

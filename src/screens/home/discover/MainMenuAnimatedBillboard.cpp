@@ -63,5 +63,5 @@ void MainMenuAnimatedBillboard::OpenEpisodeScreen() {
     const int storyId = _billboardStories[CurrentScreenId()].id;
     emit OnStoryChosen(storyId);
     TitleAnalytics::SendEvent(CommonEventsData::HomeShownStoryEvent, storyId,
-                              {{CommonEventsData::FromProp, "promo_banner"}});
+                              {{CommonEventsData::FromProp, Constants::PromoBanner}});
 }

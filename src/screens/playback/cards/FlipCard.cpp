@@ -3,13 +3,10 @@
 #include "core/Content.h"
 #include "device/Device.h"
 #include "novel/uis/UIManager.h"
+#include "services/foundation/Constants.h"
 #include "services/player/PlayerState.h"
 
 namespace {
-
-const QString kZodiac = "Zodiac";
-const QString kCriminal = "Criminal_Card";
-const QString kDescriptionPreference = "FlipCardDescription";
 
 struct Turn {
     bool isRoll = false;
@@ -32,13 +29,13 @@ FlipCard::FlipCard(const QString& id, const novel::CharacterMetadata& metadata, 
 
 void FlipCard::ReapplyRemembered() {
     if (const QString face = _preferences.GetString(FacePreference()); !face.isEmpty()) ShowFace(face);
-    const QString description = _preferences.GetString(kDescriptionPreference);
-    if (Id() == kZodiac && !description.isEmpty()) ChangeDescription(description);
+    const QString description = _preferences.GetString(Constants::FlipCardDescription);
+    if (Id() == Constants::ZodiacAlias && !description.isEmpty()) ChangeDescription(description);
 }
 
 QString FlipCard::FacePreference() const {
-    if (Id() == kZodiac) return "Zodiac_Card_ID";
-    return Id() == kCriminal ? "Criminal_Card_ID" : "";
+    if (Id() == Constants::ZodiacAlias) return Constants::ZodiacCardId;
+    return Id() == Constants::CriminalCardAlias ? Constants::CriminalCardId : "";
 }
 
 void FlipCard::ChangeVisual(const QString& name) {
@@ -57,7 +54,7 @@ void FlipCard::ShowFace(const QString& name) {
 void FlipCard::ChangeDescription(const QString& key) {
     const QString term = Format("ZodiacDescriptions/{0}_episode_{1}", key, PlayerState::CurrentLoadedBookPart());
     _description = device::Current().terms.Translate(term);
-    _preferences.SetString(kDescriptionPreference, key);
+    _preferences.SetString(Constants::FlipCardDescription, key);
     emit faceChanged();
 }
 

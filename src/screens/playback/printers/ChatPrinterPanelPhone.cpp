@@ -1,11 +1,12 @@
 #include "screens/playback/printers/ChatPrinterPanelPhone.h"
 
 #include "novel/actors/stage/CharacterManager.h"
+#include "services/foundation/Constants.h"
 #include "services/foundation/StringExtensions.h"
 #include "services/player/GlobalValues.h"
 
 void ChatPrinterPanelPhone::AddLine(const novel::PrintedLine& line, bool reset) {
-    const QString partner = GlobalValues::ReadText("G_AvatarTopAuthorId");
+    const QString partner = GlobalValues::ReadText(Constants::AvatarTopAuthorId);
     if (const QString avatar = _characters.GetAvatar(partner); !avatar.isEmpty()) _topBar.avatarImage = avatar;
     const QString displayName = _characters.GetDisplayName(partner);
     _topBar.characterName = displayName.isEmpty() ? StringExtensions::FirstCharToUpper(partner) : displayName;
