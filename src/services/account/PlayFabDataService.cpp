@@ -137,7 +137,6 @@ void PlayFabDataService::MarkDecided(const QString& player) {
 }
 
 void PlayFabDataService::MarkFailed() {
-    _failedToLoad = true;
     _firstDownload.SetResult();
 }
 

@@ -16,7 +16,6 @@ public:
     QString Current();
     // Throws for an invalid id.
     void SetCanonical(const QString& uuid);
-    bool IsReady() const { return _ready; }
     void MarkReady();
 
 signals:

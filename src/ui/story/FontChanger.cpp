@@ -13,7 +13,7 @@ FontChanger::FontChanger() : _settings(novel::Get<novel::FontSettings>()) {
 
 QString FontChanger::Font() const {
     const QString picked = _settings.FontFamily();
-    return _allowFontChange && !picked.isEmpty() ? picked : _defaultFont;
+    return picked.isEmpty() ? _defaultFont : picked;
 }
 
 int FontChanger::Size() const {
