@@ -66,7 +66,6 @@ Task<> PlayerIdentityService::ResolveAfterStateLoadedAsync() {
         co_await _engine.Get<novel::StateManager>().SaveGlobalAsync();
     }
     SaveCanonicalUuidToPlayFab(resolved);
-    _identity.MarkReady();
     UploadGlobalMirrorToPlayFab();
 }
 

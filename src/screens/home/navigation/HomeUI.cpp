@@ -62,7 +62,6 @@ void HomeUI::OpenGallery() {
 }
 
 void HomeUI::SetTag(FromType tag) {
-    emit OnMenuButtonPressed(tag);
     TitleAnalytics::SendEvent(GetEventByTag(tag), 0, {{FromProp, CurrentHomeMenu()}});
     _currentMenuTag = tag;
     emit changed();

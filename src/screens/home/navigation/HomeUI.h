@@ -42,7 +42,6 @@ public:
 
 signals:
     void changed();
-    void OnMenuButtonPressed(CommonEventsData::FromType tag);
 
 private:
     novel::ManagedUI* Gallery() const;
