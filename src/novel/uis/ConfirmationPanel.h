@@ -5,17 +5,7 @@
 
 namespace novel {
 
-class IConfirmationUI {
-public:
-    virtual ~IConfirmationUI() = default;
-
-    // False at once when the dialog is already visible, and also when it is hidden without an answer.
-    virtual Task<bool> ConfirmAsync(QString message) = 0;
-    // Ends when the player has closed it; at once when the dialog is already visible.
-    virtual Task<> NotifyAsync(QString message, QString title, QString closeButtonText) = 0;
-};
-
-class ConfirmationPanel : public ManagedUI, public IConfirmationUI {
+class ConfirmationPanel : public ManagedUI {
     Q_OBJECT
     Q_PROPERTY(QString message READ Message NOTIFY changed)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
@@ -27,8 +17,10 @@ class ConfirmationPanel : public ManagedUI, public IConfirmationUI {
 public:
     ConfirmationPanel();
 
-    Task<bool> ConfirmAsync(QString message) override;
-    Task<> NotifyAsync(QString message, QString title, QString closeButtonText) override;
+    // False at once when the dialog is already visible, and also when it is hidden without an answer.
+    Task<bool> ConfirmAsync(QString message);
+    // Ends when the player has closed it; at once when the dialog is already visible.
+    Task<> NotifyAsync(QString message, QString title, QString closeButtonText);
 
     const QString& Message() const { return _content.message; }
     const QString& Title() const { return _content.title; }
