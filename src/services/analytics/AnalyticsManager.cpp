@@ -14,6 +14,7 @@ void AnalyticsManager::InitializeService(Implementors implementors) {
         service->SetDeviceId(DeviceInfo::Idfa());
         service->Initialize();
     }
+    emit OnInitialized();
 }
 
 void AnalyticsManager::SendEvent(const QString& eventName, const EventParameters& parameters) {

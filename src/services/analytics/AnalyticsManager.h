@@ -31,6 +31,9 @@ public:
     void UpdateCurrencyProps() override;
     void UpdateCompletedNovels();
 
+signals:
+    void OnInitialized();
+
 private:
     Implementors _analyticsServices;
 };

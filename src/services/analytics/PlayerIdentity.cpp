@@ -29,6 +29,10 @@ void PlayerIdentity::SetCanonical(const QString& uuid) {
     if (_current != before) emit OnIdentityChanged(_current);
 }
 
+void PlayerIdentity::MarkReady() {
+    if (!std::exchange(_ready, true)) emit OnReady(Current());
+}
+
 void PlayerIdentity::Persist(const QString& uuid) {
     _current = uuid.toLower();
     _preferences.SetString(kLocalStorageKey, _current);

@@ -16,13 +16,16 @@ public:
     QString Current();
     // Throws for an invalid id.
     void SetCanonical(const QString& uuid);
+    void MarkReady();
 
 signals:
     void OnIdentityChanged(const QString& uuid);
+    void OnReady(const QString& uuid);
 
 private:
     void Persist(const QString& uuid);
 
     device::Preferences& _preferences;
     QString _current;
+    bool _ready = false;
 };

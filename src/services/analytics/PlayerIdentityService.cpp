@@ -66,6 +66,7 @@ Task<> PlayerIdentityService::ResolveAfterStateLoadedAsync() {
         co_await _engine.Get<novel::StateManager>().SaveGlobalAsync();
     }
     SaveCanonicalUuidToPlayFab(resolved);
+    _identity.MarkReady();
     UploadGlobalMirrorToPlayFab();
 }
 

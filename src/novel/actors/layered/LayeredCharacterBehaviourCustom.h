@@ -31,6 +31,9 @@ public:
     // The composition that leads to the layers as they are now, whatever they were before.
     QString Composition() const;
 
+signals:
+    void onAppearanceChanged(const QString& value);
+
 private:
     struct Expression;
 

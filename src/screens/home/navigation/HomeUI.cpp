@@ -62,6 +62,7 @@ void HomeUI::OpenGallery() {
 }
 
 void HomeUI::SetTag(FromType tag) {
+    emit OnMenuButtonPressed(tag);
     TitleAnalytics::SendEvent(GetEventByTag(tag), 0, {{FromProp, CurrentHomeMenu()}});
     _currentMenuTag = tag;
     emit changed();

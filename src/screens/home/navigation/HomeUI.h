@@ -42,6 +42,7 @@ public:
 
 signals:
     void changed();
+    void OnMenuButtonPressed(CommonEventsData::FromType tag);
 
 private:
     novel::ManagedUI* Gallery() const;
