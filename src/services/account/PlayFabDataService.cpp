@@ -137,6 +137,7 @@ void PlayFabDataService::MarkDecided(const QString& player) {
 }
 
 void PlayFabDataService::MarkFailed() {
+    _failedToLoad = true;
     _firstDownload.SetResult();
 }
 

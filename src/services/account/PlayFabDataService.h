@@ -34,6 +34,8 @@ public:
 
     QString PlayFabId() const { return _login.PlayFabId(); }
     bool IsLoaded() const { return _isLoaded; }
+    // A download failed, or found no copy.
+    bool FailedToLoad() const { return _failedToLoad; }
     // A downloaded copy is being decided on or applied.
     bool IsFetching() const { return _fetching.IsRunning(); }
 
@@ -71,4 +73,5 @@ private:
     Timer _repeat{TimeKind::Real};
     bool _uploadHeldBack = false;
     bool _isLoaded = false;
+    bool _failedToLoad = false;
 };

@@ -16,6 +16,7 @@ public:
     QString Current();
     // Throws for an invalid id.
     void SetCanonical(const QString& uuid);
+    bool IsReady() const { return _ready; }
     void MarkReady();
 
 signals:

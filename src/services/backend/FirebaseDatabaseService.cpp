@@ -18,3 +18,8 @@ Task<> FirebaseDatabaseService::SaveDataNode(QString pathNode, qint64 value) {
     const auto saved = co_await Database().Set(pathNode, value);
     if (!saved) throw cloud::Failure(saved.GetError());
 }
+
+Task<bool> FirebaseDatabaseService::NodeExists(QString pathNode) {
+    const auto node = co_await Database().Get(pathNode);
+    co_return !node->is_null();
+}

@@ -1,4 +1,4 @@
-// The public like counters of the stories, in the realtime database. Whatever fails throws, as does any
+// The public like and dislike counters of the stories, in the realtime database. Whatever fails throws, as does any
 // use before the engine is initialised; nothing is logged or retried.
 #pragma once
 
@@ -12,6 +12,7 @@ public:
         : _engine(engine), _database(database) {}
 
     static QString LikePath(int storyId) { return Format("LIKES_STORY/storyId_{0}/like", storyId); }
+    static QString DislikePath(int storyId) { return Format("LIKES_STORY/storyId_{0}/dislike", storyId); }
 
     // For listeners and atomic changes.
     cloud::DatabaseClient& Database() const;
@@ -19,8 +20,10 @@ public:
     // A missing node is created with the default.
     Task<qint64> LoadDataNode(QString pathNode, qint64 defaultValue);
     Task<> SaveDataNode(QString pathNode, qint64 value);
+    Task<bool> NodeExists(QString pathNode);
 
     Task<qint64> GetLikesForStory(int storyId) { return LoadDataNode(LikePath(storyId), 0); }
+    Task<qint64> GetDislikesForStory(int storyId) { return LoadDataNode(DislikePath(storyId), 0); }
 
 private:
     novel::Engine& _engine;

@@ -34,6 +34,7 @@ public:
     const StatIncreaseDataItem* FindByType(const QString& statType) const;
     const StatIncreaseDataItem* FindByVariable(const QString& variableName) const;
 
+    Task<novel::Picture> GetStatIconAsync(const QString& iconAlias) { return _icons.LoadPictureAsync(iconAlias); }
     // Every icon is loaded once the service is initialised.
     novel::Picture GetStatIcon(const QString& iconAlias) const { return _icons.LoadedPicture(iconAlias); }
 

@@ -4,6 +4,10 @@
 
 namespace StringExtensions {
 
+bool CommandHasVariableName(const QString& command) {
+    return command.contains("@SetCustomVariable");
+}
+
 QString PullVariableNameFromCommand(const QString& command) {
     if (!command.contains('=')) return {};
     return command.section('=', 0, 0).section(' ', 1, 1);
@@ -16,6 +20,10 @@ bool VariableContainsIndex(const QString& variable) {
 
 QString FirstCharToUpper(const QString& input) {
     return input.left(1).toUpper() + input.mid(1);
+}
+
+QString FirstCharToLower(const QString& input) {
+    return input.left(1).toLower() + input.mid(1);
 }
 
 QString OptimizedSizeTitle(const QString& input) {

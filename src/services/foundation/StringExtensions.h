@@ -5,12 +5,14 @@
 
 namespace StringExtensions {
 
+bool CommandHasVariableName(const QString& command);
 // "name" for "@SetCustomVariable name=value". Empty without "=", or without a second word before it.
 QString PullVariableNameFromCommand(const QString& command);
 // Whether the name ends like "look_2".
 bool VariableContainsIndex(const QString& variable);
 
 QString FirstCharToUpper(const QString& input);
+QString FirstCharToLower(const QString& input);
 // From 24 characters on: the first 23 and "...".
 QString OptimizedSizeTitle(const QString& input);
 // "FirstChoice" gives "first_choice".

@@ -32,7 +32,8 @@ public:
     // Replaces the reminders of the story played before.
     void ScheduleNovelRetention(int novelId) override;
 
-    // Nothing when no notification started the game.
+    // Empty when no notification started the game.
+    const Data& DeepLinkData() const { return _deepLinkData; }
     std::optional<int> TryGetNovelIdToLoad() const { return ParseInt(_deepLinkData.value("novel_id")); }
     std::optional<QString> TryGetOfferIdToShow() const { return FindDeepLinkValue("offer_id_to_show"); }
     std::optional<QString> TryGetDeeplinkBodyText() const { return FindDeepLinkValue("body"); }

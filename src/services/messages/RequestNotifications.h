@@ -13,6 +13,7 @@ public:
 
     // Raises the service's `OnNotificationGranted` when the player comes back with notifications allowed.
     Task<> RequestPermission();
+    void OpenSettings() { _permission.OpenSettingsAsync(); }
     bool AreNotificationsEnabled() const { return _permission.IsGranted(); }
 
 private:

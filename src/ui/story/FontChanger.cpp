@@ -13,7 +13,7 @@ FontChanger::FontChanger() : _settings(novel::Get<novel::FontSettings>()) {
 
 QString FontChanger::Font() const {
     const QString picked = _settings.FontFamily();
-    return picked.isEmpty() ? _defaultFont : picked;
+    return _allowFontChange && !picked.isEmpty() ? picked : _defaultFont;
 }
 
 int FontChanger::Size() const {

@@ -19,6 +19,7 @@ class FontChanger : public QObject {
     Q_PROPERTY(int defaultSize MEMBER _defaultSize NOTIFY changed)
     // Small, default, large and extra large. Without them the size stays as it is.
     Q_PROPERTY(QList<int> fontSizes MEMBER _fontSizes NOTIFY changed)
+    Q_PROPERTY(bool allowFontChange MEMBER _allowFontChange NOTIFY changed)
     Q_PROPERTY(QString font READ Font NOTIFY changed)
     Q_PROPERTY(int size READ Size NOTIFY changed)
 public:
@@ -35,6 +36,7 @@ private:
     QString _defaultFont;
     int _defaultSize = 0;
     QList<int> _fontSizes;
+    bool _allowFontChange = true;
 };
 
 }  // namespace ui

@@ -21,9 +21,15 @@ bool CharacterActor::Mirrored() const {
 }
 
 void CharacterActor::NotifyIsSpeakingChanged(bool speaking) {
+    speaking = speaking && _lipSyncAllowed;
     if (std::exchange(_speaking, speaking) == speaking) return;
     emit OnIsSpeakingChanged(speaking);
     emit speaking ? onStartedSpeaking() : onFinishedSpeaking();
+}
+
+void CharacterActor::AllowLipSync(bool active) {
+    _lipSyncAllowed = active;
+    NotifyIsSpeakingChanged(_speaking);
 }
 
 void CharacterActor::SaveState(StateMap& state, const QString& record) const {

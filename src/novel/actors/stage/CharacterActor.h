@@ -21,6 +21,7 @@ public:
     // A character speaks while a line of theirs is being revealed, unless lip sync is not allowed.
     bool IsSpeaking() const { return _speaking; }
     void NotifyIsSpeakingChanged(bool speaking);
+    void AllowLipSync(bool active);
 
     void SaveState(StateMap& state, const QString& record) const override;
     Task<> LoadStateAsync(StateMap state, QString record) override;
@@ -34,6 +35,7 @@ private:
     CharacterMetadata _metadata;
     LookDirection _lookDirection;
     bool _speaking = false;
+    bool _lipSyncAllowed = true;
 };
 
 }  // namespace novel

@@ -59,6 +59,7 @@ struct CharactersConfiguration {
 
     // All characters, merged on first use. Of two with one id, the later group's counts.
     const CharacterMetadataMap& ActorMetadataMap() const;
+    void InvalidateMergedMapCache() { _mergedMapCache.reset(); }
 
 private:
     mutable std::optional<CharacterMetadataMap> _mergedMapCache;
