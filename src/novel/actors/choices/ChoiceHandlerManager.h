@@ -1,4 +1,4 @@
-// The choice handlers, and what analytics needs to know around a choice: the line it answers.
+// The choice handlers, and what analytics needs to know around a choice: the last one taken, and the line it answers.
 #pragma once
 
 #include "novel/actors/ActorManager.h"
