@@ -34,6 +34,10 @@ void StoryPreviewButton::SetStoryId(int storyId) {
     emit changed();
 }
 
+QString StoryPreviewButton::Title() const {
+    return _optimizedTitleSize ? StringExtensions::OptimizedSizeTitle(_story.title) : _story.title;
+}
+
 bool StoryPreviewButton::HasNewEpisode() const {
     return std::ranges::any_of(_story.episodes, &StoryPart::isNewEpisode);
 }

@@ -15,6 +15,7 @@ class StoryPreviewButton : public QObject {
     // A SortingBlockType: the kind of list that shows the tile.
     Q_PROPERTY(int sortingType MEMBER _sortingType NOTIFY changed)
     Q_PROPERTY(bool reportsTaps MEMBER _reportsTaps NOTIFY changed)
+    Q_PROPERTY(bool optimizedTitleSize MEMBER _optimizedTitleSize NOTIFY changed)
     Q_PROPERTY(QString kind READ Kind NOTIFY changed)
     Q_PROPERTY(QString cover MEMBER _cover NOTIFY changed)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
@@ -35,7 +36,7 @@ public:
     void SetStoryId(int storyId);
 
     QString Kind() const { return EnumName(SortingBlockType(_sortingType)); }
-    const QString& Title() const { return _story.title; }
+    QString Title() const;
     QString Genres() const { return StoryTexts::Genres(_story); }
     QString Progress() const { return StoryTexts::Progress(_story); }
     QString NewEpisodes() const { return StoryTexts::NewEpisodes(_story); }
@@ -68,4 +69,5 @@ private:
     QString _likes;
     int _sortingType = int(SortingBlockType::None);
     bool _reportsTaps = false;
+    bool _optimizedTitleSize = true;
 };

@@ -30,6 +30,8 @@ Pressable {
     Binding { target: tile.presenter; property: "storyId"; value: tile.storyId }
     Binding { target: tile.presenter; property: "sortingType"; value: tile.blockType }
     Binding { target: tile.presenter; property: "reportsTaps"; value: tile.reportsTaps }
+    // Both looks have two lines for the title.
+    Binding { target: tile.presenter; property: "optimizedTitleSize"; value: false }
     Component {
         id: poster
         PosterLook { presenter: tile.presenter }
