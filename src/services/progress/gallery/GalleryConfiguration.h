@@ -41,6 +41,11 @@ struct GalleryConfiguration {
         QList<Episode> episodes;
         JSON_MEMBERS(storyId, storyAlias, episodes)
     };
+    struct ArtsCountByGenre {
+        Genre genre = Genre::None;
+        int count = 0;
+        JSON_MEMBERS(genre, count)
+    };
     struct ArtsCountByNovel {
         int novelId = 0;
         int count = 0;
@@ -56,11 +61,12 @@ struct GalleryConfiguration {
     int rarePriceArt = 0;
     int legendaryArtPrice = 0;
     int allArtsCount = 0;
+    QList<ArtsCountByGenre> artsCountByGenre;
     QList<ArtsCountByNovel> artsCountByNovel;
     QList<BonusOpenedArts> bonuses;
     QList<GalleryStory> galleryStoryItems;
-    JSON_MEMBERS(commonArtPrice, rarePriceArt, legendaryArtPrice, allArtsCount, artsCountByNovel, bonuses,
-                 galleryStoryItems)
+    JSON_MEMBERS(commonArtPrice, rarePriceArt, legendaryArtPrice, allArtsCount, artsCountByGenre, artsCountByNovel,
+                 bonuses, galleryStoryItems)
 
     // The first entry of that story; null when there is none.
     const GalleryStory* FindStory(int storyId) const;
