@@ -5,7 +5,17 @@
 
 namespace novel {
 
-class ConfirmationPanel : public ManagedUI {
+class IConfirmationUI {
+public:
+    virtual ~IConfirmationUI() = default;
+
+    // False at once when the dialog is already visible, and also when it is hidden without an answer.
+    virtual Task<bool> ConfirmAsync(QString message) = 0;
+    // Ends when the player has closed it; at once when the dialog is already visible.
+    virtual Task<> NotifyAsync(QString message, QString title, QString closeButtonText) = 0;
+};
+
+class ConfirmationPanel : public ManagedUI, public IConfirmationUI {
     Q_OBJECT
     Q_PROPERTY(QString message READ Message NOTIFY changed)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
@@ -17,10 +27,8 @@ class ConfirmationPanel : public ManagedUI {
 public:
     ConfirmationPanel();
 
-    // False at once when the dialog is already visible, and also when it is hidden without an answer.
-    Task<bool> ConfirmAsync(QString message);
-    // Ends when the player has closed it; at once when the dialog is already visible.
-    Task<> NotifyAsync(QString message, QString title, QString closeButtonText);
+    Task<bool> ConfirmAsync(QString message) override;
+    Task<> NotifyAsync(QString message, QString title, QString closeButtonText) override;
 
     const QString& Message() const { return _content.message; }
     const QString& Title() const { return _content.title; }
