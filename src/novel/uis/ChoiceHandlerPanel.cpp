@@ -3,6 +3,7 @@
 #include <QPointF>
 
 #include "novel/Engine.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
 
 namespace novel {
 
@@ -19,7 +20,8 @@ QVariantList ChoiceHandlerPanel::Buttons() const {
 
 void ChoiceHandlerPanel::Choose(int index) {
     if (_removeAllButtonsPending || index < 0 || index >= std::ssize(_choices)) return;
-    const ChoiceState choice = _choices[index];  // a listener may clear the buttons
+    const ChoiceState choice = _choices[index];
+    Get<ChoiceHandlerManager>().SetLastChoiceState(choice);
     emit OnChoice(choice);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "services/foundation/Constants.h"
+
 namespace CustomizationSettings {
 
 struct Number {
@@ -14,12 +16,12 @@ struct Number {
 };
 
 // Seconds of one slide out or in, and the sides to which the character slides, in percent of the scene.
-inline constexpr Number SwipeDuration{"G_CustomizatioSwipeDuration", 0.2};
-inline constexpr Number LeftOffset{"G_CustomizatioLeftOffset", 25};
-inline constexpr Number RightOffset{"G_CustomizatioRightOffset", 75};
+inline constexpr Number SwipeDuration{Constants::CustomizatioSwipeDurationKey, 0.2};
+inline constexpr Number LeftOffset{Constants::CustomizatioLeftOffsetKey, 25};
+inline constexpr Number RightOffset{Constants::CustomizatioRightOffsetKey, 75};
 
-inline constexpr auto NavigationViewsKey = "G_CustomizationNavigationViews";
-inline constexpr auto NavigationActiveViewKey = "G_CustomizationNavigationActiveView";
+inline constexpr auto NavigationViewsKey = Constants::CustomizationNavigationViews;
+inline constexpr auto NavigationActiveViewKey = Constants::CustomizationNavigationActiveView;
 // The look-picker tells scripts here which way the last page was turned.
 inline constexpr auto SwapDirectionKey = "G_SwapDir";
 

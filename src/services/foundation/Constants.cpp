@@ -52,6 +52,14 @@ QString GetLikeKey(int bookId) {
     return Format("G_Book_{0}_LikeExisted", bookId);
 }
 
+QString GetDislikeKey(int bookId) {
+    return Format("G_Book_{0}_DislikeExisted", bookId);
+}
+
+QString GetAchievementKey(int achieveId) {
+    return Format("G_Achieve_{0}", achieveId);
+}
+
 QString GetUnlockAchievementKey(int achieveId) {
     return Format("G_Achieve_{0}_Unlocked", achieveId);
 }
@@ -66,6 +74,10 @@ QString GetAchievementProgressKey(int achieveId) {
 
 QString GetNovelStartDateKey(int bookId) {
     return Format("G_Book_{0}_Started_Date", bookId);
+}
+
+QString GetNovelFinishedOnceKey(int bookId) {
+    return Format("G_Book_{0}_FinishedOnce", bookId);
 }
 
 QString GetEpisodeFinishedOnceKey(int bookId, int episodeId) {

@@ -16,6 +16,14 @@ void SetLike(int storyId) {
     WriteFlag(Constants::GetLikeKey(storyId), true);
 }
 
+bool IsDislike(int storyId) {
+    return ReadFlag(Constants::GetDislikeKey(storyId));
+}
+
+void SetDislike(int storyId, int value) {
+    WriteInt(Constants::GetDislikeKey(storyId), value);
+}
+
 bool IsUnlockArt(int storyId, int episodeId, int artId) {
     return ReadFlag(Constants::GetUnlockArtKey(storyId, episodeId, artId));
 }
@@ -103,6 +111,30 @@ bool DezizMigrationPopupShown() {
 
 void SetDezizMigrationPopupShown(bool shown) {
     WriteFlag(Constants::DezizMigrationPopupShownKey, shown);
+}
+
+int SessionsToShowQuizPopup() {
+    return ReadInt(Constants::SessionsToShowQuizKey);
+}
+
+void SetSessionsToShowQuizPopup(int sessions) {
+    WriteInt(Constants::SessionsToShowQuizKey, sessions);
+}
+
+int QuizPopupShownCount() {
+    return ReadInt(Constants::QuizPopupShownCountKey);
+}
+
+void SetQuizPopupShownCount(int count) {
+    WriteInt(Constants::QuizPopupShownCountKey, count);
+}
+
+bool QuizPopupCompleted() {
+    return ReadFlag(Constants::QuizPopupCompletedCountKey);
+}
+
+void SetQuizPopupCompleted(bool completed) {
+    WriteFlag(Constants::QuizPopupCompletedCountKey, completed);
 }
 
 }  // namespace PlayerState

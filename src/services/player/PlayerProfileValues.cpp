@@ -81,6 +81,22 @@ void SetSelectedPlayerIconFrame(int frameId) {
     WriteInt(Constants::CurrentSelectedPlayerIconFrameKey, frameId);
 }
 
+QString PlayerBio() {
+    return ReadText(Constants::PlayerBioKey);
+}
+
+void SetPlayerBio(const QString& bio) {
+    WriteText(Constants::PlayerBioKey, bio);
+}
+
+bool IsPrivateProfile() {
+    return ReadFlag(Constants::PrivateProfileKey);
+}
+
+void SetIsPrivateProfile(bool isPrivate) {
+    WriteFlag(Constants::PrivateProfileKey, isPrivate);
+}
+
 bool PlayerCountedInCloud() {
     return ReadFlag(Constants::PlayerCountedInCloudKey);
 }

@@ -37,6 +37,10 @@ void SetSelectedPlayerIconFrame(int frameId);
 QString PlayerName();
 // An empty name is stored as "User" and the digits of the account's id.
 void SetPlayerName(const QString& name);
+QString PlayerBio();
+void SetPlayerBio(const QString& bio);
+bool IsPrivateProfile();
+void SetIsPrivateProfile(bool isPrivate);
 // The name to show for any player: trimmed, and the anonymous name in place of an empty one or an input's placeholder.
 QString GetPublicPlayerName(const QString& name);
 

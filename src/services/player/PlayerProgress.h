@@ -50,6 +50,8 @@ void SetChoiceBought(const QString& choiceId);
 
 bool IsLike(int storyId);
 void SetLike(int storyId);
+bool IsDislike(int storyId);
+void SetDislike(int storyId, int value);
 
 bool IsUnlockArt(int storyId, int episodeId, int artId);
 void SetUnlockArt(int storyId, int episodeId, int artId);
@@ -78,5 +80,12 @@ bool DezizMigrationEnabled();
 void SetDezizMigrationEnabled(bool enabled);
 bool DezizMigrationPopupShown();
 void SetDezizMigrationPopupShown(bool shown);
+
+int SessionsToShowQuizPopup();
+void SetSessionsToShowQuizPopup(int sessions);
+int QuizPopupShownCount();
+void SetQuizPopupShownCount(int count);
+bool QuizPopupCompleted();
+void SetQuizPopupCompleted(bool completed);
 
 }  // namespace PlayerState

@@ -85,6 +85,22 @@ void SetTotalEpisodesCount(int count) {
     WriteMirrored(Constants::TotalEpisodesCountKey, count);
 }
 
+int DiamondsAdsAvailableToWatch() {
+    return ReadInt(Constants::DiamondsAdsAvailableToWatchAlias);
+}
+
+void SetDiamondsAdsAvailableToWatch(int count) {
+    WriteInt(Constants::DiamondsAdsAvailableToWatchAlias, count);
+}
+
+int KeysAdsAvailableToWatch() {
+    return ReadInt(Constants::KeysAdsAvailableToWatchAlias);
+}
+
+void SetKeysAdsAvailableToWatch(int count) {
+    WriteInt(Constants::KeysAdsAvailableToWatchAlias, count);
+}
+
 int OpenStoryPrice() {
     return ReadInt(Constants::OpenChapterPrice);
 }
@@ -123,6 +139,15 @@ QPointF GetCharacterDefaultPos() {
 
 void SetCharacterDefaultPos(QPointF position) {
     Preferences().SetString(Constants::CharacterDefaultPosKey, ToJsonText(CharDefaultPos{position.x(), position.y()}));
+}
+
+int FeedbackPopupDelay() {
+    return Preferences().GetInt(Constants::FeedbackPopupDelayKey, Preferences().GetInt(Constants::LaunchesCount));
+}
+
+void SetFeedbackPopupDelay(int launchesFromNow) {
+    const int launch = Preferences().GetInt(Constants::LaunchesCount) + launchesFromNow;
+    Preferences().SetInt(Constants::FeedbackPopupDelayKey, launch);
 }
 
 bool IsDataPendingToFetch() {

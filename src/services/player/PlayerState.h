@@ -38,6 +38,11 @@ void SetDiamondsCount(int diamonds);
 int TotalEpisodesCount();
 void SetTotalEpisodesCount(int count);
 
+int DiamondsAdsAvailableToWatch();
+void SetDiamondsAdsAvailableToWatch(int count);
+int KeysAdsAvailableToWatch();
+void SetKeysAdsAvailableToWatch(int count);
+
 // Prices in keys.
 int OpenStoryPrice();
 inline constexpr int OpenAlternativeStoryPrice = 3;
@@ -51,6 +56,9 @@ TimerState GetTimerState(TimerType type);
 // Kept on this device only.
 QPointF GetCharacterDefaultPos();
 void SetCharacterDefaultPos(QPointF position);
+// The launch from which the feedback popup may show again.
+int FeedbackPopupDelay();
+void SetFeedbackPopupDelay(int launchesFromNow);
 // A sign-in waits for the player's choice between this device's data and the backend's.
 bool IsDataPendingToFetch();
 void SetIsDataPendingToFetch(bool pending);

@@ -3,6 +3,7 @@
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppVersionComparer.h"
 #include "services/foundation/Gradient.h"
+#include "services/foundation/HumanSize.h"
 #include "services/foundation/StringExtensions.h"
 #include "services/foundation/TimeFormatter.h"
 #include "services/foundation/ValidDateTime.h"
@@ -77,6 +78,7 @@ TEST_F(Foundation, AnAnnouncedDayIsItsNextOccurrence) {
 
 TEST_F(Foundation, ShortTextsHoldAtTheirLimits) {
     using namespace StringExtensions;
+    using HumanSize::FormatBytes, HumanSize::UnitSystem;
     const QString longest(23, 'x');
     const std::pair<QString, QString> cases[] = {{TimeFormatter::FormatShortMonthDay(12, 5), "Dec 5"},
                                                  {TimeFormatter::FormatShortMonthDay(0, 5), ""},
@@ -85,7 +87,10 @@ TEST_F(Foundation, ShortTextsHoldAtTheirLimits) {
                                                  {PullVariableNameFromCommand("a=b c"), ""},
                                                  {OptimizedSizeTitle(longest), longest},
                                                  {OptimizedSizeTitle(longest + 'y'), longest + "..."},
-                                                 {ToSnakeCase("Level2UpABTest"), "level2_up_abtest"}};
+                                                 {ToSnakeCase("Level2UpABTest"), "level2_up_abtest"},
+                                                 {FormatBytes(1023, UnitSystem::IEC, 2), "1023 B"},
+                                                 {FormatBytes(1024, UnitSystem::IEC, 2), "1 KiB"},
+                                                 {FormatBytes(1500, UnitSystem::SI, 2), "1.5 kB"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 

@@ -29,6 +29,10 @@ public:
 
     const QString& DefaultHandlerId() const { return _configuration.DefaultHandlerId; }
 
+    // Recorded by the panels, and not saved.
+    const ChoiceState& LastChoiceState() const { return _lastChoiceState; }
+    void SetLastChoiceState(const ChoiceState& choice) { _lastChoiceState = choice; }
+
     // At most one for each novel. A reset keeps them; a load replaces them.
     const std::vector<LastPrintedTextLine>& LastPrintedTextLines() const { return _lastPrintedTextLines; }
     void UpdateLastPrintedTextLines(int novelId, int lineIndex);
@@ -48,6 +52,7 @@ private:
 
     const ChoiceHandlersConfiguration& _configuration;
     ActorRegistry& _registry;
+    ChoiceState _lastChoiceState;
     std::vector<LastPrintedTextLine> _lastPrintedTextLines;
 };
 

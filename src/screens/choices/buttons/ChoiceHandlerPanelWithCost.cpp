@@ -168,6 +168,7 @@ bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
 
 Task<> ChoiceHandlerPanelWithCost::PerformOnChoice(ChoiceState choice, CancellationToken token) {
     co_await Delay(Button::RevealingChoicesDuration, token);
+    novel::Get<novel::ChoiceHandlerManager>().SetLastChoiceState(choice);
     emit OnChoice(choice);
 }
 

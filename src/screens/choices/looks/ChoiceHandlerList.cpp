@@ -1,6 +1,7 @@
 #include "screens/choices/looks/ChoiceHandlerList.h"
 
 #include "novel/Engine.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "services/analytics/StorySenders.h"
 #include "services/choices/CustomizationSettings.h"
 #include "services/foundation/StringExtensions.h"
@@ -119,6 +120,7 @@ void ChoiceHandlerList::OnReadyButtonClicked() {
 
     offer.Pay();
     const bool paid = offer.HasPrice();
+    if (paid) novel::Get<novel::ChoiceHandlerManager>().SetLastChoiceState(_choices[_currentChoice]);
     ChoseLookAnalytics::SendConfirmed(_styleVariable, paid);
     // The last choice may bring the next batch inside the call.
     const ChoiceState last = _choices.back();
