@@ -104,7 +104,6 @@ Task<> PlayFabClient::SendUploads(UploadKey key) {
         if (!alive) co_return;
     }
     _uploads.erase(key);
-    if (_uploads.empty()) emit OnUploadsFinished();
 }
 
 Task<Result<Json>> PlayFabClient::ExecuteCloudScript(QString functionName, Json parameter,

@@ -63,9 +63,6 @@ public:
     // the script error as its name. A null parameter is left out.
     Task<Result<Json>> ExecuteCloudScript(QString functionName, Json parameter, bool generatePlayStreamEvent = true);
 
-signals:
-    void OnUploadsFinished();
-
 private:
     struct Upload;
     using UploadKey = std::pair<QString, QString>;  // player and data key

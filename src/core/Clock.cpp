@@ -78,7 +78,6 @@ void Clock::SetTimeScale(double scale) {
 void Clock::SetTargetFrameRate(int framesPerSecond) {
     if (framesPerSecond == _frameRate) return;
     _frameRate = std::max(framesPerSecond, 1);
-    emit OnTargetFrameRateChanged();
 }
 
 void Clock::Post(std::function<void()> action) {
@@ -160,7 +159,6 @@ bool Clock::AdvanceUntil(const std::function<bool()>& condition, double withinSe
     for (Settle(); !condition(); Settle()) {
         if (_steppedTime >= end) return false;
         _steppedTime = std::min(end, _steppedTime + TimeToNextWait().value_or(end));
-        emit OnStepped();
         EndDueWaits();
     }
     return true;

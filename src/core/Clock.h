@@ -49,10 +49,7 @@ public:
     bool AdvanceUntil(const std::function<bool()>& condition, double withinSeconds);
 
 signals:
-    // A stepped clock has moved, and the waits due at the new moment are about to end.
-    void OnStepped();
     void OnTimeScaleChanged();
-    void OnTargetFrameRateChanged();
 
 private:
     using Micros = qint64;

@@ -20,7 +20,6 @@ void UIManager::Adopt(std::unique_ptr<ManagedUI> ui) {
 
 void UIManager::RemoveUI(ManagedUI* ui) {
     if (std::erase(_uis, ui) == 0) return;
-    emit OnUIRemoved(ui);
     ui->deleteLater();
 }
 

@@ -64,7 +64,6 @@ public:
 signals:
     void OnInitializationProgress(double progress);
     void OnUIAdded(novel::ManagedUI* ui);
-    void OnUIRemoved(novel::ManagedUI* ui);
 
 private:
     void Adopt(std::unique_ptr<ManagedUI> ui);

@@ -14,7 +14,6 @@ void AnalyticsManager::InitializeService(Implementors implementors) {
         service->SetDeviceId(DeviceInfo::Idfa());
         service->Initialize();
     }
-    emit OnInitialized();
 }
 
 void AnalyticsManager::SendEvent(const QString& eventName, const EventParameters& parameters) {

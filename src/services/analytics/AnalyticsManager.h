@@ -31,9 +31,6 @@ public:
     void UpdateCurrencyProps() override;
     void UpdateCompletedNovels();
 
-signals:
-    void OnInitialized();
-
 private:
     Implementors _analyticsServices;
 };

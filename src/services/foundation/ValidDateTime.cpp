@@ -44,5 +44,4 @@ Task<> ValidDateTime::ValidateAsync() {
     if (!time) Log::Warning("Getting a valid time failed: " + time.GetError().Report());
     _validated = time ? time->toLocalTime() : Clock::Current().WallTime();
     _gameTimeAtValidation = Clock::Current().GameTime();
-    emit OnValidated();
 }

@@ -27,10 +27,6 @@ public:
 
     Task<> InitializeServiceAsync() override;
 
-signals:
-    // The time has been set anew. After a resume this comes a little later than `OnAppUnPause`.
-    void OnValidated();
-
 private:
     Task<> ValidateAsync();
 
