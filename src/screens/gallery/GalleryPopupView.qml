@@ -13,6 +13,8 @@ Rectangle {
 
     RowLayout {
         id: bar
+        // Above the cards, so that the diamonds of a claimed bonus fly over them to the balance.
+        z: 1
         anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceSmall; rightMargin: Theme.spaceLarge }
         height: 64
         spacing: 0
