@@ -16,8 +16,9 @@ Item {
     // and kept on the screen between the header and the dialogue box.
     function spotOf(place: point, width: real, height: real): point {
         const within = (value, low, high) => Math.max(low, Math.min(value, high))
+        const lowest = view.height - view.bottomRoom - height
         return Qt.point(within((view.width - width) / 2 + place.x, column.x, column.x + column.width - width),
-                        within((view.height - height) / 2 - place.y, view.topRoom, view.height - view.bottomRoom - height))
+                        within((view.height - height) / 2 - place.y, view.topRoom, lowest))
     }
 
     Column {
