@@ -11,21 +11,6 @@ Rectangle {
 
     color: Theme.ground
 
-    RowLayout {
-        id: bar
-        anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceSmall; rightMargin: Theme.spaceLarge }
-        height: 64
-        spacing: 0
-
-        IconButton {
-            objectName: "closeGallery"
-            floating: false
-            iconName: "arrow_back"
-            onClicked: view.presenter.OnClose()
-        }
-        TitleText { Layout.fillWidth: true; text: Terms.tr("Home/gallery"); font.pixelSize: Theme.headingSize }
-        CurrencyHeader {}
-    }
     CollectionHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: Theme.spaceLarge; topMargin: 0 }
@@ -89,6 +74,22 @@ Rectangle {
         empty: view.presenter.visible && blocks.count === 0
         emptyText: Terms.tr("Gallery/no_cards")
         emptyIcon: "collections"
+    }
+    // Above the cards, so that the diamonds of a claimed bonus fly over them, and below the story selector.
+    RowLayout {
+        id: bar
+        anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceSmall; rightMargin: Theme.spaceLarge }
+        height: 64
+        spacing: 0
+
+        IconButton {
+            objectName: "closeGallery"
+            floating: false
+            iconName: "arrow_back"
+            onClicked: view.presenter.OnClose()
+        }
+        TitleText { Layout.fillWidth: true; text: Terms.tr("Home/gallery"); font.pixelSize: Theme.headingSize }
+        CurrencyHeader {}
     }
     Item {
         anchors { fill: parent; bottomMargin: Theme.navigationHeight }

@@ -8,6 +8,10 @@ Pressable {
     required property ChoiceHandlerButtonWithCost button
     readonly property bool premium: button.price.shown
     readonly property real ownRadius: button.isReply ? Theme.radiusLarge : Theme.radius + 2
+    // What it needs to hold its text on one line.
+    readonly property real naturalWidth: caption.implicitWidth + 2 * Theme.space
+                                         + (stat.visible ? stat.width + Theme.space : 0)
+                                         + (tag.visible ? tag.implicitWidth + Theme.space : 0)
 
     objectName: premium ? "pricedChoice" : "freeChoice"
     implicitHeight: Math.max(button.isReply ? 50 : 60, caption.implicitHeight + 2 * Theme.spaceSmall)

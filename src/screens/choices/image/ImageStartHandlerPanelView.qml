@@ -32,7 +32,8 @@ Item {
             text: view.presenter.caption
             onClicked: view.presenter.OnConfirmButtonClick()
 
-            Glare { running: view.presenter.visible; firstAfter: 2 * Theme.slow }
+            // Under the label: a control's background lies at z -1.
+            Glare { z: -0.5; running: view.presenter.visible; firstAfter: 2 * Theme.slow }
         }
     }
 }

@@ -80,7 +80,8 @@ Card {
                 NumberAnimation { duration: Theme.normal }
             }
 
-            Glare { running: pager.list.visible }
+            // Under the label: a control's background lies at z -1.
+            Glare { z: -0.5; running: pager.list.visible }
             PriceTag {
                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                 price: pager.list.price
