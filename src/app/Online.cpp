@@ -27,7 +27,8 @@ std::unique_ptr<server::Backend> StartBackend(const GameOptions& options, const 
         }
         return std::make_unique<server::Backend>(backend);
     } catch (const server::UnwritableDatabase& error) {
-        // The file stays as it is for a later start. Until then the device's own saves are the cloud's copy.
+        // The file stays as it is for a later start. Until then the backend begins empty, and the device's own saves
+        // fill it, as they fill a new one after a damaged file.
         Log::Warning(Format("The backend keeps its data in memory for this run: {0}", error.what()));
         backend.database = ":memory:";
         return std::make_unique<server::Backend>(backend);

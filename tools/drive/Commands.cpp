@@ -184,7 +184,7 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words&) { play.Stepped().SetOnline(false); }},
     {"stall", "", "Has the backend take calls and never answer, as a stopped one does.",
      [](Playthrough& play, const Words&) { play.Stepped().Network().SetSilent(true); }},
-    {"online", "", "Makes it reachable again, and answer.",
+    {"online", "", "Makes it reachable and answering again.",
      [](Playthrough& play, const Words&) { play.Stepped().SetOnline(true); }},
     {"disk full", "", "Makes every write that would grow a file fail.",
      [](Playthrough&, const Words&) { SetDiskFull(true); }},
