@@ -50,6 +50,7 @@ Backend::Backend(BackendOptions options) {
         const std::string message = database + ": " + error.what();
         const int code = error.getErrorCode();
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabase(message);
+        if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) throw UnwritableDatabase(message);
         throw std::runtime_error(message);
     }
 }

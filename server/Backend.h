@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The database file cannot be written to, as when the disk is full.
+class UnwritableDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The local stand-in for the hosted services. It serves from its own threads from construction to destruction,
 // and what it has acknowledged is on the disk.
 class Backend {

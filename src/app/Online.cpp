@@ -2,6 +2,8 @@
 
 #include "cloud/NetworkTransport.h"
 #include "core/Files.h"
+#include "core/Log.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ std::unique_ptr<server::Backend> StartBackend(const GameOptions& options, const 
         for (const QString& file : {database, QString(database + "-wal")}) {
             if (QFile::exists(file)) SetAside(file);
         }
+        return std::make_unique<server::Backend>(backend);
+    } catch (const server::UnwritableDatabase& error) {
+        // The file stays as it is for a later start. Until then the backend begins empty, and the device's own saves
+        // fill it, as they fill a new one after a damaged file.
+        Log::Warning(Format("The backend keeps its data in memory for this run: {0}", error.what()));
+        backend.database = ":memory:";
         return std::make_unique<server::Backend>(backend);
     }
 }

@@ -12,7 +12,10 @@ namespace cloud {
 class NetworkTransport : public Transport {
     Q_OBJECT
 public:
-    explicit NetworkTransport(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // How long a request may go without an answer.
+    static constexpr std::chrono::seconds kTimeout{20};
+
+    explicit NetworkTransport(std::chrono::milliseconds timeout = kTimeout);
     ~NetworkTransport() override;
 
     Task<Response> Send(Request request) override;

@@ -6,8 +6,12 @@
 #include "drive/SteppedGame.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "services/foundation/Constants.h"
+#include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
+#include "services/player/PlayerSlots.h"
 #include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
 #include "services/progress/profile/PlayerProfileService.h"
 #include "support/Testing.h"
 
@@ -23,6 +27,17 @@ protected:
         ASSERT_TRUE(game.clock.AdvanceUntil([&] { return game.Device().scenes.Active() != "Start"; }, 30));
     }
 
+    // Through the road that the play button takes, from the episode's slot or from its top.
+    static void Open(SteppedGame& game, bool fromSlot) {
+        const Story story = StoriesStateExtensions::Catalogue().FindStory(6);
+        auto& starter = novel::Get<EpisodeStarter>();
+        const Task<bool> launch = fromSlot ? starter.ResumeAsync(story, story.FindEpisode(1))
+                                           : starter.StartAsync(story, story.FindEpisode(1));
+        ASSERT_TRUE(game.clock.AdvanceUntil([&] { return launch.IsDone(); }, 30));
+        EXPECT_TRUE(launch.Result());
+        EXPECT_TRUE(PlayerState::IsPlayingEpisode());
+    }
+
     GameOptions Options() const { return {.dataDir = data.Path(), .contentDirs = {content.Path()}}; }
 
     ScratchFolder data;
@@ -30,9 +45,19 @@ protected:
 };
 
 TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
+    const QString slot = "saves/" + Constants::GetSaveSlotKey(6, 1) + ".json";
     const std::vector<QStringList> cases = {
-        {"saves/GlobalSave.json"}, {"saves/GlobalSave.json", "saves/GlobalSave.json.previous"}, {"saves/Settings.json"},
-        {"preferences.json"},      {"preferences.json", "preferences.json.previous"},           {"device.json"},
+        {"saves/GlobalSave.json"},
+        {"saves/GlobalSave.json", "saves/GlobalSave.json.previous"},
+        {"saves/Settings.json"},
+        {slot},
+        {slot, slot + ".previous"},
+        {"preferences.json"},
+        {"preferences.json", "preferences.json.previous"},
+        {"device.json"},
+        {"notifications.json"},
+        {"analytics/amplitude.json"},
+        {"analytics/appsflyer.json"},
         {"backend.sqlite"},
     };
     for (const QStringList& files : cases) {
@@ -41,10 +66,18 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
             QDir(data.Path()).removeRecursively();
             {
                 SteppedGame game(Options());
+                // Reminders are left from the second launch on.
+                game.Device().preferences.SetInt(Constants::LaunchesCount, 1);
                 ASSERT_NO_FATAL_FAILURE(Start(game));
                 PlayerState::SetDiamondsCount(77);
-                for (int copy = 0; copy < 2; ++copy) Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+                ASSERT_NO_FATAL_FAILURE(Open(game, false));
+                for (int copy = 0; copy < 2; ++copy) {
+                    Await(PlayerState::SaveSlotAsync(6, 1));
+                    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+                }
                 Await(novel::Get<novel::StateManager>().SaveSettingsAsync());
+                // Events that cannot be sent wait on the disk.
+                game.SetOnline(false);
                 game.Quit();
             }
             QList<QByteArray> damaged;
@@ -57,8 +90,14 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
 
             SteppedGame game(Options());
             ASSERT_NO_FATAL_FAILURE(Start(game));
+            // Nor an error: the player quit inside the episode, so the start goes straight back into it.
+            EXPECT_EQ(game.log.Lines(Log::Level::Error), QStringList());
             EXPECT_EQ(PlayerState::DiamondsCount(), 77);
             for (qsizetype i = 0; i < files.size(); ++i) EXPECT_EQ(data.Read(files[i] + ".damaged"), damaged[i]);
+            // The episode goes on from the copy before, or when there is none, starts again from its top.
+            const bool slotLost = files.contains(slot + ".previous");
+            EXPECT_EQ(Await(PlayerState::SlotExist(6, 1)), !slotLost);
+            ASSERT_NO_FATAL_FAILURE(Open(game, !slotLost));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include <sys/resource.h>
+#include <csignal>
 #include <cstdio>
 
 #include "core/Text.h"
@@ -101,6 +103,16 @@ void OpenEpisode(Playthrough& play, const Words& arguments) {
     }
 }
 
+// A limit on the size of this process's files stands in for a full disk: every write that would grow a file fails
+// in the kernel, as it does there, and nothing outside the process is touched.
+void SetDiskFull(bool full) {
+    std::signal(SIGXFSZ, SIG_IGN);  // which would end the process at the first refused write
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) throw Error("the size of files cannot be limited");
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw Error("the size of files cannot be limited");
+}
+
 struct Command {
     QString name;
     QString arguments;  // Those in brackets may be left out; "..." stands for any number more.
@@ -170,8 +182,13 @@ const Command kCommands[] = {
      }},
     {"offline", "", "Makes the backend unreachable.",
      [](Playthrough& play, const Words&) { play.Stepped().SetOnline(false); }},
-    {"online", "", "Makes it reachable again.",
+    {"stall", "", "Has the backend take calls and never answer, as a stopped one does.",
+     [](Playthrough& play, const Words&) { play.Stepped().Network().SetSilent(true); }},
+    {"online", "", "Makes it reachable and answering again.",
      [](Playthrough& play, const Words&) { play.Stepped().SetOnline(true); }},
+    {"disk full", "", "Makes every write that would grow a file fail.",
+     [](Playthrough&, const Words&) { SetDiskFull(true); }},
+    {"disk free", "", "Gives the room back.", [](Playthrough&, const Words&) { SetDiskFull(false); }},
     {"pause", "", "Sends the game to the background.",
      [](Playthrough& play, const Words&) { play.Device().lifecycle.Pause(); }},
     {"resume", "", "Brings it back.", [](Playthrough& play, const Words&) { play.Device().lifecycle.Resume(); }},

@@ -89,6 +89,7 @@ QList<Seen> Playthrough::Look() {
 }
 
 void Playthrough::SaveScreenshot(const QString& file) {
+    if (!_window) throw Error("there is no window: the game did not start again");
     Draw();
     QFileInfo(file).dir().mkpath(".");
     if (!_window->grabWindow().save(file)) throw Error("cannot write " + file);

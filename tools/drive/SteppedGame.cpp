@@ -17,6 +17,7 @@ SteppedGame::SteppedGame(GameOptions options)
 
 void SteppedGame::SetOnline(bool online) {
     _network.SetOffline(!online);
+    if (online) _network.SetSilent(false);
     Device().reachability.SetReachable(online);
 }
 

@@ -27,7 +27,7 @@ public:
 
     // The calls so far, across relaunches, and the means to make some fail.
     WatchedTransport& Network() { return _network; }
-    // Cuts or restores the network, and lets the device know.
+    // Cuts or restores the network, and lets the device know. Back online, a silent backend answers again.
     void SetOnline(bool online);
 
     Clock clock{Clock::Stepped};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cloud/NetworkTransport.h"
 #include "cloud/Wire.h"
 #include "core/Clock.h"
 #include "core/Text.h"
@@ -22,7 +23,10 @@ Task<cloud::Response> WatchedTransport::Send(cloud::Request request) {
     ++_inFlight;
     emit OnSending();
     cloud::Response response{.failure = "The server cannot be reached."};
-    if (TakeFailure(request)) {
+    if (_silence) {
+        co_await EndsWithin(_silence->GetTask(), double(cloud::NetworkTransport::kTimeout.count()));
+        response.failure = "The server did not answer.";
+    } else if (TakeFailure(request)) {
         co_await EndOfFrame();
     } else {
         response = co_await _inner.Send(request);
@@ -33,6 +37,12 @@ Task<cloud::Response> WatchedTransport::Send(cloud::Request request) {
 }
 
 std::unique_ptr<cloud::Connection> WatchedTransport::Open(cloud::Request request) {
+    if (_silence) {
+        _calls.append({request});
+        auto stream = std::make_unique<cloud::Connection>();
+        _quietStreams.append(stream.get());
+        return stream;
+    }
     const bool fails = TakeFailure(request);
     _calls.append({request, fails ? std::optional(0) : std::nullopt});
     auto stream = fails ? std::make_unique<cloud::Connection>() : _inner.Open(request);
@@ -48,6 +58,16 @@ void WatchedTransport::SetOffline(bool offline) {
     _offline = offline;
     if (!offline) return;
     for (const auto& stream : std::exchange(_streams, {})) CloseLater(stream);
+}
+
+void WatchedTransport::SetSilent(bool silent) {
+    if (silent) {
+        if (!_silence) _silence.emplace();
+        return;
+    }
+    if (!_silence) return;
+    std::exchange(_silence, std::nullopt)->SetResult();
+    for (const auto& stream : std::exchange(_quietStreams, {})) CloseLater(stream);
 }
 
 int WatchedTransport::Count(const QString& pathPart) const {

@@ -21,7 +21,10 @@ public:
 
     // Requests fail without reaching the server, and open streams break.
     void SetOffline(bool offline);
-    // The same for `count` requests whose path contains `pathPart`, after letting `skip` of them through.
+    // Requests reach nobody and stay unanswered, as with a server that has stopped, until the real network would give
+    // up on them or the silence ends; then they fail. Streams opened meanwhile stay quiet, and close at the end.
+    void SetSilent(bool silent);
+    // The same as offline for `count` requests whose path contains `pathPart`, after letting `skip` of them through.
     void Fail(const QString& pathPart, int count, int skip = 0) { _failures.append({pathPart, count, skip}); }
 
     // `Clock::Settle` waits for the real network by itself; this tells about the moment before.
@@ -48,6 +51,8 @@ private:
 
     cloud::Transport& _inner;
     bool _offline = false;
+    std::optional<CompletionSource<>> _silence;
+    QList<QPointer<cloud::Connection>> _quietStreams;
     int _inFlight = 0;
     QList<Failure> _failures;
     QList<Call> _calls;

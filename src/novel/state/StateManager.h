@@ -27,6 +27,9 @@ public:
     void DestroyService() override;
 
     bool SlotExists(const QString& slot) const;
+    // Reads the slot through: false when it is missing, or when it and the copy before are both damaged and so set
+    // aside.
+    bool SlotReadable(const QString& slot);
     // The state is taken inside the call. Fails while a reset or a load is under way.
     Task<> SaveGameAsync(QString slot);
     // A load or a reset stops the story at once, and cancels an earlier one that is still under way.

@@ -40,6 +40,10 @@ Task<> StateManager::Write(const QString& slot, const StateMap& state) {
     return _folder.Write(FileOf(slot), state.Serialize());
 }
 
+bool StateManager::SlotReadable(const QString& slot) {
+    return Read(slot).has_value();
+}
+
 bool StateManager::HasStoredGlobalState() {
     return Read(kGlobalSlot).has_value();
 }

@@ -14,7 +14,8 @@ bool IsPlayingEpisode();
 Task<> SaveSlotAsync(int storyId, int episodeId);
 Task<> LoadSlotAsync(int storyId, int episodeId);
 
-// Whether there is a slot that still fits the episode's script; one that does not is deleted. It never fails.
+// Whether there is a readable slot that still fits the episode's script; one that does not is deleted, and a damaged
+// one set aside. It never fails.
 Task<bool> SlotExist(int storyId, int episodeId);
 // Without that check.
 bool SlotExistFast(int storyId, int episodeId);

@@ -2,6 +2,7 @@
 
 #include "device/Device.h"
 #include "novel/script/ScriptManager.h"
+#include "novel/state/StateManager.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/Constants.h"
 #include "services/player/PlayerSlots.h"
@@ -29,7 +30,9 @@ Task<> SlotValidator::CheckScriptAsync(int storyId, int episodeId) {
     // An episode that is only announced.
     if (episode->scriptName.isEmpty()) co_return;
 
-    const bool hadSlot = PlayerState::SlotExistFast(storyId, episodeId);
+    // Read through once, so that a damaged slot is set aside now and the episode offered from its top, rather than
+    // failing to resume.
+    const bool hadSlot = _state.SlotReadable(Constants::GetSaveSlotKey(storyId, episodeId));
     const int present = (co_await _scripts.LoadScriptAsync(episode->scriptName))->LineCount();
     _scripts.UnloadScript(episode->scriptName);
 

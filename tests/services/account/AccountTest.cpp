@@ -297,4 +297,32 @@ TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
     EXPECT_FALSE(Await(novel::Get<GoogleAuthService>().SignInSilently()));
 }
 
+TEST_F(AccountTest, ADamagedSecretCostsNoProgress) {
+    const SaveSummary progress{3, 4, 55};
+    int row = 0;
+    for (const QString file : {"secrets.key", "secrets.json"}) {
+        for (const bool truncated : {true, false}) {
+            const QString device = Format("device{0}", row++);
+            SCOPED_TRACE(file.toStdString() + (truncated ? ", truncated" : ", garbled"));
+            Launch(device);
+            SignIn(Socials::Google, "Ada");
+            Play(progress);
+            game.reset();
+            const QString path = device + '/' + file;
+            const QByteArray whole = devices.Read(path);
+            ASSERT_FALSE(whole.isEmpty());
+            const QByteArray damaged = truncated ? whole.left(whole.size() / 2) : QByteArray(whole.size(), '\xA7');
+            devices.Write(path, damaged);
+
+            // Whether the account stays signed in depends on what the copy before holds; the progress does not.
+            Launch(device);
+            game->clock.Advance(30);
+            EXPECT_EQ(PlayerState::PlayerName(), "Ada");
+            EXPECT_EQ(InGame(), progress);
+            // A garbled key cannot be told from another one, so it stays where it is; it is never written over.
+            EXPECT_TRUE(devices.Read(path + ".damaged") == damaged || devices.Read(path) == damaged);
+        }
+    }
+}
+
 }  // namespace
