@@ -15,12 +15,17 @@
 
 namespace {
 
-// A second name for the same content, so that the file itself is never missing.
+// A second name for the same content, so that the file itself is never missing. The copy before that one gives way
+// only once the new one is complete.
 bool KeepPrevious(const QString& path) {
     if (!QFile::exists(path)) return true;
     const QString previous = PreviousCopyOf(path);
-    QFile::remove(previous);
-    return ::link(QFile::encodeName(path), QFile::encodeName(previous)) == 0 || QFile::copy(path, previous);
+    const QString fresh = previous + ".writing";
+    QFile::remove(fresh);
+    const bool kept = ::link(QFile::encodeName(path), QFile::encodeName(fresh)) == 0 || QFile::copy(path, fresh);
+    if (kept && std::rename(QFile::encodeName(fresh), QFile::encodeName(previous)) == 0) return true;
+    QFile::remove(fresh);
+    return false;
 }
 
 bool SyncFolder(const QString& folder) {

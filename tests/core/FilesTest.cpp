@@ -1,5 +1,7 @@
 #include "core/Files.h"
 
+#include <QDir>
+
 #include "core/Content.h"
 #include "core/DataFolder.h"
 #include "core/Json.h"
@@ -24,6 +26,17 @@ TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldOrTheNewFile) {
         EXPECT_THROW(WriteFileDurably(scratch.Path("save"), "new", failAtStep), Error);
         EXPECT_EQ(scratch.Read("save"), failing == SyncFolder ? "new" : "old");
     }
+}
+
+TEST_F(FilesTest, TheCopyBeforeSurvivesWhenTheNextOneCannotBeMade) {
+    const QString save = scratch.Path("save");
+    WriteFileDurably(save, "first");
+    WriteFileDurably(save, "second");
+    // A folder in the way of the new copy's name makes both the link and the copy fail.
+    ASSERT_TRUE(QDir().mkpath(PreviousCopyOf(save) + ".writing"));
+    EXPECT_THROW(WriteFileDurably(save, "third"), Error);
+    EXPECT_EQ(scratch.Read("save"), "second");
+    EXPECT_EQ(ReadFile(PreviousCopyOf(save)), "first");
 }
 
 TEST_F(FilesTest, QueuedChangesAreSeenAtOnceAndReachTheDiskInOrder) {
