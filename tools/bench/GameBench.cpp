@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "app/Program.h"
@@ -18,6 +17,9 @@
 namespace {
 
 constexpr double kFixedStartWaitsMs = 1300;
+constexpr double kFrame = 1.0 / 60;
+constexpr int kTapsOnLines = 4;
+constexpr int kWarmUpTrips = 5;
 constexpr auto kFirstLaunch = "tap acceptTerms; tap allowNotifications; wait discoverPage; gone startScreen";
 constexpr auto kLeaveEpisode = "tap tapArea; tap storyHome; tap quit; wait discoverPage; advance 2";
 
@@ -50,14 +52,9 @@ double WallMs(const std::function<void()>& work) {
 }
 
 double UiThreadMs(const std::function<void()>& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-    };
-    const double before = now();
+    const double before = drive::ThreadCpuMs();
     work();
-    return now() - before;
+    return drive::ThreadCpuMs() - before;
 }
 
 // A line of /proc/self/status.
@@ -93,6 +90,22 @@ private:
     QByteArray _log;
 };
 
+// Taps the target, and counts the frames drawn until the window looks different. It must be still before.
+int FramesUntilChange(Session& game, const drive::Word& target) {
+    constexpr int mostFrames = 60;
+    game.Run("advance 2");
+    const QPoint at = drive::Find(game.Look(), target).value().area.center().toPoint();
+    const QImage before = game.Window().grabWindow();
+    game.Advance(kFrame);
+    if (game.Window().grabWindow() != before) throw Error("the window does not keep still before the tap");
+    game.TapAt(at);
+    for (int frames = 1; frames <= mostFrames; ++frames) {
+        game.Advance(kFrame);
+        if (game.Window().grabWindow() != before) return frames;
+    }
+    throw Error("a tap on " + target.AsWritten() + " changed nothing on the screen");
+}
+
 void MeasureLeadStory() {
     Session game({});
     game.Run("tap billboard; tap play; read recommendationsBlock");
@@ -117,7 +130,9 @@ void MeasureReading() {
     const QTemporaryDir data;
     const QTemporaryDir content;
     WriteFileDurably(content.filePath("Scripts/moon_1.story"),
-                     "@background causeway time:0\n@char Idris time:0\nIdris: The tide is coming in.\n@stop\n");
+                     "@background causeway time:0\n@char Idris time:0\nIdris: The tide is coming in.\n"
+                     "Idris: The causeway will be under water by nine.\nIdris: We could still run for it.\n"
+                     "Idris: Or we could stay, and watch the lights come on.\nIdris: Your choice.\n@stop\n");
     {
         Session game({.dataDir = data.path(), .contentDirs = {content.path()}});
         const auto enter = [&] {
@@ -132,13 +147,22 @@ void MeasureReading() {
             });
         };
         PrintFigure("play pressed to first line", enter(), Bound::AtMost, 300, "ms");
+        std::vector<double> frames(kTapsOnLines);
+        std::ranges::generate(frames, [&] { return FramesUntilChange(game, {"continue"}); });
+        PrintFigure("frames from a tap on a line to its effect", std::ranges::max(frames), Bound::AtMost, 1, "frames");
         game.Run(kLeaveEpisode);
 
-        const double before = OwnMebibytes("VmRSS");
-        for (int trip = 0; trip < 50; ++trip) {
+        // The first trips fill the caches of pictures, glyphs, components and shaders, which then hold. The driver's
+        // own record of requests and log lines is dropped at every trip, since the game keeps neither.
+        const auto trip = [&] {
             enter();
             game.Run(kLeaveEpisode);
-        }
+            game.Stepped().Network().Forget();
+            game.Stepped().log.Clear();
+        };
+        for (int warmUp = 0; warmUp < kWarmUpTrips; ++warmUp) trip();
+        const double before = OwnMebibytes("VmRSS");
+        for (int trips = 0; trips < 50; ++trips) trip();
         PrintFigure("memory added by 50 round trips", OwnMebibytes("VmRSS") - before, Bound::AtMost, 10, "MiB");
 
         enter();
@@ -200,7 +224,10 @@ void MeasureLargeCatalogue() {
     const auto scroll = [&](const QString& list) {
         for (int turn = 0; turn < 20; ++turn) {
             game.Run(Format("wheel {0} 0 {1}", list, turn < 10 ? -3 : 3));
-            for (int frame = 0; frame < 15; ++frame) frames.push_back(UiThreadMs([&] { game.Advance(1.0 / 60); }));
+            for (int frame = 0; frame < 15; ++frame) {
+                const double looking = game.LookingForPicturesMs();
+                frames.push_back(UiThreadMs([&] { game.Advance(kFrame); }) - (game.LookingForPicturesMs() - looking));
+            }
         }
     };
     scroll("discoverPage");
