@@ -1,5 +1,6 @@
 // The whole game in a window. Starting and idling are measured on the real program. The rest is played on the stepped
 // clock, on which the game's fixed waits take no time.
+#include <malloc.h>
 #include <unistd.h>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -61,6 +62,12 @@ double UiThreadMs(const std::function<void()>& work) {
 double OwnMebibytes(const QString& field) {
     const QString status = ReadFile("/proc/self/status").value();
     return status.section(field + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+// What the process holds, less the freed pages that the allocator keeps for later.
+double HeldMebibytes() {
+    malloc_trim(0);
+    return OwnMebibytes("VmRSS");
 }
 
 class RealGame : public QProcess {
@@ -161,9 +168,9 @@ void MeasureReading() {
             game.Stepped().log.Clear();
         };
         for (int warmUp = 0; warmUp < kWarmUpTrips; ++warmUp) trip();
-        const double before = OwnMebibytes("VmRSS");
+        const double before = HeldMebibytes();
         for (int trips = 0; trips < 50; ++trips) trip();
-        PrintFigure("memory added by 50 round trips", OwnMebibytes("VmRSS") - before, Bound::AtMost, 10, "MiB");
+        PrintFigure("memory added by 50 round trips", HeldMebibytes() - before, Bound::AtMost, 10, "MiB");
 
         enter();
         game.Run("advance 10");
