@@ -97,18 +97,22 @@ private:
     QByteArray _log;
 };
 
-// Taps the target, and counts the frames drawn until the window looks different. It must be still before.
+// Taps the target, and counts the frames drawn until the window looks different. It must be still before, and what
+// changes must be what it shows, not the look of a pointer over it.
 int FramesUntilChange(Session& game, const drive::Word& target) {
     constexpr int mostFrames = 60;
     game.Run("advance 2");
-    const QPoint at = drive::Find(game.Look(), target).value().area.center().toPoint();
+    const QList<drive::Seen> seen = game.Look();
+    const QPoint at = drive::Find(seen, target).value().area.center().toPoint();
     const QImage before = game.Window().grabWindow();
     game.Advance(kFrame);
     if (game.Window().grabWindow() != before) throw Error("the window does not keep still before the tap");
     game.TapAt(at);
     for (int frames = 1; frames <= mostFrames; ++frames) {
         game.Advance(kFrame);
-        if (game.Window().grabWindow() != before) return frames;
+        if (game.Window().grabWindow() == before) continue;
+        if (game.Look() == seen) throw Error("a tap on " + target.AsWritten() + " changed only the look of the screen");
+        return frames;
     }
     throw Error("a tap on " + target.AsWritten() + " changed nothing on the screen");
 }
