@@ -42,6 +42,7 @@
 #include "services/analytics/TimersEvent.h"
 #include "services/backend/FirebaseDatabaseService.h"
 #include "services/backend/GamingService.h"
+#include "services/backend/StoryLikes.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/CoverServices.h"
 #include "services/catalogue/NovelsStatsService.h"
@@ -164,6 +165,7 @@ void AddAccount(Game& game) {
     engine.Add<PlayFabDataService, IGlobalSaveUploader>({.priority = -8, .doNotReset = true});
     engine.Add<GamingService>({.priority = -2});
     engine.Add<FirebaseDatabaseService>();
+    engine.Add<StoryLikes>();
     engine.WhenInitialized(&engine, [&engine] {
         auto& identity = engine.Get<PlayerIdentityService>();
         QObject::connect(&engine.Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, &identity,

@@ -1,10 +1,10 @@
 // The whole game in a window. Starting and idling are measured on the real program. The rest is played on the stepped
 // clock, on which the game's fixed waits take no time.
+#include <malloc.h>
 #include <unistd.h>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "app/Program.h"
@@ -18,6 +18,9 @@
 namespace {
 
 constexpr double kFixedStartWaitsMs = 1300;
+constexpr double kFrame = 1.0 / 60;
+constexpr int kTapsOnLines = 4;
+constexpr int kWarmUpTrips = 5;
 constexpr auto kFirstLaunch = "tap acceptTerms; tap allowNotifications; wait discoverPage; gone startScreen";
 constexpr auto kLeaveEpisode = "tap tapArea; tap storyHome; tap quit; wait discoverPage; advance 2";
 
@@ -50,20 +53,21 @@ double WallMs(const std::function<void()>& work) {
 }
 
 double UiThreadMs(const std::function<void()>& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-    };
-    const double before = now();
+    const double before = drive::ThreadCpuMs();
     work();
-    return now() - before;
+    return drive::ThreadCpuMs() - before;
 }
 
 // A line of /proc/self/status.
 double OwnMebibytes(const QString& field) {
     const QString status = ReadFile("/proc/self/status").value();
     return status.section(field + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+// What the process holds, less the freed pages that the allocator keeps for later.
+double HeldMebibytes() {
+    malloc_trim(0);
+    return OwnMebibytes("VmRSS");
 }
 
 class RealGame : public QProcess {
@@ -93,6 +97,26 @@ private:
     QByteArray _log;
 };
 
+// Taps the target, and counts the frames drawn until the window looks different. It must be still before, and what
+// changes must be what it shows, not the look of a pointer over it.
+int FramesUntilChange(Session& game, const drive::Word& target) {
+    constexpr int mostFrames = 60;
+    game.Run("advance 2");
+    const QList<drive::Seen> seen = game.Look();
+    const QPoint at = drive::Find(seen, target).value().area.center().toPoint();
+    const QImage before = game.Window().grabWindow();
+    game.Advance(kFrame);
+    if (game.Window().grabWindow() != before) throw Error("the window does not keep still before the tap");
+    game.TapAt(at);
+    for (int frames = 1; frames <= mostFrames; ++frames) {
+        game.Advance(kFrame);
+        if (game.Window().grabWindow() == before) continue;
+        if (game.Look() == seen) throw Error("a tap on " + target.AsWritten() + " changed only the look of the screen");
+        return frames;
+    }
+    throw Error("a tap on " + target.AsWritten() + " changed nothing on the screen");
+}
+
 void MeasureLeadStory() {
     Session game({});
     game.Run("tap billboard; tap play; read recommendationsBlock");
@@ -117,7 +141,9 @@ void MeasureReading() {
     const QTemporaryDir data;
     const QTemporaryDir content;
     WriteFileDurably(content.filePath("Scripts/moon_1.story"),
-                     "@background causeway time:0\n@char Idris time:0\nIdris: The tide is coming in.\n@stop\n");
+                     "@background causeway time:0\n@char Idris time:0\nIdris: The tide is coming in.\n"
+                     "Idris: The causeway will be under water by nine.\nIdris: We could still run for it.\n"
+                     "Idris: Or we could stay, and watch the lights come on.\nIdris: Your choice.\n@stop\n");
     {
         Session game({.dataDir = data.path(), .contentDirs = {content.path()}});
         const auto enter = [&] {
@@ -132,14 +158,23 @@ void MeasureReading() {
             });
         };
         PrintFigure("play pressed to first line", enter(), Bound::AtMost, 300, "ms");
+        std::vector<double> frames(kTapsOnLines);
+        std::ranges::generate(frames, [&] { return FramesUntilChange(game, {"continue"}); });
+        PrintFigure("frames from a tap on a line to its effect", std::ranges::max(frames), Bound::AtMost, 1, "frames");
         game.Run(kLeaveEpisode);
 
-        const double before = OwnMebibytes("VmRSS");
-        for (int trip = 0; trip < 50; ++trip) {
+        // The first trips fill the caches of pictures, glyphs, components and shaders, which then hold. The driver's
+        // own record of requests and log lines is dropped at every trip, since the game keeps neither.
+        const auto trip = [&] {
             enter();
             game.Run(kLeaveEpisode);
-        }
-        PrintFigure("memory added by 50 round trips", OwnMebibytes("VmRSS") - before, Bound::AtMost, 10, "MiB");
+            game.Stepped().Network().Forget();
+            game.Stepped().log.Clear();
+        };
+        for (int warmUp = 0; warmUp < kWarmUpTrips; ++warmUp) trip();
+        const double before = HeldMebibytes();
+        for (int trips = 0; trips < 50; ++trips) trip();
+        PrintFigure("memory added by 50 round trips", HeldMebibytes() - before, Bound::AtMost, 10, "MiB");
 
         enter();
         game.Run("advance 10");
@@ -200,7 +235,10 @@ void MeasureLargeCatalogue() {
     const auto scroll = [&](const QString& list) {
         for (int turn = 0; turn < 20; ++turn) {
             game.Run(Format("wheel {0} 0 {1}", list, turn < 10 ? -3 : 3));
-            for (int frame = 0; frame < 15; ++frame) frames.push_back(UiThreadMs([&] { game.Advance(1.0 / 60); }));
+            for (int frame = 0; frame < 15; ++frame) {
+                const double looking = game.LookingForPicturesMs();
+                frames.push_back(UiThreadMs([&] { game.Advance(kFrame); }) - (game.LookingForPicturesMs() - looking));
+            }
         }
     };
     scroll("discoverPage");

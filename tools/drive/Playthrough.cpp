@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <algorithm>
+#include <ctime>
 
 // For the leak checker: Qt's software renderer never frees the textures of a window's last frame.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
@@ -52,14 +53,26 @@ bool Playthrough::eventFilter(QObject* /*watched*/, QEvent* event) {
     return true;
 }
 
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 void Playthrough::Draw() {
+    const auto loading = [this] {
+        const double before = ThreadCpuMs();
+        const bool found = IsLoadingPictures(*_window);
+        _lookingForPicturesMs += ThreadCpuMs() - before;
+        return found;
+    };
     // A layout can start loading pictures, and a loaded picture can change the layout.
     const QDeadlineTimer deadline(std::chrono::seconds(30));
     for (bool loaded = true; loaded;) {
         QEvent frame(QEvent::UpdateRequest);
         static_cast<QObject&>(*_window).event(&frame);
         _stepped.clock.Settle();
-        for (loaded = false; IsLoadingPictures(*_window); loaded = true) {
+        for (loaded = false; loading(); loaded = true) {
             if (deadline.hasExpired()) throw Error("a picture never finished loading");
             QTest::qWait(1);
         }

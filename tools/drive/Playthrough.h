@@ -34,6 +34,9 @@ public:
     void SaveScreenshot(const QString& file);
     // The frames that the window asks for during a second in which nobody touches it.
     int CountIdleFrames();
+    // The time this thread has spent looking for pictures that are still loading, after each frame: the driver's own
+    // work, which a figure of the game's frames leaves out.
+    double LookingForPicturesMs() const { return _lookingForPicturesMs; }
 
     void Tap(const Word& target) { TapAt(Reach(target)); }
     void DoubleTap(const Word& target);
@@ -61,6 +64,10 @@ private:
     QSize _windowSize;
     std::unique_ptr<ui::GameWindow> _window;
     int _framesAskedFor = 0;
+    double _lookingForPicturesMs = 0;
 };
+
+// The processor time that the calling thread has used so far.
+double ThreadCpuMs();
 
 }  // namespace drive

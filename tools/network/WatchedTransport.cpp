@@ -18,7 +18,7 @@ void CloseLater(QPointer<cloud::Connection> stream) {
 }  // namespace
 
 Task<cloud::Response> WatchedTransport::Send(cloud::Request request) {
-    const qsizetype index = _calls.size();
+    const qsizetype number = _forgotten + _calls.size();
     _calls.append({request});
     ++_inFlight;
     emit OnSending();
@@ -32,7 +32,7 @@ Task<cloud::Response> WatchedTransport::Send(cloud::Request request) {
         response = co_await _inner.Send(request);
     }
     --_inFlight;
-    _calls[index].status = response.status;
+    if (number >= _forgotten) _calls[number - _forgotten].status = response.status;
     co_return response;
 }
 
@@ -52,6 +52,11 @@ std::unique_ptr<cloud::Connection> WatchedTransport::Open(cloud::Request request
         _streams.append(stream.get());
     }
     return stream;
+}
+
+void WatchedTransport::Forget() {
+    _forgotten += _calls.size();
+    _calls.clear();
 }
 
 void WatchedTransport::SetOffline(bool offline) {

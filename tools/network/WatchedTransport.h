@@ -30,6 +30,8 @@ public:
     // `Clock::Settle` waits for the real network by itself; this tells about the moment before.
     bool IsBusy() const { return _inFlight > 0; }
     const QList<Call>& Calls() const { return _calls; }
+    // Drops the calls so far, for a long run that would otherwise keep them all. Calls in flight are not counted again.
+    void Forget();
     int Count(const QString& pathPart) const;
     // A line a call: method, path, status. Queries, headers and bodies, where the secrets are, are left out.
     QStringList Describe() const;
@@ -56,5 +58,6 @@ private:
     int _inFlight = 0;
     QList<Failure> _failures;
     QList<Call> _calls;
+    qsizetype _forgotten = 0;
     QList<QPointer<cloud::Connection>> _streams;
 };

@@ -1,7 +1,8 @@
 import QtQuick
 import Vantorel.Ui
 
-// A row that scrolls sideways from edge to edge. It makes only the items in sight.
+// A row that scrolls sideways from edge to edge. It makes only the items in sight, and gives an item that leaves
+// the sight to the next that comes into it.
 ListView {
     id: rail
     orientation: ListView.Horizontal
@@ -9,6 +10,7 @@ ListView {
     rightMargin: Theme.margin
     spacing: Theme.space
     cacheBuffer: 0
+    reuseItems: true
     currentIndex: -1
     flickableDirection: Flickable.AutoFlickIfNeeded
 

@@ -10,7 +10,7 @@ Item {
     readonly property bool reminds: announces && presenter.canRemind
     readonly property real textRoom: 62
 
-    implicitHeight: cover.height + textRoom + (reminds ? remind.height : 0)
+    implicitHeight: cover.height + textRoom + (reminds ? Theme.touchTarget : 0)
 
     TileCover {
         id: cover
@@ -67,19 +67,22 @@ Item {
             }
         }
     }
-    SecondaryButton {
-        id: remind
-        objectName: "remindMe"
+    // Made only on the tiles of announced stories: the lists make and remake tiles as they scroll. A Loader refuses
+    // bound components, so the button reaches the look through its context.
+    Loader {
         y: cover.height + look.textRoom
         width: parent.width
-        height: Theme.touchTarget
-        topInset: Theme.spaceTiny
-        bottomInset: Theme.spaceTiny
-        horizontalPadding: Theme.spaceSmall
-        visible: look.reminds
-        iconName: "notifications_none"
-        text: Terms.tr("Auto/remind_me")
-        textSize: Theme.captionSize
-        onClicked: look.presenter.RemindMe()
+        active: look.reminds
+        sourceComponent: SecondaryButton {
+            objectName: "remindMe"
+            height: Theme.touchTarget
+            topInset: Theme.spaceTiny
+            bottomInset: Theme.spaceTiny
+            horizontalPadding: Theme.spaceSmall
+            iconName: "notifications_none"
+            text: Terms.tr("Auto/remind_me")
+            textSize: Theme.captionSize
+            onClicked: look.presenter.RemindMe() // qmllint disable unqualified
+        }
     }
 }

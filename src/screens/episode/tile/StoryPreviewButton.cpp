@@ -6,7 +6,7 @@
 #include "screens/episode/LikesFormat.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
-#include "services/backend/FirebaseDatabaseService.h"
+#include "services/backend/StoryLikes.h"
 #include "services/catalogue/CoverServices.h"
 #include "services/foundation/StringExtensions.h"
 #include "services/messages/RequestNotifications.h"
@@ -71,7 +71,7 @@ Task<> StoryPreviewButton::LoadCoverAsync(CancellationToken shown) {
 }
 
 Task<> StoryPreviewButton::LoadLikesAsync(CancellationToken shown) {
-    const qint64 likes = co_await novel::Get<FirebaseDatabaseService>().GetLikesForStory(_story.id);
+    const qint64 likes = co_await novel::Get<StoryLikes>().GetAsync(_story.id);
     if (shown.IsCancelled()) co_return;
     _likes = LikesFormat::MakeShorterLong(likes);
     emit changed();

@@ -80,6 +80,7 @@ Item {
         cellWidth: Math.floor((parent.width - 2 * Theme.margin + Theme.spaceLarge) / 2)
         cellHeight: Math.round(tileWidth * 1.45) + 62 + Theme.space
         cacheBuffer: 0
+        reuseItems: true
         currentIndex: -1
         clip: true
         model: view.page.stories

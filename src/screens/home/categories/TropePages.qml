@@ -49,6 +49,7 @@ Item {
             bottomMargin: Theme.spaceWide
             spacing: Theme.spaceLarge
             cacheBuffer: 0
+            reuseItems: true
             model: pages.navigation.selectedStories
             delegate: StoryTile {
                 required property int index

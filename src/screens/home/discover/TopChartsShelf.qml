@@ -36,6 +36,7 @@ Column {
             cellHeight: 108
             flow: GridView.FlowTopToBottom
             cacheBuffer: 0
+            reuseItems: true
             currentIndex: -1
             model: shelf.charts.items
             delegate: StoryTile {
