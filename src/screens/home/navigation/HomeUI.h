@@ -7,6 +7,7 @@
 #include "novel/uis/ManagedUI.h"
 #include "services/analytics/CommonEventsData.h"
 
+struct IGalleryTab;
 class MainMenuUI;
 namespace novel {
 class UIManager;
@@ -45,7 +46,7 @@ signals:
     void OnMenuButtonPressed(CommonEventsData::FromType tag);
 
 private:
-    novel::ManagedUI* Gallery() const;
+    IGalleryTab* Gallery() const;
     void OnDiscoverScrollPositionChanged();
     void OnMainMenuPageChanged(double page);
     void SetHomeScrollUpActive(bool active);
