@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "novel/uis/ManagedUI.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "services/analytics/CommonEventsData.h"
 
 struct IGalleryTab;
@@ -13,7 +14,7 @@ namespace novel {
 class UIManager;
 }
 
-class HomeUI : public novel::ManagedUI {
+class HomeUI : public novel::ManagedUI, public INavigationBar {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
