@@ -16,6 +16,8 @@ struct IMainMenuUI {
     virtual void TryShowNotEnoughPopup(bool force) = 0;
     // The next arrival at home opens this episode's screen.
     virtual void BackFromNovelQuitPopup(const Story& story, const EpisodePtr& episode) = 0;
+    // The managed UI's.
+    virtual void Hide() = 0;
 };
 
 // The home scene's navigation bar, which comes back when the episode screen closes. Its `Show` is the managed UI's.
