@@ -16,6 +16,20 @@ struct IMainMenuUI {
     virtual void TryShowNotEnoughPopup(bool force) = 0;
     // The next arrival at home opens this episode's screen.
     virtual void BackFromNovelQuitPopup(const Story& story, const EpisodePtr& episode) = 0;
+    // The managed UI's.
+    virtual void Hide() = 0;
+};
+
+// The home scene's navigation bar, which comes back when the episode screen closes. Its `Show` is the managed UI's.
+struct INavigationBar {
+    virtual ~INavigationBar() = default;
+    virtual void Show() = 0;
+};
+
+// The way out of an episode. Its `Hide` is the managed UI's.
+struct IExitPopup {
+    virtual ~IExitPopup() = default;
+    virtual void Hide() = 0;
 };
 
 struct IFinalStoryUI {

@@ -148,7 +148,7 @@ void EpisodeScreenUI::Show() {
 
 void EpisodeScreenUI::OnClickClose() {
     Hide();
-    if (auto* navigation = novel::Get<novel::UIManager>().GetUI("HomeUI")) navigation->Show();
+    if (auto* navigation = novel::FindUI<INavigationBar>()) navigation->Show();
     SendEvent(EpisodeScreenBackEvent);
 }
 

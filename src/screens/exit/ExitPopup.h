@@ -7,9 +7,10 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "services/player/ICustomSaves.h"
 
-class ExitPopup : public novel::ManagedUI {
+class ExitPopup : public novel::ManagedUI, public IExitPopup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -21,6 +22,8 @@ class ExitPopup : public novel::ManagedUI {
     Q_PROPERTY(QList<int> storyPreviews MEMBER _storyPreviews NOTIFY changed)
 public:
     ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player);
+
+    void Hide() override { ManagedUI::Hide(); }
 
     Q_INVOKABLE void Close();
     Q_INVOKABLE void Quit();

@@ -5,8 +5,9 @@
 #include "novel/uis/ManagedUI.h"
 #include "screens/gallery/GalleryEpisodeBlock.h"
 #include "screens/gallery/StorySelectionPopup.h"
+#include "screens/home/HomeLinks.h"
 
-class GalleryPopup : public novel::ManagedUI {
+class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")

@@ -3,10 +3,10 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "screens/episode/Translate.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/StoriesStateService.h"
-#include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/PlayerState.h"
 
@@ -90,7 +90,7 @@ void LoadingPanel::QuitFinalScreen(bool value) {
 
 void LoadingPanel::Show() {
     ManagedUI::Show();
-    if (auto* home = novel::Get<novel::UIManager>().GetUI(Constants::MainMenuUI)) home->Hide();
+    if (auto* home = novel::FindUI<IMainMenuUI>()) home->Hide();
 }
 
 void LoadingPanel::Hide() {

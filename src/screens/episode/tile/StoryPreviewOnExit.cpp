@@ -47,9 +47,9 @@ Task<> PerformAsync(QPointer<StoryPreviewOnExit> tile, Story story, EpisodePtr e
         if (tile) emit tile->backToHome();
         co_return;
     }
-    if (auto* leavePopup = novel::Get<novel::UIManager>().GetUI("ExitPopup"); leavePopup && leavePopup->Visible()) {
+    if (IsShowing<IExitPopup>()) {
         co_await saves.SaveAsync();
-        leavePopup->Hide();
+        if (auto* leavePopup = novel::FindUI<IExitPopup>()) leavePopup->Hide();
     }
     co_await (hasSlot ? starter.ResumeAsync(story, episode) : starter.StartAsync(story, episode));
 }

@@ -2,6 +2,7 @@
 
 #include "novel/uis/UIManager.h"
 #include "screens/episode/EpisodeScreenUI.h"
+#include "screens/home/HomeLinks.h"
 #include "screens/home/MainMenuUI.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/foundation/SceneNames.h"
@@ -72,8 +73,8 @@ void HomeUI::SetGalleryRewardReady(bool ready) {
     if (std::exchange(_galleryRewardReady, ready) != ready) emit changed();
 }
 
-novel::ManagedUI* HomeUI::Gallery() const {
-    return _uis.GetUI("GalleryPopup");
+IGalleryTab* HomeUI::Gallery() const {
+    return _uis.GetUI<IGalleryTab>();
 }
 
 void HomeUI::OnDiscoverScrollPositionChanged() {

@@ -5,14 +5,16 @@
 #include <QQmlEngine>
 
 #include "novel/uis/ManagedUI.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "services/analytics/CommonEventsData.h"
 
+struct IGalleryTab;
 class MainMenuUI;
 namespace novel {
 class UIManager;
 }
 
-class HomeUI : public novel::ManagedUI {
+class HomeUI : public novel::ManagedUI, public INavigationBar {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
@@ -45,7 +47,7 @@ signals:
     void OnMenuButtonPressed(CommonEventsData::FromType tag);
 
 private:
-    novel::ManagedUI* Gallery() const;
+    IGalleryTab* Gallery() const;
     void OnDiscoverScrollPositionChanged();
     void OnMainMenuPageChanged(double page);
     void SetHomeScrollUpActive(bool active);
