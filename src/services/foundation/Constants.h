@@ -84,6 +84,7 @@ inline constexpr auto UnlimitedFpsEnabled = "UnlimitedFpsEnabled";
 // Managed UIs.
 inline constexpr auto MainTopMenu = "InGameHeader";
 inline constexpr auto ContinueInputUI = "ContinueInputUI";
+inline constexpr auto MainMenuUI = "MainMenuUI";
 
 // Local notifications and the data of push messages.
 inline constexpr auto ReEngagementPush1Key = "re_engagement_push_1";
