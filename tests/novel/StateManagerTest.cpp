@@ -57,6 +57,39 @@ TEST_F(StateManagerTest, RollbackReturnsToChoicesAndLeavesGlobalsAlone) {
     EXPECT_FALSE(Await(State().RollbackAsync()));
 }
 
+// Many stops, each adding a variable and rewriting one, so that every rollback point and every slot holds a story
+// with another set of variables.
+TEST_F(StateManagerTest, EachRollbackPointAndSlotHoldsTheVariablesOfItsStop) {
+    constexpr int kStops = 80;
+    QStringList lines;
+    for (int stop = 0; stop < kStops; ++stop) lines << Format("@set v{0} = {0}; n = {0}|@stop", stop);
+    Play(lines.join('|'));
+    const auto expectStop = [&](int stop) {
+        EXPECT_EQ(Vars().GetVariableValue("n"), QString::number(stop));
+        for (int other = 0; other < kStops; ++other) {
+            EXPECT_EQ(Vars().FindVariable(Format("v{0}", other)),
+                      other <= stop ? std::optional(QString::number(other)) : std::nullopt)
+                << "v" << other << " at stop " << stop;
+        }
+    };
+    for (int stop = 0; stop < kStops - 1; ++stop) {
+        Await(State().SaveGameAsync(QString::number(stop)));
+        State().AllowPlayerRollback();
+        Player().Continue();
+    }
+    expectStop(kStops - 1);
+    // The latest points are kept; each rollback goes one further back.
+    for (int stop = kStops - 2; stop > kStops - 20; --stop) {
+        ASSERT_TRUE(Await(State().RollbackAsync()));
+        expectStop(stop);
+    }
+    for (const int stop : {0, 33, kStops / 2, kStops - 2}) {
+        Restart();
+        Await(State().LoadGameAsync(QString::number(stop)));
+        expectStop(stop);
+    }
+}
+
 TEST_F(StateManagerTest, AResetKeepsNamedServicesAndWhatWasShownAfterItBegan) {
     uis.Add<Panel>({"Before"});
     uis.Add<Panel>({"After"});

@@ -6,38 +6,78 @@ namespace {
 const QString kLocalRecord = "Variables.GameState";
 const QString kGlobalRecord = "Variables.GlobalState";
 
+// The story's variables as a snapshot holds them. A slot holds them as one map.
+struct LocalVariables {
+    std::shared_ptr<const Variables> base;
+    Variables changes;
+
+    Variables Merged() const {
+        Variables all = base ? *base : Variables();
+        all.insert(changes);
+        return all;
+    }
+};
+
+std::optional<QString> Find(const Variables& variables, const QString& name) {
+    const auto found = variables.find(name);
+    return found == variables.end() ? std::nullopt : std::optional(*found);
+}
+
 }  // namespace
+}  // namespace novel
+
+template <>
+struct JsonCodec<novel::LocalVariables> {
+    static void Read(const JsonIn& in, novel::LocalVariables& variables) {
+        novel::Variables all;
+        ReadJson(in, all);
+        variables = {std::make_shared<const novel::Variables>(std::move(all)), {}};
+    }
+    static void Write(JsonOut out, const novel::LocalVariables& variables) { WriteJson(out, variables.Merged()); }
+};
+
+namespace novel {
 
 VariableManager::VariableManager(const VariablesConfiguration& configuration)
-    : _configuration(configuration), _local(WithPredefined({}, false)), _global(WithPredefined({}, true)) {}
+    : _configuration(configuration), _global(WithPredefined({}, true)) {
+    SetLocal({});
+}
 
 std::optional<Variables> VariableManager::GlobalVariablesOf(const StateMap& globalState) {
     return globalState.Get<Variables>(kGlobalRecord);
 }
 
 std::optional<QString> VariableManager::FindVariable(const QString& name) const {
-    const Variables& holder = HolderOf(name);
-    const auto found = holder.find(name);
-    return found == holder.end() ? std::nullopt : std::optional(*found);
+    if (IsGlobal(name)) return Find(_global, name);
+    if (auto changed = Find(_localChanges, name)) return changed;
+    return Find(*_localBase, name);
 }
 
 void VariableManager::SetVariableValue(const QString& name, const QString& value) {
     const VariableUpdate update{name, value, FindVariable(name)};
     if (update.initialValue == value) return;
-    (IsGlobal(name) ? _global : _local).insert(name, value);
+    if (IsGlobal(name)) {
+        _global.insert(name, value);
+    } else {
+        _localChanges.insert(name, value);
+        // Each snapshot copies the changes once, so they are kept few beside the base.
+        if (_localChanges.size() > 32 + _localBase->size() / 8)
+            SetLocal(LocalVariables{_localBase, _localChanges}.Merged());
+    }
     emit OnVariableUpdated(update);
 }
 
 void VariableManager::ResetService() {
-    _local = WithPredefined({}, false);
+    SetLocal({});
 }
 
 void VariableManager::SaveServiceState(StateMap& state) const {
-    state.Set(kLocalRecord, _local);
+    state.Set(kLocalRecord, LocalVariables{_localBase, _localChanges});
 }
 
 Task<> VariableManager::LoadServiceStateAsync(StateMap state) {
-    _local = WithPredefined(state.Get<Variables>(kLocalRecord).value_or(Variables()), false);
+    const auto loaded = state.Get<LocalVariables>(kLocalRecord);
+    SetLocal(loaded ? loaded->Merged() : Variables());
     co_return;
 }
 
@@ -47,6 +87,11 @@ void VariableManager::SaveGlobalState(StateMap& state) const {
 
 void VariableManager::LoadGlobalState(const StateMap& state) {
     _global = WithPredefined(GlobalVariablesOf(state).value_or(Variables()), true);
+}
+
+void VariableManager::SetLocal(Variables variables) {
+    _localBase = std::make_shared<const Variables>(WithPredefined(std::move(variables), false));
+    _localChanges.clear();
 }
 
 Variables VariableManager::WithPredefined(Variables variables, bool global) const {

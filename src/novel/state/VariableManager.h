@@ -34,10 +34,10 @@ public:
     // The global variables of a global save that is not applied; nothing when it has no record of them.
     static std::optional<Variables> GlobalVariablesOf(const StateMap& globalState);
 
-    bool VariableExists(const QString& name) const { return HolderOf(name).contains(name); }
+    bool VariableExists(const QString& name) const { return FindVariable(name).has_value(); }
     std::optional<QString> FindVariable(const QString& name) const;
     // Empty for an absent variable.
-    QString GetVariableValue(const QString& name) const { return HolderOf(name).value(name); }
+    QString GetVariableValue(const QString& name) const { return FindVariable(name).value_or(QString()); }
     void SetVariableValue(const QString& name, const QString& value);
 
     void ResetService() override;
@@ -51,11 +51,15 @@ signals:
     void OnVariableUpdated(const novel::VariableUpdate& update);
 
 private:
-    const Variables& HolderOf(const QString& name) const { return IsGlobal(name) ? _global : _local; }
     Variables WithPredefined(Variables variables, bool global) const;
+    void SetLocal(Variables variables);
 
     const VariablesConfiguration& _configuration;
-    Variables _local;
+    // A snapshot is taken at every stop of the story, and shares the story's variables. So that a write after it does
+    // not copy them all, they are a base that is never written plus the few written since; the base takes those in
+    // once they grow many.
+    std::shared_ptr<const Variables> _localBase;
+    Variables _localChanges;
     Variables _global;
 };
 
