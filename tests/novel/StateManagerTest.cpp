@@ -61,11 +61,17 @@ TEST_F(StateManagerTest, RollbackReturnsToChoicesAndLeavesGlobalsAlone) {
 // with another set of variables.
 TEST_F(StateManagerTest, EachRollbackPointAndSlotHoldsTheVariablesOfItsStop) {
     constexpr int kStops = 80;
+    constexpr int kCross = 50;
+    const auto withMood = [&] { engine->Configuration<VariablesConfiguration>().predefined = {{"mood", "calm"}}; };
+    Restart(withMood);
     QStringList lines;
-    for (int stop = 0; stop < kStops; ++stop) lines << Format("@set v{0} = {0}; n = {0}|@stop", stop);
+    for (int stop = 0; stop < kStops; ++stop) {
+        lines << Format("@set v{0} = {0}; n = {0}", stop) << (stop == kCross ? "@set mood = \"cross\"" : "") << "@stop";
+    }
     Play(lines.join('|'));
     const auto expectStop = [&](int stop) {
         EXPECT_EQ(Vars().GetVariableValue("n"), QString::number(stop));
+        EXPECT_EQ(Vars().GetVariableValue("mood"), stop < kCross ? "calm" : "cross") << "at stop " << stop;
         for (int other = 0; other < kStops; ++other) {
             EXPECT_EQ(Vars().FindVariable(Format("v{0}", other)),
                       other <= stop ? std::optional(QString::number(other)) : std::nullopt)
@@ -83,8 +89,8 @@ TEST_F(StateManagerTest, EachRollbackPointAndSlotHoldsTheVariablesOfItsStop) {
         ASSERT_TRUE(Await(State().RollbackAsync()));
         expectStop(stop);
     }
-    for (const int stop : {0, 33, kStops / 2, kStops - 2}) {
-        Restart();
+    for (const int stop : {0, 33, kCross, kStops - 2}) {
+        Restart(withMood);
         Await(State().LoadGameAsync(QString::number(stop)));
         expectStop(stop);
     }

@@ -40,7 +40,7 @@ namespace novel {
 
 VariableManager::VariableManager(const VariablesConfiguration& configuration)
     : _configuration(configuration), _global(WithPredefined({}, true)) {
-    SetLocal({});
+    SetLocal(nullptr);
 }
 
 std::optional<Variables> VariableManager::GlobalVariablesOf(const StateMap& globalState) {
@@ -62,13 +62,13 @@ void VariableManager::SetVariableValue(const QString& name, const QString& value
         _localChanges.insert(name, value);
         // Each snapshot copies the changes once, so they are kept few beside the base.
         if (_localChanges.size() > 32 + _localBase->size() / 8)
-            SetLocal(LocalVariables{_localBase, _localChanges}.Merged());
+            SetLocal(std::make_shared<const Variables>(LocalVariables{_localBase, _localChanges}.Merged()));
     }
     emit OnVariableUpdated(update);
 }
 
 void VariableManager::ResetService() {
-    SetLocal({});
+    SetLocal(nullptr);
 }
 
 void VariableManager::SaveServiceState(StateMap& state) const {
@@ -76,8 +76,8 @@ void VariableManager::SaveServiceState(StateMap& state) const {
 }
 
 Task<> VariableManager::LoadServiceStateAsync(StateMap state) {
-    const auto loaded = state.Get<LocalVariables>(kLocalRecord);
-    SetLocal(loaded ? loaded->Merged() : Variables());
+    auto loaded = state.Get<LocalVariables>(kLocalRecord).value_or(LocalVariables());
+    SetLocal(std::move(loaded.base), std::move(loaded.changes));
     co_return;
 }
 
@@ -89,9 +89,12 @@ void VariableManager::LoadGlobalState(const StateMap& state) {
     _global = WithPredefined(GlobalVariablesOf(state).value_or(Variables()), true);
 }
 
-void VariableManager::SetLocal(Variables variables) {
-    _localBase = std::make_shared<const Variables>(WithPredefined(std::move(variables), false));
-    _localChanges.clear();
+void VariableManager::SetLocal(std::shared_ptr<const Variables> base, Variables changes) {
+    _localBase = base ? std::move(base) : std::make_shared<const Variables>();
+    for (const auto& [name, value] : _configuration.predefined.asKeyValueRange()) {
+        if (!IsGlobal(name) && !_localBase->contains(name) && !changes.contains(name)) changes.insert(name, value);
+    }
+    _localChanges = std::move(changes);
 }
 
 Variables VariableManager::WithPredefined(Variables variables, bool global) const {

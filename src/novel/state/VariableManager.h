@@ -52,7 +52,8 @@ signals:
 
 private:
     Variables WithPredefined(Variables variables, bool global) const;
-    void SetLocal(Variables variables);
+    // Adds the predefined values of the variables that neither holds.
+    void SetLocal(std::shared_ptr<const Variables> base, Variables changes = {});
 
     const VariablesConfiguration& _configuration;
     // A snapshot is taken at every stop of the story, and shares the story's variables. So that a write after it does
