@@ -84,6 +84,11 @@ TEST_F(StateManagerTest, EachRollbackPointAndSlotHoldsTheVariablesOfItsStop) {
         Player().Continue();
     }
     expectStop(kStops - 1);
+    // A slot holds them as one map, by name.
+    Variables all{{"mood", "cross"}};
+    for (int stop = 0; stop < kStops; ++stop) all.insert(Format("v{0}", stop), QString::number(stop));
+    all.insert("n", QString::number(kStops - 1));
+    EXPECT_EQ(ParseJson(State().CaptureState().Serialize())["Variables.GameState"].dump(), ToJson(all).dump());
     // The latest points are kept; each rollback goes one further back.
     for (int stop = kStops - 2; stop > kStops - 20; --stop) {
         ASSERT_TRUE(Await(State().RollbackAsync()));

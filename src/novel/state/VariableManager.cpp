@@ -33,7 +33,22 @@ struct JsonCodec<novel::LocalVariables> {
         ReadJson(in, all);
         variables = {std::make_shared<const novel::Variables>(std::move(all)), {}};
     }
-    static void Write(JsonOut out, const novel::LocalVariables& variables) { WriteJson(out, variables.Merged()); }
+    // As the one map would be written: by name, a changed value in place of the base's.
+    static void Write(JsonOut out, const novel::LocalVariables& variables) {
+        const novel::Variables none;
+        const novel::Variables& base = variables.base ? *variables.base : none;
+        const novel::Variables& changes = variables.changes;
+        out.SetObject();
+        auto fromBase = base.begin();
+        for (auto changed = changes.begin();; ++changed) {
+            for (; fromBase != base.end() && (changed == changes.end() || fromBase.key() < changed.key()); ++fromBase) {
+                WriteJson(out.AddMember(fromBase.key().toStdString()), fromBase.value());
+            }
+            if (changed == changes.end()) break;
+            if (fromBase != base.end() && fromBase.key() == changed.key()) ++fromBase;
+            WriteJson(out.AddMember(changed.key().toStdString()), changed.value());
+        }
+    }
 };
 
 namespace novel {
