@@ -30,6 +30,7 @@ int RunProgram(int argc, char** argv, const std::function<int()>& body) {
     ui::GameWindow::PrepareProcess();
     qInstallMessageHandler(PrintOnlyFatal);
     const QGuiApplication application(argc, argv);
+    ui::GameWindow::ChooseRenderer();
     qInstallMessageHandler(LogQtMessage);
     try {
         return body();

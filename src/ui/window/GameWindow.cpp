@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QScreen>
 
@@ -40,6 +43,19 @@ QSize FirstSize(const QScreen& screen) {
     return Viewport::kDesignSize.scaled(room.boundedTo(Viewport::kDesignSize * 1.25), Qt::KeepAspectRatio);
 }
 
+// Whether OpenGL cannot be had, or would be drawn by the processor.
+bool OpenGLIsSoftware() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return true;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer = QByteArray(name).toLower();
+    context.doneCurrent();
+    return renderer.isEmpty() || renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
+           renderer.contains("software");
+}
+
 }  // namespace
 
 void GameWindow::PrepareProcess() {
@@ -51,6 +67,12 @@ void GameWindow::PrepareProcess() {
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     // The default media backend shows no video without a sound server.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+void GameWindow::ChooseRenderer() {
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
+    if (QGuiApplication::platformName() == "offscreen") return;  // Qt draws in software there already
+    if (OpenGLIsSoftware()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 GameWindow::GameWindow(device::Device& device, novel::Engine& engine, Overlays& overlays)

@@ -25,6 +25,11 @@ class GameWindow : public QQuickWindow {
 public:
     // Chooses how Qt draws and plays. To be called before the QGuiApplication is made.
     static void PrepareProcess();
+    // Where OpenGL is drawn by the processor itself, as on a virtual display or without a graphics card, chooses Qt's
+    // software renderer: it repaints only what changed, where the rasteriser redraws the whole window at every frame
+    // on every core, and keeps records of its own that grow. A renderer named in Qt's environment is kept. To be called
+    // once the QGuiApplication is made, before the first window.
+    static void ChooseRenderer();
 
     GameWindow(device::Device& device, novel::Engine& engine, Overlays& overlays);
     ~GameWindow() override;
