@@ -87,13 +87,20 @@ public:
         }
     }
 
+    // The share of a core, in percent, that the game uses while the caller waits that long.
+    double ProcessorUse(int seconds) const {
+        const double before = CpuSeconds();
+        QThread::sleep(seconds);
+        return 100 * (CpuSeconds() - before) / seconds;
+    }
+
+private:
     double CpuSeconds() const {
         const QString stat = ReadFile(Format("/proc/{0}/stat", processId())).value();
         const QStringList fields = stat.section(") ", 1).split(' ');
         return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
     }
 
-private:
     QByteArray _log;
 };
 
@@ -135,6 +142,13 @@ void MeasureStart() {
     PrintFigure("process start to first frame", msUntil("shows the scene Start"), Bound::AtMost, 500, "ms");
     PrintFigure("later launch to home, less fixed waits", msUntil("start_loading_timer") - kFixedStartWaitsMs,
                 Bound::AtMost, 700, "ms");
+
+    // On home only the billboard moves: it turns every few seconds.
+    constexpr int kHomeSeconds = 60;
+    RealGame game({"--data-dir", data.path()});
+    game.AwaitLog("start_loading_timer");
+    QThread::sleep(5);  // until home has come to rest
+    PrintFigure("processor use on home, over a minute", game.ProcessorUse(kHomeSeconds), Bound::AtMost, 15, "%");
 }
 
 void MeasureReading() {
@@ -174,7 +188,9 @@ void MeasureReading() {
         for (int warmUp = 0; warmUp < kWarmUpTrips; ++warmUp) trip();
         const double before = HeldMebibytes();
         for (int trips = 0; trips < 50; ++trips) trip();
-        PrintFigure("memory added by 50 round trips", HeldMebibytes() - before, Bound::AtMost, 10, "MiB");
+        PrintFigure("memory added by 50 round trips", HeldMebibytes() - before, Bound::AtMost, 5, "MiB");
+        for (int trips = 50; trips < 200; ++trips) trip();
+        PrintFigure("memory added by 200 round trips", HeldMebibytes() - before, Bound::AtMost, 5, "MiB");
 
         enter();
         game.Run("advance 10");
@@ -195,12 +211,10 @@ void MeasureReading() {
     RealGame game({"--data-dir", data.path(), "--content", content.path()});
     game.AwaitLog("start_loading_timer");
     QThread::sleep(25);  // until the navigation tip has come, and has come to rest
-    const double before = game.CpuSeconds();
-    QThread::sleep(kIdleSeconds);
-    const double used = game.CpuSeconds() - before;
+    const double used = game.ProcessorUse(kIdleSeconds);
     game.terminate();
     game.AwaitLog("story_dropout");  // it really was inside the story
-    PrintFigure("processor use on a line", 100 * used / kIdleSeconds, Bound::AtMost, 1, "%");
+    PrintFigure("processor use on a line", used, Bound::AtMost, 1, "%");
 }
 
 // The built-in catalogue, with its stories repeated under new ids.
