@@ -32,7 +32,7 @@ protected:
     bool CheckBalance(const ChoiceOffer& offer) const;
     // Ask `CheckBalance` first.
     void Pay(const ChoiceOffer& offer) { offer.Pay(_wallet); }
-    const Wallet& Balances() const { return _wallet; }
+    const Wallet& TheWallet() const { return _wallet; }
     // After any choice with a price, also one that was bought before.
     static void SaveAndUpload();
 

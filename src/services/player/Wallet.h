@@ -31,6 +31,7 @@ struct VariableUpdate;
 struct Price {
     CurrencyType currency = CurrencyType::None;
     int amount = 0;
+    bool operator==(const Price&) const = default;
 };
 
 // Why a balance grows. Its name is what the log says.
@@ -41,6 +42,7 @@ struct BalanceChange {
     CurrencyType currency = CurrencyType::None;
     int before = 0;
     int after = 0;
+    bool operator==(const BalanceChange&) const = default;
 };
 
 class Wallet : public novel::Service {

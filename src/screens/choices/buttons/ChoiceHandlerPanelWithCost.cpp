@@ -150,7 +150,7 @@ bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
     const ChoiceOffer offer = button.Offer();
     if (offer.HasPrice()) {
         Log::Info(Format("Player amount: {0}, cost amount: {1}, variable name: {2}",
-                         Balances().Balance(offer.Data().CostType), offer.Data().CostAmount, offer.ChoiceId()));
+                         TheWallet().Balance(offer.Data().CostType), offer.Data().CostAmount, offer.ChoiceId()));
     }
     if (!CheckBalance(offer)) return false;
 
