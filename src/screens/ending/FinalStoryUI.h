@@ -15,6 +15,7 @@
 class EpisodeStarter;
 class ICustomSaves;
 class StoriesStateService;
+class Wallet;
 namespace novel {
 class StateManager;
 }
@@ -44,7 +45,7 @@ public:
     static constexpr int OpenStoryPrice = 0;
 
     FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state, novel::UIManager& uis,
-                 StoriesStateService& stories, GalleryService& gallery, PlayerProfileService& profile);
+                 StoriesStateService& stories, GalleryService& gallery, PlayerProfileService& profile, Wallet& wallet);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -85,7 +86,8 @@ private:
     Task<> LoadCoverAsync();
 
     bool CanAct() const;
-    bool TryCharge(int keys, int reportedCost);
+    // Has the not-enough popup tell of `reportedCost` keys when the balance is short.
+    bool TryCharge(int keys, int reportedCost, const std::function<void()>& purchase = {});
     int RestartPriceOf(int episodeId) const;
     Task<> UnlockNewEpisodeAsync();
     Task<> RestartCompletedNovelAsync();
@@ -93,6 +95,7 @@ private:
     Task<> CloseAsync();
 
     EpisodeStarter& _starter;
+    Wallet& _wallet;
     ICustomSaves& _saves;
     novel::StateManager& _state;
     novel::UIManager& _uis;
