@@ -49,12 +49,12 @@ void PrintText::AddLineTo(TextPrinter& printer) const {
 
     const bool makesDefault = MakeDefault.Or(true);
     if (makesDefault) printers.SetDefaultPrinterId(printer.Id());
+    printer.Panel().AddLine(line, reset);
     if (!printer.Visible()) {
         const double fade = FadeTime.Or(printers.DefaultDuration());
         if (makesDefault) HideOtherPrinters(printers, printer, fade);
         printer.ChangeVisibilityAsync(true, fade);
     }
-    printer.Panel().AddLine(line, reset);
 }
 
 Task<> PrintText::DressAndVoiceAsync() const {
@@ -95,6 +95,8 @@ Task<> ModifyTextPrinter::ExecuteAsync(CommandContext context) {
         }
         HideOtherPrinters(printers, printer, seconds);
     }
+    // A hidden box of one line at a time still holds a line of an earlier scene: its next line brings it back.
+    if (!printer.Visible() && printer.Metadata().AutoReset) co_return;
     co_await WithCancellation(printer.ChangeVisibilityAsync(true, seconds), context.token);
 }
 
