@@ -1,9 +1,9 @@
 #include "screens/ending/StoryFinalArtItem.h"
 
 #include "novel/uis/UIManager.h"
-#include "screens/episode/ConfirmationUI.h"
-#include "screens/episode/Translate.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/Translate.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
 #include "services/player/ICustomSaves.h"

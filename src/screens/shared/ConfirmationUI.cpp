@@ -1,4 +1,4 @@
-#include "screens/episode/ConfirmationUI.h"
+#include "screens/shared/ConfirmationUI.h"
 
 #include "screens/currency/CurrencyIcon.h"
 

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "novel/uis/ConfirmationPanel.h"
+#include "services/analytics/AnalyticsLinks.h"
 #include "services/foundation/CurrencyType.h"
 
-class ConfirmationUI : public novel::ConfirmationPanel {
+class ConfirmationUI : public novel::ConfirmationPanel, public IConfirmationDialog {
     Q_OBJECT
 public:
     // Confirming leaves the dialog open: `onConfirm` hides it when it has succeeded.

@@ -1,8 +1,8 @@
-#include "screens/episode/tile/StoryTexts.h"
+#include "screens/shared/tile/StoryTexts.h"
 
 #include "../../services/ServicesTest.h"
-#include "screens/episode/LikesFormat.h"
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/stats/StatHolder.h"
+#include "screens/shared/tile/LikesFormat.h"
 #include "services/player/GlobalValues.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "screens/episode/launch/EpisodeLoader.h"
 
 #include "core/Log.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -40,14 +40,10 @@ bool TryBuyEpisode(const Story& story, int episodeId) {
     return true;
 }
 
-QString ScreenOfPress() {
-    if (IsShowing<StatsUI>()) return "hubpower";
-    return IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
-}
-
 }  // namespace
 
-EpisodeLoader::EpisodeLoader(EpisodeStarter& starter) : _starter(starter) {
+EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, const novel::Navigator& navigator)
+    : _starter(starter), _navigator(navigator) {
     connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
 }
 
@@ -58,6 +54,11 @@ void EpisodeLoader::Init(const Story& story, const EpisodePtr& episode) {
 
 Flow::Guard EpisodeLoader::TryBeginPress() {
     return _selectedEpisode && !_starter.IsLaunching() ? _press.TryEnter() : nullptr;
+}
+
+QString EpisodeLoader::ScreenOfPress() const {
+    if (_navigator.IsShowing<StatsUI>()) return "hubpower";
+    return _navigator.IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
 }
 
 Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
@@ -96,12 +97,12 @@ Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
     }
     parameters.Set(FromProp, from);
     TitleAnalytics::SendEvent(EpisodePlayPressedEvent, story.id, parameters);
-    if (auto* stats = novel::FindUI<StatsUI>()) stats->Hide();
+    _navigator.Hide<StatsUI>();
 }
 
 Task<> EpisodeLoader::AskAndRestartAsync(Story story, EpisodePtr episode) {
     const auto press = TryBeginPress();
-    auto* dialog = novel::FindUI<RestartConfirmationPanel>();
+    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
     if (!press || !dialog || story.isComingSoon) co_return;
 
     const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);

@@ -4,15 +4,18 @@
 
 #include "core/Flow.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/launch/TitleStartStoryButton.h"
+#include "screens/shared/play/TitleStartStoryButton.h"
 #include "services/catalogue/Story.h"
 
 class EpisodeStarter;
+namespace novel {
+class Navigator;
+}
 
 class EpisodeLoader : public QObject {
     Q_OBJECT
 public:
-    explicit EpisodeLoader(EpisodeStarter& starter);
+    EpisodeLoader(EpisodeStarter& starter, const novel::Navigator& navigator);
 
     void Init(const Story& story, const EpisodePtr& episode);
     TitleStartStoryButton* StartButton() { return &_startButton; }
@@ -28,12 +31,14 @@ signals:
 
 private:
     Flow::Guard TryBeginPress();
+    QString ScreenOfPress() const;
     Task<> PlayAsync(Story story, EpisodePtr episode);
     Task<> AskAndRestartAsync(Story story, EpisodePtr episode);
     void Restart(const Story& story, const EpisodePtr& episode, int price, RestartType kind);
     Task<> RestartStoryAsync(Story story);
 
     EpisodeStarter& _starter;
+    const novel::Navigator& _navigator;
     TitleStartStoryButton _startButton;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;

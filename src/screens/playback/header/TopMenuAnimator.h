@@ -10,7 +10,8 @@
 
 namespace novel {
 class ChoiceHandlerManager;
-}
+class Navigator;
+}  // namespace novel
 
 class TopMenuAnimator : public QObject {
     Q_OBJECT
@@ -22,8 +23,11 @@ class TopMenuAnimator : public QObject {
     // 0 when the parts are to be in place at once.
     Q_PROPERTY(double slideSeconds MEMBER _slideSeconds NOTIFY slideSecondsChanged)
 public:
-    using QObject::QObject;
+    TopMenuAnimator(novel::ChoiceHandlerManager& choices, novel::VariableManager& variables,
+                    const novel::Navigator& navigator, QObject* parent)
+        : QObject(parent), _choices(choices), _variables(variables), _navigator(navigator) {}
 
+    // Once the loading screen exists.
     void Start();
     Q_INVOKABLE void OnTapArea();
 
@@ -39,6 +43,9 @@ private:
     void Open(bool& part, double slideSeconds);
     Task<> HideAfter(double seconds, bool* part);
 
+    novel::ChoiceHandlerManager& _choices;
+    novel::VariableManager& _variables;
+    const novel::Navigator& _navigator;
     QList<QMetaObject::Connection> _watchedPanels;
     bool _menuOpen = true;
     bool _diamondsOpen = true;

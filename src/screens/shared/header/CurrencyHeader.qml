@@ -1,7 +1,7 @@
 import QtQuick
 import Vantorel.Ui
 import Vantorel.Currency
-import Vantorel.Episode
+import Vantorel.Shared
 
 // The player's diamonds and keys, for the top bar of a screen.
 Item {

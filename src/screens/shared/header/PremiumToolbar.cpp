@@ -1,4 +1,4 @@
-#include "screens/episode/header/PremiumToolbar.h"
+#include "screens/shared/header/PremiumToolbar.h"
 
 #include "novel/Engine.h"
 #include "services/account/PlayFabDataService.h"

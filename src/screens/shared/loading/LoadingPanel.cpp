@@ -1,10 +1,10 @@
-#include "screens/episode/loading/LoadingPanel.h"
+#include "screens/shared/loading/LoadingPanel.h"
 
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
-#include "novel/uis/UIManager.h"
-#include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/Translate.h"
+#include "novel/uis/Navigator.h"
+#include "screens/shared/SharedLinks.h"
+#include "screens/shared/Translate.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/SceneNames.h"
@@ -24,11 +24,12 @@ bool OpensDirectly() {
 }  // namespace
 
 LoadingPanel::LoadingPanel(novel::StateManager& state, novel::ScriptPlayer& player, StoriesStateService& stories,
-                           AnimatedCoversService& animatedCovers)
+                           AnimatedCoversService& animatedCovers, const novel::Navigator& navigator)
     : ManagedUI(
           {.layer = novel::UILayer::Loading, .role = novel::StoryRole::Independent, .fadeTime = 0, .modal = true}),
       _stories(stories),
-      _animatedCovers(animatedCovers) {
+      _animatedCovers(animatedCovers),
+      _navigator(navigator) {
     connect(&state, &novel::StateManager::OnGameLoadStarted, this, &LoadingPanel::Show);
     connect(&state, &novel::StateManager::OnGameLoadFinished, this, &LoadingPanel::Hide);
     connect(&state, &novel::StateManager::OnResetStarted, this, &LoadingPanel::Show);
@@ -90,7 +91,7 @@ void LoadingPanel::QuitFinalScreen(bool value) {
 
 void LoadingPanel::Show() {
     ManagedUI::Show();
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->Hide();
+    _navigator.Hide<IHomeScreen>();
 }
 
 void LoadingPanel::Hide() {

@@ -12,6 +12,7 @@
 class AnimatedCoversService;
 class StoriesStateService;
 namespace novel {
+class Navigator;
 class ScriptPlayer;
 class StateManager;
 }  // namespace novel
@@ -31,7 +32,7 @@ class LoadingPanel : public novel::ManagedUI, public ILoadingPanel {
     Q_PROPERTY(bool leavingEndScreen MEMBER _leavingEndScreen NOTIFY changed)
 public:
     LoadingPanel(novel::StateManager& state, novel::ScriptPlayer& player, StoriesStateService& stories,
-                 AnimatedCoversService& animatedCovers);
+                 AnimatedCoversService& animatedCovers, const novel::Navigator& navigator);
 
     Task<> TrySetBackground(int storyId) override;
     // Those of the story last given to `TrySetBackground`. They take turns while the panel shows.
@@ -39,6 +40,7 @@ public:
     // The quieter look for the way back from the end screen. It lasts until the panel has hidden.
     void QuitFinalScreen(bool value);
 
+    // Hides the home screen.
     void Show() override;
     void Hide() override;
     // A hide begins after a short wait, and a show during that wait calls it off.
@@ -60,6 +62,7 @@ private:
 
     StoriesStateService& _stories;
     AnimatedCoversService& _animatedCovers;
+    const novel::Navigator& _navigator;
     int _storyId = 0;
     CancellationSource _backgroundLoad;
     CancellationSource _visibilityChange;

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantorel.Episode
+import Vantorel.Shared
 
 // The animated cover "Motes": specks that drift over the still cover, such as stardust or snow.
 // Its values are `color`, `count`, `seconds` for the way across the screen, and `falling`.

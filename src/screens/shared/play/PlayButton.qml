@@ -1,6 +1,6 @@
 import QtQuick
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // Starts or resumes the episode of the episode screen. Hidden without a `button`.
 PrimaryButton {

@@ -1,4 +1,4 @@
-#include "screens/episode/launch/TitleStartStoryButton.h"
+#include "screens/shared/play/TitleStartStoryButton.h"
 
 void TitleStartStoryButton::Wait() {
     _state = State::Waiting;

@@ -1,8 +1,8 @@
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/stats/StatHolder.h"
 
 #include "core/Text.h"
 #include "novel/Engine.h"
-#include "screens/episode/Translate.h"
+#include "screens/shared/Translate.h"
 #include "services/player/GlobalValues.h"
 
 StatHolder StatHolder::Initialize(const StatIncreaseDataItem& stat, const EpisodePtr& part) {

@@ -1,6 +1,6 @@
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/stats/StatsUI.h"
 
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/stats/StatHolder.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/foundation/StringExtensions.h"

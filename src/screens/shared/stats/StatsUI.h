@@ -5,7 +5,7 @@
 
 #include "core/Timer.h"
 #include "novel/uis/ManagedUI.h"
-#include "screens/episode/launch/TitleStartStoryButton.h"
+#include "screens/shared/play/TitleStartStoryButton.h"
 #include "services/catalogue/Story.h"
 
 class NovelsStatsService;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 Popup {
     id: view

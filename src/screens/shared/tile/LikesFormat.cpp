@@ -1,4 +1,4 @@
-#include "screens/episode/LikesFormat.h"
+#include "screens/shared/tile/LikesFormat.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // An upright cover with its badges, over the title and one line about the story.
 Item {

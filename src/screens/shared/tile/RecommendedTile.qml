@@ -1,5 +1,5 @@
 import QtQuick
-import Vantorel.Episode
+import Vantorel.Shared
 
 // A story recommended inside another one. A tap goes straight into it, or asks for the way home when it is locked.
 StoryTile {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // A small cover beside its texts: a row of a ranking, or the card of a story to go on with.
 Item {

@@ -1,9 +1,9 @@
-#include "screens/episode/tile/StoryPreviewButton.h"
+#include "screens/shared/tile/StoryPreviewButton.h"
 
 #include "device/Device.h"
-#include "novel/uis/UIManager.h"
-#include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/LikesFormat.h"
+#include "novel/uis/Navigator.h"
+#include "screens/shared/SharedLinks.h"
+#include "screens/shared/tile/LikesFormat.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/backend/StoryLikes.h"
@@ -51,7 +51,7 @@ void StoryPreviewButton::ActiveObject() {
 }
 
 void StoryPreviewButton::Open(int storyId, SortingBlockType from, bool reportsTap) {
-    auto* home = novel::FindUI<IMainMenuUI>();
+    auto* home = novel::Get<novel::Navigator>().Find<IHomeScreen>();
     if (!home || StoriesStateExtensions::GetCurrentStory(storyId).episodes.isEmpty()) return;
     home->SelectStory(storyId);
     if (!reportsTap) return;

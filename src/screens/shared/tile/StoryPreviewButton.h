@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "core/Cancellation.h"
-#include "screens/episode/tile/StoryTexts.h"
+#include "screens/shared/tile/StoryTexts.h"
 
 class StoryPreviewButton : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
-#include "screens/episode/tile/StoryPreviewOnExit.h"
+#include "screens/shared/tile/StoryPreviewOnExit.h"
 
-#include "screens/episode/EpisodeLinks.h"
+#include "novel/uis/Navigator.h"
+#include "screens/shared/SharedLinks.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -15,13 +16,13 @@ using StringExtensions::ToAnalyticsName;
 
 namespace {
 
-void ReportTap(const Story& chosen, const char* action) {
+void ReportTap(const novel::Navigator& navigator, const Story& chosen, const char* action) {
     const Story current = StoriesStateExtensions::GetCurrentStory();
     const EpisodePtr episode = StoriesStateExtensions::GetLastOpenedEpisodeInStory(current);
-    const auto* endScreen = novel::FindUI<IFinalStoryUI>();
+    const auto* endScreen = navigator.Find<IFinalStoryUI>();
     ExitPopupAnalytics::SendEvent(
         RecPlayPressedEvent, {{ChosenNovelProp, ToAnalyticsName(chosen.title)},
-                              {FromPriceProp, IsShowing<IFinalStoryUI>() ? "fes" : "exit"},
+                              {FromPriceProp, navigator.IsShowing<IFinalStoryUI>() ? "fes" : "exit"},
                               {FesTypeProp, endScreen ? endScreen->ScreenType() : QString()},
                               {FesTypeTestProp, novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest")},
                               {StoryNameProp, ToAnalyticsName(current.title)},
@@ -34,22 +35,23 @@ void ReportTap(const Story& chosen, const char* action) {
 Task<> PerformAsync(QPointer<StoryPreviewOnExit> tile, Story story, EpisodePtr episode, Flow::Guard) {
     auto& starter = novel::Get<EpisodeStarter>();
     auto& saves = novel::Get<ICustomSaves>();
+    const auto& navigator = novel::Get<novel::Navigator>();
     const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);
     const bool canPlay = hasSlot || PlayerState::IsChapterUnlocked(story.id, episode->id);
-    ReportTap(story, hasSlot ? "resume" : canPlay ? "start" : "episode_screen");
+    ReportTap(navigator, story, hasSlot ? "resume" : canPlay ? "start" : "episode_screen");
     co_await starter.PrepareLoadingScreenAsync(story.id);
     if (starter.IsLaunching()) co_return;
 
     if (!canPlay) {
-        if (auto* home = novel::FindUI<IMainMenuUI>()) home->BackFromNovelQuitPopup(story, episode);
+        if (auto* home = navigator.Find<IHomeScreen>()) home->BackFromNovelQuitPopup(story, episode);
         PlayerState::SetPlayedStory(story.id);
         saves.SaveGlobalAsync(true);
         if (tile) emit tile->backToHome();
         co_return;
     }
-    if (IsShowing<IExitPopup>()) {
+    if (navigator.IsShowing<IExitPopup>()) {
         co_await saves.SaveAsync();
-        if (auto* leavePopup = novel::FindUI<IExitPopup>()) leavePopup->Hide();
+        navigator.Hide<IExitPopup>();
     }
     co_await (hasSlot ? starter.ResumeAsync(story, episode) : starter.StartAsync(story, episode));
 }

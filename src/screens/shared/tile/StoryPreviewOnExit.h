@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Flow.h"
-#include "screens/episode/tile/StoryPreviewButton.h"
+#include "screens/shared/tile/StoryPreviewButton.h"
 
 class StoryPreviewOnExit : public StoryPreviewButton {
     Q_OBJECT

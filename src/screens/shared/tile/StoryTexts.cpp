@@ -1,7 +1,7 @@
-#include "screens/episode/tile/StoryTexts.h"
+#include "screens/shared/tile/StoryTexts.h"
 
 #include "core/Text.h"
-#include "screens/episode/Translate.h"
+#include "screens/shared/Translate.h"
 #include "services/foundation/TimeFormatter.h"
 #include "services/player/StoriesStateExtensions.h"
 

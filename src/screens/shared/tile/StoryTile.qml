@@ -2,7 +2,7 @@
 // qmllint disable unqualified
 import QtQuick
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // A story in a list. The kind of list decides its look, and its height follows from its width.
 Pressable {

@@ -1,6 +1,6 @@
 import QtQuick
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // A few words on a cover. A long text shrinks to `maximumWidth`.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // A tile's cover with a fine edge.
 Picture {

@@ -1,6 +1,6 @@
 import QtQuick
 import Vantorel.Ui
-import Vantorel.Episode
+import Vantorel.Shared
 
 // A story's title in two lines at most.
 TitleText {
