@@ -59,6 +59,7 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/SlotValidator.h"
+#include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/DailyTasksService.h"
 #include "services/progress/events/FreeWeekendsService.h"
@@ -128,6 +129,7 @@ void AddCatalogue(novel::Engine& engine) {
 void AddPlayer(novel::Engine& engine) {
     engine.AddReady(engine.Construct<PlayerSession>());
     engine.Add<CustomSaves, ICustomSaves>();
+    engine.Add<Wallet>();
     engine.Add<SlotValidator>();
     engine.Add<EpisodeStarter>();
 }

@@ -6,6 +6,7 @@
 #include "screens/currency/INotEnoughPopup.h"
 #include "services/analytics/AnalyticsLinks.h"
 
+class Wallet;
 namespace novel {
 class Navigator;
 }
@@ -19,8 +20,8 @@ class NotEnoughPopup : public INotEnoughPopup, public IPurchaseOffer {
     Q_PROPERTY(QString icon READ Icon NOTIFY changed)
     Q_PROPERTY(bool forKeys READ ForKeys NOTIFY changed)
 public:
-    explicit NotEnoughPopup(const novel::Navigator& navigator)
-        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}), _navigator(navigator) {}
+    NotEnoughPopup(const Wallet& wallet, const novel::Navigator& navigator)
+        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}), _wallet(wallet), _navigator(navigator) {}
 
     const QString& Header() const { return _header; }
     QString Icon() const;
@@ -46,6 +47,7 @@ private:
     void SetPopupText();
     void SendEvent(const char* diamondsEvent, const char* keysEvent) const;
 
+    const Wallet& _wallet;
     const novel::Navigator& _navigator;
     NotEnoughPopupData _popupData;
     QString _header;

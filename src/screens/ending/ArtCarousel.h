@@ -20,9 +20,9 @@ class ArtCarousel : public QObject {
     Q_PROPERTY(int count MEMBER _count NOTIFY changed)
     Q_PROPERTY(QList<QObject*> cards READ Cards NOTIFY changed)
 public:
-    ArtCarousel(GalleryService& gallery, PlayerProfileService& profile, ICustomSaves& saves,
+    ArtCarousel(GalleryService& gallery, Wallet& wallet, PlayerProfileService& profile, ICustomSaves& saves,
                 const novel::Navigator& navigator)
-        : _gallery(gallery), _profile(profile), _saves(saves), _navigator(navigator) {}
+        : _gallery(gallery), _wallet(wallet), _profile(profile), _saves(saves), _navigator(navigator) {}
 
     Task<> InitArts(EpisodeEnd end);
     // Also stops a tutorial that has yet to show.
@@ -42,6 +42,7 @@ private:
     Task<> WaitForInsightsToClose(const CancellationToken& token) const;
 
     GalleryService& _gallery;
+    Wallet& _wallet;
     PlayerProfileService& _profile;
     ICustomSaves& _saves;
     const novel::Navigator& _navigator;

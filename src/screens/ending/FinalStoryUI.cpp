@@ -22,15 +22,16 @@ constexpr int kNovelsCountToShow = 2;
 
 FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
                            const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
-                           PlayerProfileService& profile, ZodiacInsightsService& insights)
+                           PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
       _starter(starter),
+      _wallet(wallet),
       _saves(saves),
       _state(state),
       _navigator(navigator),
       _stories(stories),
       _insights(insights),
-      _carousel(gallery, profile, saves, navigator) {}
+      _carousel(gallery, wallet, profile, saves, navigator) {}
 
 void FinalStoryUI::ShowTest(bool isFinalEpisode) {
     _isFinalEpisodeTest = isFinalEpisode;

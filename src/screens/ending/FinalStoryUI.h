@@ -16,6 +16,7 @@
 class EpisodeStarter;
 class ICustomSaves;
 class StoriesStateService;
+class Wallet;
 class ZodiacInsightsService;
 namespace novel {
 class Navigator;
@@ -47,7 +48,7 @@ public:
 
     FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
                  const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
-                 PlayerProfileService& profile, ZodiacInsightsService& insights);
+                 PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -87,7 +88,8 @@ private:
     Task<> LoadCoverAsync();
 
     bool CanAct() const;
-    bool TryCharge(int keys, int reportedCost);
+    // Has the not-enough popup tell of `reportedCost` keys when the balance is short.
+    bool TryCharge(int keys, int reportedCost, const std::function<void()>& purchase = {});
     int RestartPriceOf(int episodeId) const;
     Task<> UnlockNewEpisodeAsync();
     Task<> RestartCompletedNovelAsync();
@@ -95,6 +97,7 @@ private:
     Task<> CloseAsync();
 
     EpisodeStarter& _starter;
+    Wallet& _wallet;
     ICustomSaves& _saves;
     novel::StateManager& _state;
     const novel::Navigator& _navigator;

@@ -30,12 +30,12 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 }  // namespace
 
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
-                                 const novel::Navigator& navigator)
+                                 Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
       _navigator(navigator),
-      _loader(starter, navigator) {
+      _loader(starter, wallet, saves, navigator) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();

@@ -21,7 +21,7 @@ class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
     Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
 public:
-    GalleryPopup(GalleryService& gallery, RoundedCoversLoader& covers, const novel::Navigator& navigator);
+    GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers, const novel::Navigator& navigator);
 
     void Start() override;
     void Show() override;
@@ -52,6 +52,7 @@ private:
     void ShowArt(const ArtItem& card, const StoryPart& episode);
 
     GalleryService& _gallery;
+    Wallet& _wallet;
     RoundedCoversLoader& _covers;
     const novel::Navigator& _navigator;
     StorySelectionPopup _storySelection;

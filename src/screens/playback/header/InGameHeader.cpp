@@ -5,21 +5,20 @@
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/StorySenders.h"
-#include "services/foundation/Constants.h"
 
-InGameHeader::InGameHeader(PlayFabDataService& playFab, novel::VariableManager& variables,
-                           novel::ChoiceHandlerManager& choices, const novel::Navigator& navigator)
+InGameHeader::InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
+                           const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::StoryBar}),
       _playFab(playFab),
-      _variables(variables),
+      _wallet(wallet),
       _navigator(navigator),
-      _topMenu(choices, variables, navigator, this) {}
+      _topMenu(wallet, choices, navigator, this) {}
 
 void InGameHeader::Start() {
     _animateCurrency.ShowBalances();
     connect(&_playFab, &PlayFabDataService::OnDataUpdated, &_animateCurrency, &AnimateCurrency::ShowBalances);
-    connect(&_variables, &novel::VariableManager::OnVariableUpdated, this, [this](const novel::VariableUpdate& update) {
-        if (update.name == Constants::DiamondsAlias) _animateCurrency.Animate(update, Visible());
+    connect(&_wallet, &Wallet::BalanceChanged, this, [this](const BalanceChange& change) {
+        if (change.currency == CurrencyType::Diamonds) _animateCurrency.Animate(change, Visible());
     });
     _topMenu.Start();
 }

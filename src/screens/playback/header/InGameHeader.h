@@ -17,7 +17,7 @@ class InGameHeader : public novel::ManagedUI, public IStoryHeader {
     Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
     Q_PROPERTY(TopMenuAnimator* topMenu READ TopMenu CONSTANT)
 public:
-    InGameHeader(PlayFabDataService& playFab, novel::VariableManager& variables, novel::ChoiceHandlerManager& choices,
+    InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
                  const novel::Navigator& navigator);
     void Start() override;
 
@@ -28,8 +28,8 @@ private:
     TopMenuAnimator* TopMenu() { return &_topMenu; }
 
     PlayFabDataService& _playFab;
-    novel::VariableManager& _variables;
+    Wallet& _wallet;
     const novel::Navigator& _navigator;
-    AnimateCurrency _animateCurrency{"/InGameHeader", this};
+    AnimateCurrency _animateCurrency{"/InGameHeader", _wallet, this};
     TopMenuAnimator _topMenu;
 };

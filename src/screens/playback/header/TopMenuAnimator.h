@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "core/Task.h"
-#include "novel/state/VariableManager.h"
+#include "services/player/Wallet.h"
 
 namespace novel {
 class ChoiceHandlerManager;
@@ -23,9 +23,9 @@ class TopMenuAnimator : public QObject {
     // 0 when the parts are to be in place at once.
     Q_PROPERTY(double slideSeconds MEMBER _slideSeconds NOTIFY slideSecondsChanged)
 public:
-    TopMenuAnimator(novel::ChoiceHandlerManager& choices, novel::VariableManager& variables,
-                    const novel::Navigator& navigator, QObject* parent)
-        : QObject(parent), _choices(choices), _variables(variables), _navigator(navigator) {}
+    TopMenuAnimator(Wallet& wallet, novel::ChoiceHandlerManager& choices, const novel::Navigator& navigator,
+                    QObject* parent)
+        : QObject(parent), _wallet(wallet), _choices(choices), _navigator(navigator) {}
 
     // Once the loading screen exists.
     void Start();
@@ -37,14 +37,14 @@ signals:
 
 private:
     void OnEpisodeLoaded();
-    void OnVariableUpdated(const novel::VariableUpdate& update);
+    void OnBalanceChanged(const BalanceChange& change);
     void OnPaidChoiceDisplayed();
     void OnChoiceHidden();
     void Open(bool& part, double slideSeconds);
     Task<> HideAfter(double seconds, bool* part);
 
+    Wallet& _wallet;
     novel::ChoiceHandlerManager& _choices;
-    novel::VariableManager& _variables;
     const novel::Navigator& _navigator;
     QList<QMetaObject::Connection> _watchedPanels;
     bool _menuOpen = true;
