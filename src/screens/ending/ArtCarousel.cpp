@@ -33,7 +33,7 @@ Task<> ArtCarousel::InitArts(EpisodeEnd end) {
 
     co_await Delay(kDealSeconds, showing);
     for (const ArtItem& art : std::as_const(arts)) {
-        _cards.append(new StoryFinalArtItem(_gallery, _wallet, end.storyId, end.episodeId, art, this));
+        _cards.append(new StoryFinalArtItem(_gallery, _wallet, _navigator, end.storyId, end.episodeId, art, this));
     }
     emit changed();
     co_await WaitForInsightsToClose(showing);

@@ -1,4 +1,5 @@
 #include "../../services/ServicesTest.h"
+#include "novel/uis/Navigator.h"
 #include "screens/ending/FinalStoryUI.h"
 #include "screens/ending/FinalStory_Stats.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
@@ -120,8 +121,8 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
 }
 
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
-    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), kMoon, 1, {.id = 2, .price = 25},
-                           nullptr);
+    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), novel::Get<novel::Navigator>(), kMoon, 1,
+                           {.id = 2, .price = 25}, nullptr);
     auto* dialog = novel::FindUI<ConfirmationUI>();
     for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
         PlayerState::SetDiamondsCount(balance);
