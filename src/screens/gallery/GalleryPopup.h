@@ -21,7 +21,8 @@ class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
     Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
 public:
-    GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers, const novel::Navigator& navigator);
+    GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
+                 const novel::Navigator& navigator);
 
     void Start() override;
     void Show() override;
