@@ -34,6 +34,7 @@ class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_PROPERTY(double storyProgress READ StoryProgress NOTIFY filled)
     Q_PROPERTY(bool lastAvailable READ LastAvailable NOTIFY filled)
     Q_PROPERTY(bool storyComplete READ StoryComplete NOTIFY filled)
+    Q_PROPERTY(bool hasStats READ HasStats NOTIFY filled)
     Q_PROPERTY(bool hasNext READ HasNext NOTIFY filled)
     Q_PROPERTY(int price READ Price CONSTANT)
     Q_PROPERTY(int restartPrice READ RestartPrice NOTIFY filled)
@@ -77,6 +78,7 @@ private:
     double StoryProgress() const { return double(_end.episodeId) / std::max(_end.story.PlayableEpisodeCount(), 1); }
     bool LastAvailable() const { return _end.lastAvailable; }
     bool StoryComplete() const { return _end.storyComplete; }
+    bool HasStats() const { return _end.story.HasStats(); }
     bool HasNext() const { return _end.Next() != nullptr; }
     int Price() const { return OpenStoryPrice; }
     int RestartPrice() const { return RestartPriceOf(_end.episodeId); }
