@@ -99,7 +99,7 @@ QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& n
             if (TextOf(Member(event, "event_type")) != name) continue;
             auto& properties = found.emplaceBack();
             for (const auto& [key, value] : Member(event, kind).items()) {
-                properties[QString::fromStdString(key)] = value.is_string() ? TextOf(value) : QString(DumpJson(value));
+                properties[QString::fromStdString(key)] = TextOrJsonOf(value);
             }
         }
     }
