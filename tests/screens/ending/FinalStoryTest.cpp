@@ -1,15 +1,17 @@
 #include "../../services/ServicesTest.h"
+#include "novel/uis/Navigator.h"
 #include "screens/ending/FinalStoryUI.h"
 #include "screens/ending/FinalStory_Stats.h"
-#include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/stats/StatHolder.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
@@ -149,7 +151,8 @@ TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheR
 }
 
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
-    StoryFinalArtItem card(novel::Get<GalleryService>(), kMoon, 1, {.id = 2, .price = 25}, nullptr);
+    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), novel::Get<novel::Navigator>(), kMoon, 1,
+                           {.id = 2, .price = 25}, nullptr);
     auto* dialog = novel::FindUI<ConfirmationUI>();
     for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
         PlayerState::SetDiamondsCount(balance);
