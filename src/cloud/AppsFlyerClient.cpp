@@ -75,7 +75,7 @@ QByteArray AppsFlyerClient::Install() {
 }
 
 Task<> AppsFlyerClient::ReportLinkAsync() {
-    Install();
+    Install();  // which tells whether this is the first start
     co_await EndOfFrame();
     if (_launchLink.isEmpty()) {
         if (_firstLaunch) emit OnDeepLink({.status = DeepLink::Status::NotFound});

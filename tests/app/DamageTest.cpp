@@ -58,6 +58,7 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
         {"notifications.json"},
         {"analytics/amplitude.json"},
         {"analytics/appsflyer.json"},
+        {"analytics/attribution.json"},
         {"backend.sqlite"},
     };
     for (const QStringList& files : cases) {
