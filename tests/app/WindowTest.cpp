@@ -11,9 +11,11 @@
 class Panel : public novel::ManagedUI {
     Q_OBJECT
     Q_PROPERTY(int buttonY MEMBER buttonY CONSTANT)
+    Q_PROPERTY(bool answersBack MEMBER answersBack CONSTANT)
 public:
     using ManagedUI::ManagedUI;
     int buttonY = 0;
+    bool answersBack = false;
 };
 
 namespace {
@@ -25,11 +27,12 @@ protected:
     void Play(const QString& lines) { drive::ExecuteAll(play, lines); }
 
     // The engine is only begun, which is enough for its services to exist.
-    Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0) {
+    Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0, bool answersBack = false) {
         if (!novel::Find<novel::UIManager>()) novel::Engine::Current().InitializeAsync();
         Panel& panel = novel::Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
         panel.setObjectName(name);
         panel.buttonY = buttonY;
+        panel.answersBack = answersBack;
         panel.Show();
         return panel;
     }
@@ -78,6 +81,24 @@ TEST_F(Window, KeepsInputFromWhatLiesBehindAModalUi) {
     novel::Get<novel::UIManager>().RemoveUI(&popup);
     Play("tap pageButton");
     EXPECT_FALSE(page.Visible());
+}
+
+TEST_F(Window, GivesTheBackKeyToTheFrontmostWayBackAndNoneBehindAModalUi) {
+    const Panel& page = ShowPanel("page", {.layer = novel::UILayer::Page}, 0, true);
+    const Panel& popup = ShowPanel("popup", {.layer = novel::UILayer::Popup}, 200, true);
+    const Panel& overlay = ShowPanel("overlay", {.layer = novel::UILayer::Overlay}, 400);
+    Play("key Escape");
+    EXPECT_FALSE(popup.Visible());
+    EXPECT_TRUE(page.Visible() && overlay.Visible());
+
+    Panel& loading = ShowPanel("loading", {.layer = novel::UILayer::Loading, .modal = true}, 600);
+    Play("key Escape");
+    EXPECT_TRUE(page.Visible());
+
+    novel::Get<novel::UIManager>().RemoveUI(&loading);
+    Play("key Escape; key Escape");
+    EXPECT_FALSE(page.Visible());
+    EXPECT_TRUE(overlay.Visible());
 }
 
 TEST_F(Window, LetsASceneBeLeftFromItsOwnView) {

@@ -140,6 +140,8 @@ Rectangle {
         y: Theme.space
         iconName: view.presenter.lastAvailable ? "close" : "arrow_back"
         onClicked: view.presenter.OnClose()
+
+        BackAction { onTriggered: back.clicked() }
     }
     CurrencyHeader {
         anchors { top: parent.top; right: parent.right; margins: Theme.spaceLarge }

@@ -101,5 +101,7 @@ Item {
         y: Theme.spaceLarge
         iconName: "arrow_back"
         onClicked: page.insights.Back()
+
+        BackAction { onTriggered: back.clicked() }
     }
 }
