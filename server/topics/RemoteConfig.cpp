@@ -7,11 +7,15 @@ std::string AsText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+Json TextsOf(Json file) {
+    for (Json& value : file) value = AsText(value);
+    return file;
+}
+
 }  // namespace
 
 RemoteConfig::RemoteConfig(Context& context)
-    : _database(context.database), _fromFile(context.ReadContent("backend/remote-config")) {
-    for (Json& value : _fromFile) value = AsText(value);
+    : _database(context.database), _fromFile(context.ReadContent("backend/remote-config", TextsOf, Json::object())) {
     _database.Define("CREATE TABLE IF NOT EXISTS remote_values (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     context.rest.Add("POST", "/v1/projects/*", std::bind_front(&RemoteConfig::Fetch, this));
     context.rest.AddAction("/operator/remote-config", std::bind_front(&RemoteConfig::Set, this));

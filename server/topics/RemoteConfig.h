@@ -5,7 +5,7 @@
 namespace server {
 
 // Remote configuration: the values of content/backend/remote-config.json under those that the operator has set.
-// A value that is not a text is served as its JSON text.
+// A value that is not a text is served as its JSON text. A bad file counts as one without values.
 class RemoteConfig {
 public:
     explicit RemoteConfig(Context& context);
