@@ -21,7 +21,7 @@ enum class PlayFabError {
     InternalServerError = 1110,
     APINotFound = 1131,
     DataLengthExceeded = 1146,
-    TooManyKeys = 1147,  // ours: the public codes have none for a player's count of keys
+    TooManyKeys = 1147,  // this backend's choice, beside the others that bound a player's data
     LinkedIdentifierAlreadyClaimed = 1184,
     APIClientRequestRateLimitExceeded = 1199,
 };
