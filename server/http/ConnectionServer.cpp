@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr size_t kMaxConnections = 768;  // httplib waits with select(), which ends at descriptor 1023
+constexpr size_t kMaxConnections = 768;  // well inside the 1024 descriptors that a process may open by default
 constexpr std::chrono::seconds kWriteTimeout{10};
 constexpr std::chrono::seconds kLingerTime{1};
 
