@@ -32,6 +32,7 @@ private:
     const WallClock _clock;
     std::mutex _mutex;
     std::unordered_map<std::string, Bucket> _buckets;
+    size_t _clearAt;
 };
 
 }  // namespace server
