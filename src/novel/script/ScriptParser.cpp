@@ -154,6 +154,7 @@ Command& ScriptParser::AddCommand(QStringView name) {
     if (!command) throw ScriptError("unknown command " + Quoted(name));
     command->_script = &_script;
     command->_lineIndex = _lineIndex;
+    if (command->Preloads()) _script._preloading.push_back(_script.CommandCount());
     return *_script._commands.emplace_back(std::move(command));
 }
 

@@ -134,7 +134,7 @@ Task<> ScriptPlayer::StartCommand(const ScriptPtr& script, int index, CommandCon
 Task<> ScriptPlayer::PreloadAsync(ScriptPtr script, bool reportProgress, CancellationToken token) {
     token.ThrowIfCancelled();
     std::vector<Task<>> loads;
-    for (int index = 0; index < script->CommandCount(); ++index) {
+    for (const int index : script->PreloadingIndexes()) {
         Command& command = *script->Commands()[index];
         if (command.IsFaulty()) continue;
         try {
