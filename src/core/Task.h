@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/Callback.h"
 #include "core/Error.h"
 
 template <class T = void>
@@ -35,12 +36,26 @@ public:
     void SetError(std::exception_ptr error);
     void SetCancelled() { _cancelled = true; }
     void Finish();
-    void WhenDone(std::function<void()> next);
+    void WhenDone(Callback next);
     void ThrowIfFailed();
 
+    // Counts the copies of the CompletionSource that may still finish the task. When the last one goes first, the task
+    // is cancelled, later, because sources tend to go in the destructor of the very object whose coroutine waits.
+    void AddSource() { ++_sources; }
+    template <class State>
+    static void DropSource(const std::shared_ptr<State>& state) {
+        if (--state->_sources == 0 && !state->IsDone()) Abandon(state);
+    }
+
 private:
-    std::vector<std::function<void()>> _waiting;
+    static void Abandon(std::shared_ptr<TaskStateBase> state);
+
+    // Most tasks have one or two waiters, which are kept without an allocation.
+    Callback _first;
+    Callback _second;
+    std::vector<Callback> _more;
     std::exception_ptr _error;
+    int _sources = 0;
     bool _done = false;
     bool _cancelled = false;
     bool _errorSeen = false;
@@ -52,17 +67,6 @@ using TaskValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 template <class T>
 struct TaskState : TaskStateBase {
     std::optional<TaskValue<T>> value;
-};
-
-// Cancels a task once nobody is left who could finish it.
-class AbandonGuard {
-public:
-    explicit AbandonGuard(std::shared_ptr<TaskStateBase> state) : _state(std::move(state)) {}
-    ~AbandonGuard();
-    Q_DISABLE_COPY_MOVE(AbandonGuard)
-
-private:
-    std::shared_ptr<TaskStateBase> _state;
 };
 
 class TaskOwner {
@@ -158,7 +162,7 @@ public:
     }
 
     // Calls `next` when the task has ended in any way; at once if it has.
-    void WhenDone(std::function<void()> next) const { _state ? _state->WhenDone(std::move(next)) : next(); }
+    void WhenDone(Callback next) const { _state ? _state->WhenDone(std::move(next)) : next(); }
 
 private:
     std::shared_ptr<detail::TaskState<T>> _state;
@@ -169,6 +173,15 @@ private:
 template <class T = void>
 class CompletionSource {
 public:
+    CompletionSource() { _state->AddSource(); }
+    CompletionSource(const CompletionSource& other) : _state(other._state) { _state->AddSource(); }
+    CompletionSource& operator=(const CompletionSource& other) {
+        other._state->AddSource();
+        detail::TaskStateBase::DropSource(std::exchange(_state, other._state));
+        return *this;
+    }
+    ~CompletionSource() { detail::TaskStateBase::DropSource(_state); }
+
     Task<T> GetTask() const { return Task<T>(_state); }
     bool IsDone() const { return _state->IsDone(); }
 
@@ -209,7 +222,6 @@ private:
     }
 
     std::shared_ptr<detail::TaskState<T>> _state = std::make_shared<detail::TaskState<T>>();
-    std::shared_ptr<detail::AbandonGuard> _guard = std::make_shared<detail::AbandonGuard>(_state);
 };
 
 // A task that has finished with `value`.
