@@ -5,6 +5,7 @@
 namespace novel {
 
 class TextPrinter;
+class TextPrinterPanel;
 
 // Reveals a line and waits for the reader. A first tap completes the line, and the next goes on.
 class PrintText : public Command {
@@ -29,7 +30,8 @@ protected:
 private:
     void AddLineTo(TextPrinter& printer) const;
     Task<> DressAndVoiceAsync() const;
-    Task<> RevealAsync(TextPrinter* printer, CancellationToken token) const;
+    Task<> RevealAsync(TextPrinter& printer, CancellationToken token) const;
+    Task<> FollowRevealAsync(TextPrinterPanel* panel, Task<> reveal, CancellationToken token) const;
 };
 
 // @printer Chat choiceTimer:10 defaultChoice:2
