@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/BlockPool.h"
 #include "core/Callback.h"
 #include "core/Error.h"
 
@@ -41,9 +42,9 @@ public:
 
     // Counts the copies of the CompletionSource that may still finish the task. When the last one goes first, the task
     // is cancelled, later, because sources tend to go in the destructor of the very object whose coroutine waits.
-    void AddSource() { ++_sources; }
+    void AddSource() noexcept { ++_sources; }
     template <class State>
-    static void DropSource(const std::shared_ptr<State>& state) {
+    static void DropSource(const std::shared_ptr<State>& state) noexcept {
         if (--state->_sources == 0 && !state->IsDone()) Abandon(state);
     }
 
@@ -68,6 +69,11 @@ template <class T>
 struct TaskState : TaskStateBase {
     std::optional<TaskValue<T>> value;
 };
+
+template <class T>
+std::shared_ptr<TaskState<T>> NewTaskState() {
+    return std::allocate_shared<TaskState<T>>(BlockPool::Allocator<TaskState<T>>());
+}
 
 class TaskOwner {
 public:
@@ -104,8 +110,11 @@ struct FinalAwaiter {
 
 template <class T>
 struct PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = NewTaskState<T>();
     TaskOwner owner;
+
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
 
     PromiseBase() = default;
     template <std::derived_from<QObject> Owner, class... Rest>
@@ -174,8 +183,9 @@ template <class T = void>
 class CompletionSource {
 public:
     CompletionSource() { _state->AddSource(); }
-    CompletionSource(const CompletionSource& other) : _state(other._state) { _state->AddSource(); }
-    CompletionSource& operator=(const CompletionSource& other) {
+    // Never throws, so that a callable which holds a source is kept in place.
+    CompletionSource(const CompletionSource& other) noexcept : _state(other._state) { _state->AddSource(); }
+    CompletionSource& operator=(const CompletionSource& other) noexcept {
         other._state->AddSource();
         detail::TaskStateBase::DropSource(std::exchange(_state, other._state));
         return *this;
@@ -221,7 +231,7 @@ private:
         state->Finish();
     }
 
-    std::shared_ptr<detail::TaskState<T>> _state = std::make_shared<detail::TaskState<T>>();
+    std::shared_ptr<detail::TaskState<T>> _state = detail::NewTaskState<T>();
 };
 
 // A task that has finished with `value`.
