@@ -50,8 +50,8 @@ Task<> PrintText::ExecuteAsync(CommandContext context) {
 void PrintText::AddLineTo(TextPrinter& printer) const {
     auto& printers = Get<TextPrinterManager>();
     const bool reset = Reset.Or(printer.Metadata().AutoReset);
-    const QString breaks(reset ? 0 : std::clamp(LineBreaks.Get(), 0, kMostLineBreaks), '\n');
-    const PrintedLine line{LineIndex(), breaks + Text.Get(), Author.Get()};
+    const int breaks = reset ? 0 : std::clamp(LineBreaks.Get(), 0, kMostLineBreaks);
+    const PrintedLine line{LineIndex(), breaks > 0 ? QString(breaks, '\n') + Text.Get() : Text.Get(), Author.Get()};
 
     const bool makesDefault = MakeDefault.Or(true);
     if (makesDefault) printers.SetDefaultPrinterId(printer.Id());

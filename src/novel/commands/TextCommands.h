@@ -23,6 +23,8 @@ public:
     Parameter<QString> VoiceId{this, "voiceId"};
 
     Task<> ExecuteAsync(CommandContext context) override;
+    // Both its waits, for the reveal and for the reader, do.
+    bool EndsWithItsToken() const override { return true; }
 
 protected:
     virtual double RevealSpeed() const { return Speed.Or(1); }

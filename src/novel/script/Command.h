@@ -44,6 +44,9 @@ public:
     virtual Task<> PreloadAsync() { return {}; }
     // The story goes on after a command that failed; one that steers it decides here what happens instead.
     virtual void SteerAfterFailure(Playback& /*playback*/) {}
+    // True for a command whose every wait carries its context's token, so that its task ends as soon as that is
+    // cancelled: the player then awaits the task as it is, instead of guarding it with the token once more.
+    virtual bool EndsWithItsToken() const { return false; }
 
     // Begins a run: forgets the values of the run before and answers whether the `if` parameter holds. Throws a
     // ScriptError for a line that is faulty.

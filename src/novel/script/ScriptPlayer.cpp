@@ -128,7 +128,7 @@ Task<> ScriptPlayer::StartCommand(const ScriptPtr& script, int index, CommandCon
         return {};
     }
     task.WhenDone([keptAlive = script] {});
-    return WithCancellation(task, context.token);
+    return command.EndsWithItsToken() ? task : WithCancellation(task, context.token);
 }
 
 Task<> ScriptPlayer::PreloadAsync(ScriptPtr script, bool reportProgress, CancellationToken token) {

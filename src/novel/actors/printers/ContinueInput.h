@@ -1,6 +1,8 @@
 // The reader's "go on". It completes a line that is being revealed, and otherwise lets the story go on from it.
 #pragma once
 
+#include <vector>
+
 #include "core/Cancellation.h"
 #include "novel/Service.h"
 
@@ -11,12 +13,13 @@ class ContinueInput : public Service {
 public:
     // Ends the waits that began before the call, in the order in which they began.
     void Trigger();
-    // Ends at the next Trigger, or is cancelled with the token. Every wait until then shares one task, so that a line
-    // that waits for the reader costs no connection of its own.
-    Task<> WaitAsync(const CancellationToken& token = {}) const { return WithCancellation(_next.GetTask(), token); }
+    // Ends at the next Trigger, or is cancelled with the token. A line that waits for the reader costs no connection.
+    Task<> WaitAsync(const CancellationToken& token = {});
 
 private:
-    CompletionSource<> _next;
+    std::vector<CompletionSource<>> _waits;
+    // The room of the list before, so that taking turns costs no allocation.
+    std::vector<CompletionSource<>> _spare;
 };
 
 }  // namespace novel
