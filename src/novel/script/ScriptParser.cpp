@@ -62,6 +62,7 @@ void ScriptParser::ParseLines() {
     for (const QStringView line : lines) {
         const int countBefore = _script.CommandCount();
         try {
+            syntax::CheckLength(line.trimmed());
             ParseLine(line.trimmed());
         } catch (const ScriptError& error) {
             Report(_lineIndex, error.Message());
