@@ -124,6 +124,24 @@ TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
     for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
 }
 
+// Without a place to break, laying out a long run takes time that grows with its square.
+TEST(RichText, GivesEveryLongRunAnInvisiblePlaceToBreak) {
+    const QString run(64, 'a');
+    const QString words = QString("A very long word: ") + QString(63, 'e') + " ends here.";
+    const QChar gap(0x200B);
+    const std::pair<QString, QString> cases[] = {
+        {words, words},
+        {run, run},
+        {run + run + "aa", run + gap + run + gap + "aa"},
+        {run + ' ' + run, run + ' ' + run},
+        {QString(40, 'a') + "<b>" + QString(40, 'a') + "</b>",
+         QString(40, 'a') + "<b>" + QString(24, 'a') + gap + QString(16, 'a') + "</b>"},
+        {QString(63, 'a') + "&<", QString(63, 'a') + "&amp;" + gap + "&lt;"},
+        {run + '\n' + run, run + "<br>" + run},
+    };
+    for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
+}
+
 TEST(ContentImages, ComeJustLargeEnoughToCoverWhatIsAskedFor) {
     const ScratchFolder folder;
     QImage picture(100, 200, QImage::Format_RGB32);

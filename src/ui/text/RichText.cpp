@@ -9,6 +9,48 @@ namespace ui {
 
 namespace {
 
+// Qt's line breaker looks for the end of the word on every line that it fills, so a run of thousands of characters
+// without a blank takes it time that grows with the square of the run. An invisible break opportunity after this many
+// characters of a run keeps that linear; shorter words are left as they are.
+constexpr qsizetype kLongestRun = 64;
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// Appends text, counting the characters since the last blank across calls.
+class Runs {
+public:
+    explicit Runs(QString& styled) : _styled(styled) {}
+
+    void Append(QStringView text) {
+        qsizetype from = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text[at].isSpace()) {
+                _run = 0;
+            } else if (++_run > kLongestRun) {
+                _styled += text.sliced(from, at - from);
+                _styled += kZeroWidthSpace;
+                from = at;
+                _run = 1;
+            }
+        }
+        _styled += text.sliced(from);
+    }
+
+    // A tag or an escaped character, which is one character of the run or none.
+    void AppendToken(const QString& converted, qsizetype characters) {
+        if (characters > 0 && ++_run > kLongestRun) {
+            _styled += kZeroWidthSpace;
+            _run = 1;
+        }
+        _styled += converted;
+    }
+
+    void Break() { _run = 0; }
+
+private:
+    QString& _styled;
+    qsizetype _run = 0;
+};
+
 QString ColorTag(const QString& color) {
     return "<font color=\"" + OpacityFirst(color) + "\">";
 }
@@ -42,12 +84,19 @@ QString RichText::ToStyled(const QString& markup, int spriteSize) {
                                            R"re(|(?<same></?[biu]>|<br>|&(?:lt|gt|amp);))re"
                                            R"re(|\r?\n|(?<= ) |[<>&])re");
     QString styled;
+    Runs runs(styled);
     qsizetype done = 0;
     for (const QRegularExpressionMatch& token : tokens.globalMatch(markup)) {
-        styled += markup.mid(done, token.capturedStart() - done) + Convert(token, spriteSize);
+        runs.Append(QStringView(markup).sliced(done, token.capturedStart() - done));
+        const QString converted = Convert(token, spriteSize);
+        const bool lineBreak = converted == "<br>";
+        const bool shown = token.capturedLength() == 1 || token.hasCaptured("sprite") || converted.startsWith('&');
+        runs.AppendToken(converted, shown && !lineBreak ? 1 : 0);
+        if (lineBreak) runs.Break();
         done = token.capturedEnd();
     }
-    return styled + markup.mid(done);
+    runs.Append(QStringView(markup).sliced(done));
+    return styled;
 }
 
 QString RichText::Escape(const QString& text) {
