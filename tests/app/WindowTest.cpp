@@ -129,13 +129,20 @@ TEST(RichText, GivesEveryLongRunAnInvisiblePlaceToBreak) {
     const QString run(64, 'a');
     const QString words = QString("A very long word: ") + QString(63, 'e') + " ends here.";
     const QChar gap(0x200B);
+    // As it is laid out: in pieces of four that may go to the next line.
+    const auto broken = [&](qsizetype length) {
+        QStringList pieces;
+        for (qsizetype from = 0; from < length; from += 4)
+            pieces << QString(std::min<qsizetype>(4, length - from), 'a');
+        return pieces.join(gap);
+    };
     const std::pair<QString, QString> cases[] = {
         {words, words},
         {run, run},
-        {run + run + "aa", run + gap + run + gap + "aa"},
+        {run + "aa", broken(66)},
         {run + ' ' + run, run + ' ' + run},
-        {QString(40, 'a') + "<b>" + QString(40, 'a') + "</b>",
-         QString(40, 'a') + "<b>" + QString(24, 'a') + gap + QString(16, 'a') + "</b>"},
+        {" \t" + QString(40, 'a') + "<b>" + QString(40, 'a') + "</b>",
+         " \t" + QString(40, 'a') + "<b>" + broken(40) + "</b>"},
         {QString(63, 'a') + "&<", QString(63, 'a') + "&amp;" + gap + "&lt;"},
         {run + '\n' + run, run + "<br>" + run},
     };

@@ -1,6 +1,7 @@
 #include "ui/text/RichText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "core/Content.h"
 #include "core/Markup.h"
@@ -10,9 +11,10 @@ namespace ui {
 namespace {
 
 // Qt's line breaker looks for the end of the word on every line that it fills, so a run of thousands of characters
-// without a blank takes it time that grows with the square of the run. An invisible break opportunity after this many
-// characters of a run keeps that linear; shorter words are left as they are.
-constexpr qsizetype kLongestRun = 64;
+// without a blank takes it time that grows with the square of the run. A run longer than any word gets an invisible
+// place to break every few characters, which keeps that linear and still fills the lines; words are left as they are.
+constexpr qsizetype kLongestWord = 64;
+constexpr qsizetype kPiece = 4;
 constexpr QChar kZeroWidthSpace(0x200B);
 
 // Appends text, counting the characters since the last blank across calls.
@@ -21,23 +23,20 @@ public:
     explicit Runs(QString& styled) : _styled(styled) {}
 
     void Append(QStringView text) {
-        qsizetype from = 0;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            if (text[at].isSpace()) {
-                _run = 0;
-            } else if (++_run > kLongestRun) {
-                _styled += text.sliced(from, at - from);
-                _styled += kZeroWidthSpace;
-                from = at;
-                _run = 1;
-            }
+        const auto isSpace = [](QChar character) { return character.isSpace(); };
+        for (auto at = text.begin(); at != text.end();) {
+            const auto blanks = std::find_if_not(at, text.end(), isSpace);
+            if (blanks != at) _run = 0;
+            const auto end = std::find_if(blanks, text.end(), isSpace);
+            _styled += QStringView(at, blanks);
+            AppendRun(QStringView(blanks, end));
+            at = end;
         }
-        _styled += text.sliced(from);
     }
 
     // A tag or an escaped character, which is one character of the run or none.
     void AppendToken(const QString& converted, qsizetype characters) {
-        if (characters > 0 && ++_run > kLongestRun) {
+        if (characters > 0 && ++_run > kLongestWord) {
             _styled += kZeroWidthSpace;
             _run = 1;
         }
@@ -47,6 +46,18 @@ public:
     void Break() { _run = 0; }
 
 private:
+    void AppendRun(QStringView run) {
+        _run += run.size();
+        if (_run <= kLongestWord) {
+            _styled += run;
+            return;
+        }
+        for (qsizetype piece = 0; piece < run.size(); piece += kPiece) {
+            if (piece > 0) _styled += kZeroWidthSpace;
+            _styled += run.sliced(piece, std::min(kPiece, run.size() - piece));
+        }
+    }
+
     QString& _styled;
     qsizetype _run = 0;
 };
