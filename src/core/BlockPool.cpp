@@ -4,14 +4,20 @@
 #include <new>
 #include <utility>
 
+namespace BlockPool {
+namespace {
+
+// The address sanitizer must see every block come and go.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VANTOREL_HEAP_CHECKED
 #endif
 #endif
-
-namespace BlockPool {
-namespace {
+#ifdef VANTOREL_HEAP_CHECKED
+constexpr bool kPooling = false;
+#else
+constexpr bool kPooling = true;
+#endif
 
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
@@ -62,11 +68,7 @@ private:
 thread_local Pool pool;
 
 bool Pooled(std::size_t size) {
-#ifdef VANTOREL_HEAP_CHECKED
-    return false;
-#else
-    return size > 0 && size <= kLargest && !Pool::closed;
-#endif
+    return kPooling && size > 0 && size <= kLargest && !Pool::closed;
 }
 
 }  // namespace
