@@ -44,7 +44,8 @@ Online::Online(const GameOptions& options, const Content& content, DataFolder& d
         settings.PointUnaddressedAt(QUrl(QString::fromStdString(_backend->Url())));
     }
     if (!options.network) _network = std::make_unique<cloud::NetworkTransport>();
-    _clients = std::make_unique<cloud::Clients>(options.network ? *options.network : *_network, settings, data);
+    _clients = std::make_unique<cloud::Clients>(options.network ? *options.network : *_network, settings, data,
+                                                options.appLink);
 }
 
 QUrl RemoteBackendOf(const GameOptions& options) {

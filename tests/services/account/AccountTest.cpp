@@ -210,6 +210,31 @@ TEST_F(AccountTest, AChoiceLeftOpenIsAskedAgainAtTheNextStart) {
     EXPECT_EQ(InGame().diamonds, 500);
 }
 
+TEST_F(AccountTest, MirrorsThatAKillLeftApartFromTheSaveAreRewrittenFromIt) {
+    const SaveSummary saved{3, 4, 50};
+    // At the start's comparison, or when the start's download fails, after the save has been read.
+    for (const int failedDownloads : {0, 1}) {
+        const QString device = Format("device{0}", failedDownloads);
+        SCOPED_TRACE(device.toStdString());
+        Launch(device);
+        SignIn(Socials::Google, device);
+        Play(saved);
+        // The preferences reached the disk, and the save that should have followed did not.
+        SaveSummary{3, 9, 80}.MirrorTo(game->Device().preferences);
+        game->Device().preferences.Save();
+        game->clock.Settle();
+
+        SwitchTo(device);
+        game->Network().Fail("GetUserData", failedDownloads);
+        BeginStart();
+        game->clock.Advance(15);
+        // The copy in the cloud is the save, so there is nothing to ask.
+        EXPECT_FALSE(static_cast<DataDifferenceAlert&>(novel::Get<IDataDifferenceAlert>()).Choice()->IsOpen());
+        EXPECT_EQ(SaveSummary::Of(game->Device().preferences), saved);
+        EXPECT_EQ(InGame(), saved);
+    }
+}
+
 TEST_F(AccountTest, TheOlderDeviceIsSignedOutAndUploadsNoMore) {
     const auto registered = [this] { return game->log.Contains("Session set successfully."); };
     Launch("older");
