@@ -30,13 +30,18 @@ std::string VariantFor(const std::string& key, const std::string& installation, 
     return {};
 }
 
+// The file's values as they are served.
+Json TextsOf(Json file) {
+    for (Json& value : file) {
+        if (!VariantsOf(value)) value = AsText(value);
+    }
+    return file;
+}
+
 }  // namespace
 
 RemoteConfig::RemoteConfig(Context& context)
-    : _database(context.database), _fromFile(context.ReadContent("backend/remote-config")) {
-    for (Json& value : _fromFile) {
-        if (!VariantsOf(value)) value = AsText(value);
-    }
+    : _database(context.database), _fromFile(context.ReadContent("backend/remote-config", TextsOf, Json::object())) {
     _database.Define("CREATE TABLE IF NOT EXISTS remote_values (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     context.rest.Add("POST", "/v1/projects/*", std::bind_front(&RemoteConfig::Fetch, this));
     context.rest.AddAction("/operator/remote-config", std::bind_front(&RemoteConfig::Set, this));

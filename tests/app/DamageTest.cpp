@@ -103,6 +103,22 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
     }
 }
 
+TEST_F(Damage, MalformedContentIsLoggedWithFileAndLineAndTheBuiltInStays) {
+    const QByteArray malformed = "{\n  \"a\": 1,\n  oops\n}\n";
+    const QStringList files = {"backend/remote-config.json", "backend/seed.json",
+                               "Configs/PlayerProfileConfiguration.json", "Terms/common.json"};
+    for (const QString& file : files) content.Write(file, malformed);
+
+    SteppedGame game(Options());
+    ASSERT_NO_FATAL_FAILURE(Start(game));
+    for (const QString& file : files) {
+        EXPECT_TRUE(game.log.Contains(content.Path(file) + ": not valid JSON at line 3")) << file.toStdString();
+    }
+    // The built-in file of the same name still counts.
+    EXPECT_FALSE(game.Device().terms.Translate("Common/ok").isEmpty());
+    EXPECT_TRUE(data.Read("logs/game.log").contains("Terms/common.json: not valid JSON at line 3"));
+}
+
 TEST_F(Damage, AFileInPlaceOfTheSavesFolderIsSetAsideAndTheCloudCopyComesBack) {
     {
         SteppedGame game(Options());

@@ -145,6 +145,31 @@ TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
     for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
 }
 
+// Without a place to break, laying out a long run takes time that grows with its square.
+TEST(RichText, GivesEveryLongRunAnInvisiblePlaceToBreak) {
+    const QString run(64, 'a');
+    const QString words = QString("A very long word: ") + QString(63, 'e') + " ends here.";
+    const QChar gap(0x200B);
+    // As it is laid out: in pieces of four that may go to the next line.
+    const auto broken = [&](qsizetype length) {
+        QStringList pieces;
+        for (qsizetype from = 0; from < length; from += 4)
+            pieces << QString(std::min<qsizetype>(4, length - from), 'a');
+        return pieces.join(gap);
+    };
+    const std::pair<QString, QString> cases[] = {
+        {words, words},
+        {run, run},
+        {run + "aa", broken(66)},
+        {run + ' ' + run, run + ' ' + run},
+        {" \t" + QString(40, 'a') + "<b>" + QString(40, 'a') + "</b>",
+         " \t" + QString(40, 'a') + "<b>" + broken(40) + "</b>"},
+        {QString(63, 'a') + "&<", QString(63, 'a') + "&amp;" + gap + "&lt;"},
+        {run + '\n' + run, run + "<br>" + run},
+    };
+    for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
+}
+
 TEST(ContentImages, ComeJustLargeEnoughToCoverWhatIsAskedFor) {
     const ScratchFolder folder;
     QImage picture(100, 200, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Log.h"
 #include "support/cloud/TestBackend.h"
 
 using namespace std::chrono_literals;
@@ -192,4 +193,28 @@ TEST_F(Services, BothIntakesStoreEventsAndAnInvalidOneDoesNotTakeItsBatchAlong) 
     EXPECT_EQ(events[0]["event"]["event_properties"]["story"], "2");
     EXPECT_EQ(events[1]["event"]["user_properties"]["Keys Amount"], 3);
     EXPECT_EQ(backend.Operate("events?intake=appsflyer")["events"][0]["event"]["eventValue"], R"({"story":"2"})");
+}
+
+TEST_F(Services, ABadContentFileIsLoggedWithItsPlaceAndTheBackendGoesOnWithoutIt) {
+    const struct {
+        const char *file, *text, *reason;
+    } cases[] = {
+        {"backend/remote-config.json", "{\n  \"a\": \"1\",\n  oops\n}", "not valid JSON at line 3"},
+        {"backend/seed.json", R"({"stories": 5})", "stories must be a list"},
+        {"backend/seed.json", "[]", "expected an object"},
+        {"Configs/PlayerProfileConfiguration.json", R"({"levelsExp": []})", "levelsExp must be"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.file);
+        const Log::Collector log;
+        TestBackend bad;
+        bad.ReplaceContent(one.file, one.text);
+        bad.Restart();
+        EXPECT_TRUE(log.Contains(QString(one.file) + ": " + one.reason)) << log.Lines().join('\n').toStdString();
+
+        CloudDevice phone(bad);
+        ASSERT_TRUE(Await(phone.clients.playFab.LoginWithCustomID("phone")));
+        EXPECT_TRUE(Await(phone.clients.remoteConfig.Fetch("phone", "en")));
+        EXPECT_TRUE(Await(phone.clients.functions.Call("getTopChartsV2", {{"limit", 8}, {"period", "weekly"}})));
+    }
 }

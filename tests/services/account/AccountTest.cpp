@@ -19,6 +19,7 @@
 namespace {
 
 using enum DataPriority;
+using namespace std::chrono_literals;
 
 class AccountTest : public testing::Test {
 protected:
@@ -110,6 +111,27 @@ TEST_F(AccountTest, AReinstallGetsItsProgressBackWhicheverRequestOfTheStartFails
             ASSERT_EQ(InCloud(), progress);
             EXPECT_EQ(InGame(), progress);
         }
+    }
+}
+
+TEST_F(AccountTest, AnExpiredSessionIsRenewedTheWayThePlayerLoggedInAndTheUploadGoesThrough) {
+    int hoursLater = 0;
+    for (const Socials login : {Socials::None, Socials::Facebook, Socials::Google}) {
+        const QString device = EnumName(login);
+        SCOPED_TRACE(device.toStdString());
+        Launch(device);
+        if (login != Socials::None) SignIn(login, device);
+        const QString player = novel::Get<PlayFabService>().PlayFabId();
+        hoursLater += 25;
+        backend.options.clock = [hoursLater] { return std::chrono::system_clock::now() + 1h * hoursLater; };
+        backend.Restart();
+
+        const SaveSummary progress{hoursLater, 1, 1};
+        Play(progress);
+        EXPECT_EQ(InCloud(), progress);
+        EXPECT_EQ(novel::Get<PlayFabService>().PlayFabId(), player);
+        EXPECT_EQ(novel::Get<PlayFabService>().CurrentLoginMode(), login);
+        EXPECT_TRUE(game->log.Contains("the session has expired"));
     }
 }
 
