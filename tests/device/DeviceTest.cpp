@@ -8,6 +8,11 @@
 
 using testing::ElementsAre;
 
+namespace {
+// Its terms, in the words that the player reads.
+const QString kContent = TEST_FOLDER "/../../content";
+}  // namespace
+
 TEST(Preferences, KeepTheirTypesAcrossLaunches) {
     TestDevice device;
     device->preferences.SetInt("count", -3);
@@ -83,9 +88,7 @@ TEST(Links, OpenOnlyWebPagesAndMail) {
 }
 
 TEST(Sharing, SavesThePictureInsideItsFolderCopiesTheTextAndNamesTheFolderAsAFileManagerWould) {
-    ScratchFolder content;
-    content.Write("Terms/device.json", R"({"Device/shared_picture": {"en": "The picture is in {FOLDER}"}})");
-    TestDevice device({content.Path()});
+    TestDevice device({kContent});
     QStringList notices;
     QObject::connect(&device->sharing, &device::Sharing::OnNotice, [&](const QString& notice) { notices << notice; });
     QImage picture(2, 2, QImage::Format_RGB32);
@@ -94,13 +97,11 @@ TEST(Sharing, SavesThePictureInsideItsFolderCopiesTheTextAndNamesTheFolderAsAFil
 
     EXPECT_EQ(QDir(device.folder.Path("Pictures/Vantorel")).entryList({"up *.png"}).size(), 1);
     EXPECT_EQ(device.platform.clipboard.text, "Look!");
-    EXPECT_THAT(notices, ElementsAre("The picture is in Pictures › Vantorel"));
+    EXPECT_THAT(notices, ElementsAre("Message copied. The picture is in Pictures › Vantorel"));
 }
 
 TEST(Browser, CopiesAnAddressThatNoProgramOpensAndSaysWhereThePageIs) {
-    ScratchFolder content;
-    content.Write("Terms/device.json", R"({"Device/link_copied": {"en": "The page is at {ADDRESS}"}})");
-    TestDevice device({content.Path()});
+    TestDevice device({kContent});
     QStringList notices;
     QObject::connect(&device->browser, &device::Browser::OnNotice, [&](const QString& notice) { notices << notice; });
     device->browser.Open("https://example.org/terms");
@@ -111,7 +112,8 @@ TEST(Browser, CopiesAnAddressThatNoProgramOpensAndSaysWhereThePageIs) {
 
     device->browser.Open("https://example.org/privacy");
     EXPECT_THAT(device.platform.links.opened, ElementsAre("https://example.org/terms"));
-    EXPECT_THAT(notices, ElementsAre("The page is at https://example.org/privacy"));
+    EXPECT_THAT(notices,
+                ElementsAre("No browser could open the page. Its address is copied:\nhttps://example.org/privacy"));
     EXPECT_EQ(device.platform.clipboard.text, "https://example.org/privacy");
 }
 
