@@ -10,6 +10,7 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/account/ActiveSessionAlert.h"
 #include "screens/account/DataDifferenceAlert.h"
 #include "screens/account/DataPriorityUI.h"
@@ -17,10 +18,7 @@
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/NotEnoughPopup.h"
 #include "screens/ending/FinalStoryUI.h"
-#include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/EpisodeScreenUI.h"
-#include "screens/episode/loading/LoadingPanel.h"
-#include "screens/episode/stats/StatsUI.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
 #include "screens/gallery/GalleryPopup.h"
 #include "screens/home/MainMenuUI.h"
@@ -28,6 +26,9 @@
 #include "screens/insights/InsightProgressUI.h"
 #include "screens/insights/InsightsUI.h"
 #include "screens/playback/Playback.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/loading/LoadingPanel.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 #include "screens/start/StartUI_Load.h"
@@ -58,6 +59,7 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/SlotValidator.h"
+#include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/DailyTasksService.h"
 #include "services/progress/events/FreeWeekendsService.h"
@@ -127,6 +129,7 @@ void AddCatalogue(novel::Engine& engine) {
 void AddPlayer(novel::Engine& engine) {
     engine.AddReady(engine.Construct<PlayerSession>());
     engine.Add<CustomSaves, ICustomSaves>();
+    engine.Add<Wallet>();
     engine.Add<SlotValidator>();
     engine.Add<EpisodeStarter>();
 }

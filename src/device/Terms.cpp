@@ -5,6 +5,7 @@
 
 #include "core/Files.h"
 #include "core/JsonRecord.h"
+#include "core/Log.h"
 
 namespace device {
 
@@ -35,7 +36,11 @@ Terms::Terms(const Content& content, Preferences& store)
     : _store(store), _language(store.GetString(kLanguageKey, kFallbackLanguage)) {
     for (const QString& folder : content.Folders()) {
         for (const QFileInfo& file : QDir(folder + "/Terms").entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
-            _sources.append(ReadTermSource(file.filePath()));
+            try {
+                _sources.append(ReadTermSource(file.filePath()));
+            } catch (const JsonError& error) {
+                Log::Error(error.Message());  // the sources after it, the built-in ones among them, still count
+            }
         }
     }
 }
@@ -62,7 +67,14 @@ const QString* Terms::Find(const QString& term) const {
 
 QString Terms::Translate(const QString& term, const TermParameters& parameters) const {
     const QString* text = Find(term);
-    if (!text) return {};
+    if (!text) {
+        // Once, since a view may ask again at every change.
+        if (!_reportedMissing.contains(term)) {
+            _reportedMissing.insert(term);
+            Log::Warning(Format("There is no text for the term '{0}'", term));
+        }
+        return {};
+    }
     return parameters.isEmpty() ? *text : Fill(*text, parameters);
 }
 

@@ -43,6 +43,7 @@ public:
     template <class T>
     void Provide(T& object) {
         _entries[typeid(T)] = [&object] { return const_cast<std::remove_const_t<T>*>(&object); };
+        _lookups = ++lastLookups;
     }
 
     // A service that `InitializeAsync` will create, found by its class and by these interfaces.
@@ -62,7 +63,8 @@ public:
     // Null when there is none, or none yet.
     template <class T>
     T* Find() {
-        return static_cast<T*>(Find(typeid(T)));
+        if (FoundBefore<T>().lookups == _lookups) return FoundBefore<T>().object;
+        return Remember(static_cast<T*>(Find(typeid(T))));
     }
 
     // Throws when there is none.
@@ -71,7 +73,8 @@ public:
         if constexpr (ConfigurationAsset<T>) {
             return Configuration<std::remove_const_t<T>>();
         } else {
-            return *static_cast<T*>(Get(typeid(T)));
+            if (FoundBefore<T>().lookups == _lookups) return *FoundBefore<T>().object;
+            return *Remember(static_cast<T*>(Get(typeid(T))));
         }
     }
 
@@ -148,6 +151,26 @@ private:
     template <class T, class As>
     void PublishAs(Slot& slot) {
         _entries[typeid(As)] = [this, &slot]() -> As* { return static_cast<T*>(Resolve(slot)); };
+        _lookups = ++lastLookups;
+    }
+
+    // What the registry answered for a T, for as long as its `lookups` is the running engine's: commands ask for the
+    // same few services for every line, and a look-up by type hashes the type's name.
+    template <class T>
+    struct Found {
+        quint64 lookups = 0;
+        T* object = nullptr;
+    };
+    template <class T>
+    static Found<T>& FoundBefore() {
+        static Found<T> found;
+        return found;
+    }
+    // Only once all services exist, since until then a look-up may create one, and only what was found.
+    template <class T>
+    T* Remember(T* object) {
+        if (object && _servicesCreated) FoundBefore<T>() = {_lookups, object};
+        return object;
     }
 
     Slot& AddSlot(ServiceOptions options, Factory create);
@@ -166,6 +189,10 @@ private:
     std::vector<Registered> _services;
     std::vector<std::function<Task<>()>> _postInitializationTasks;
     size_t _servicesStarted = 0;
+    // Changes with every change of the registry, and from one engine to the next.
+    quint64 _lookups = 0;
+    static inline quint64 lastLookups = 0;
+    bool _servicesCreated = false;
     bool _creating = false;
     bool _initialized = false;
 };

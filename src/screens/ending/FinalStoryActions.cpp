@@ -1,11 +1,13 @@
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "screens/ending/FinalStoryUI.h"
-#include "screens/episode/ConfirmationUI.h"
-#include "screens/episode/Translate.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/loading/LoadingPanel.h"
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/Translate.h"
+#include "screens/shared/loading/LoadingPanel.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
@@ -14,6 +16,7 @@
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/events/FreeWeekendsService.h"
 
 using namespace CommonEventsData;
@@ -22,15 +25,12 @@ bool FinalStoryUI::CanAct() const {
     return Visible() && !_action.IsRunning() && !_starter.IsLaunching();
 }
 
-bool FinalStoryUI::TryCharge(int keys, int reportedCost) {
-    if (PlayerState::KeysCount() >= keys) {
-        PlayerState::SetKeysCount(PlayerState::KeysCount() - keys);
-        return true;
-    }
-    _uis.GetUI<INotEnoughPopup>()->Show({.CostAmount = reportedCost,
-                                         .TypeToBuy = CurrencyType::Keys,
-                                         .episodeTitle = EpisodeTitle(),
-                                         .novelTitle = StoryTitle()});
+bool FinalStoryUI::TryCharge(int keys, int reportedCost, const std::function<void()>& purchase) {
+    if (_wallet.TryPay({CurrencyType::Keys, keys}, purchase)) return true;
+    _navigator.Find<INotEnoughPopup>()->Show({.CostAmount = reportedCost,
+                                              .TypeToBuy = CurrencyType::Keys,
+                                              .episodeTitle = EpisodeTitle(),
+                                              .novelTitle = StoryTitle()});
     return false;
 }
 
@@ -41,15 +41,15 @@ int FinalStoryUI::RestartPriceOf(int episodeId) const {
 
 Task<> FinalStoryUI::UnlockNewEpisodeAsync() {
     const EpisodePtr next = _end.Next();
-    if (!CanAct() || !next || !TryCharge(OpenStoryPrice, 1)) co_return;
+    const auto unlock = [this, next] { PlayerState::UnlockChapter(_end.storyId, next->id); };
+    if (!CanAct() || !next || !TryCharge(OpenStoryPrice, 1, unlock)) co_return;
     const auto acting = _action.Enter();
-    PlayerState::UnlockChapter(_end.storyId, next->id);
     _analytics.SendEvent(FinishedEpisodeScreenUnlockEvent);
     co_await _starter.StartAsync(_end.story, next);
 }
 
 void FinalStoryUI::RestartConfirmation() {
-    auto* dialog = _uis.GetUI<ConfirmationUI>();
+    auto* dialog = _navigator.Find<ConfirmationUI>();
     if (!CanAct() || !_end.episode || dialog->Visible()) return;
     const auto restart = [this, dialog] {
         dialog->Hide();
@@ -69,7 +69,7 @@ Task<> FinalStoryUI::RestartCompletedNovelAsync() {
     const bool hasSlot = co_await PlayerState::SlotExist(_end.storyId, _end.episodeId);
     const EpisodePtr episode = EpisodeStarter::EpisodeToRestart(_end.story, _end.episode, hasSlot);
 
-    auto* dialog = _uis.GetUI<RestartConfirmationPanel>();
+    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
     dialog->SetEpisodeNumberAndPrice(episode->id, RestartPriceOf(episode->id));
     if (!co_await dialog->ConfirmAsync(RestartConfirmationPanel::RestartQuestion())) co_return;
     if (dialog->GetRestartType() == RestartType::Episode) {
@@ -98,11 +98,11 @@ Task<> FinalStoryUI::CloseAsync() {
     const auto acting = _action.Enter();
     if (_isTest) {
         Hide();
-        if (auto* home = _uis.GetUI("HomeUI")) home->Show();
+        _navigator.Show<INavigationBar>();
         co_return;
     }
 
-    _uis.GetUI<LoadingPanel>()->QuitFinalScreen(true);
+    _navigator.Find<LoadingPanel>()->QuitFinalScreen(true);
     if (_end.episodeId == PlayerState::GetLastOpenedPartInBook(_end.storyId) + 1) {
         PlayerState::SetLastOpenedPartInBook(_end.episodeId, _end.storyId);
     }
@@ -114,7 +114,7 @@ Task<> FinalStoryUI::CloseAsync() {
 
 void FinalStoryUI::ShowStatsPressed() {
     if (!CanAct()) return;
-    _uis.GetUI<StatsUI>()->Initialize(_end.story, StoriesStateExtensions::GetLastOpenedEpisodeInStory(_end.story));
+    _navigator.Find<StatsUI>()->Initialize(_end.story, StoriesStateExtensions::GetLastOpenedEpisodeInStory(_end.story));
     EventParameters parameters;
     EventValues::AddCatalogueEpisode(parameters);
     _analytics.SendEvent(FesViewStatsEvent, parameters);

@@ -7,17 +7,21 @@
 #include <QVariantList>
 
 #include "core/Flow.h"
+#include "novel/uis/ManagedUI.h"
 #include "screens/ending/ArtCarousel.h"
 #include "screens/ending/EpisodeEnd.h"
-#include "screens/episode/EpisodeLinks.h"
+#include "screens/shared/SharedLinks.h"
 #include "services/analytics/MenuSenders.h"
 
 class EpisodeStarter;
 class ICustomSaves;
 class StoriesStateService;
+class Wallet;
+class ZodiacInsightsService;
 namespace novel {
+class Navigator;
 class StateManager;
-}
+}  // namespace novel
 
 class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_OBJECT
@@ -30,6 +34,7 @@ class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_PROPERTY(double storyProgress READ StoryProgress NOTIFY filled)
     Q_PROPERTY(bool lastAvailable READ LastAvailable NOTIFY filled)
     Q_PROPERTY(bool storyComplete READ StoryComplete NOTIFY filled)
+    Q_PROPERTY(bool hasStats READ HasStats NOTIFY filled)
     Q_PROPERTY(bool hasNext READ HasNext NOTIFY filled)
     Q_PROPERTY(int price READ Price CONSTANT)
     Q_PROPERTY(int restartPrice READ RestartPrice NOTIFY filled)
@@ -42,8 +47,9 @@ public:
     // In keys, for the next episode.
     static constexpr int OpenStoryPrice = 0;
 
-    FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state, novel::UIManager& uis,
-                 StoriesStateService& stories, GalleryService& gallery, PlayerProfileService& profile);
+    FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
+                 const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
+                 PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -72,6 +78,7 @@ private:
     double StoryProgress() const { return double(_end.episodeId) / std::max(_end.story.PlayableEpisodeCount(), 1); }
     bool LastAvailable() const { return _end.lastAvailable; }
     bool StoryComplete() const { return _end.storyComplete; }
+    bool HasStats() const { return _end.story.HasStats(); }
     bool HasNext() const { return _end.Next() != nullptr; }
     int Price() const { return OpenStoryPrice; }
     int RestartPrice() const { return RestartPriceOf(_end.episodeId); }
@@ -83,7 +90,8 @@ private:
     Task<> LoadCoverAsync();
 
     bool CanAct() const;
-    bool TryCharge(int keys, int reportedCost);
+    // Has the not-enough popup tell of `reportedCost` keys when the balance is short.
+    bool TryCharge(int keys, int reportedCost, const std::function<void()>& purchase = {});
     int RestartPriceOf(int episodeId) const;
     Task<> UnlockNewEpisodeAsync();
     Task<> RestartCompletedNovelAsync();
@@ -91,10 +99,12 @@ private:
     Task<> CloseAsync();
 
     EpisodeStarter& _starter;
+    Wallet& _wallet;
     ICustomSaves& _saves;
     novel::StateManager& _state;
-    novel::UIManager& _uis;
+    const novel::Navigator& _navigator;
     StoriesStateService& _stories;
+    ZodiacInsightsService& _insights;
     StoryFinalAnalytics _analytics;
     ArtCarousel _carousel;
     EpisodeEnd _end;

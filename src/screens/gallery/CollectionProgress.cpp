@@ -1,7 +1,7 @@
 #include "screens/gallery/CollectionProgress.h"
 
 #include "core/Text.h"
-#include "screens/episode/Translate.h"
+#include "screens/shared/Translate.h"
 
 CollectionProgress CollectionProgress::Of(const GalleryService& gallery, int storyId) {
     if (!gallery.Configuration().FindStory(storyId)) return {};
@@ -14,5 +14,9 @@ double CollectionProgress::Fill() const {
 }
 
 QString CollectionProgress::Text() const {
-    return Format("{0} / {1} {2}", collected, total, Translate("Auto/memories_collected"));
+    return CountText(collected, total, "Auto/memories_collected");
+}
+
+QString CollectionProgress::CountText(int collected, int total, const QString& term) {
+    return Format("{0} / {1} {2}", collected, total, Translate(total == 1 ? term + "_one" : term));
 }

@@ -2,10 +2,11 @@
 
 #include "device/Preferences.h"
 #include "novel/actors/ActorRegistry.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/actors/stage/CharacterManager.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/state/VariableManager.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
 #include "screens/playback/cards/FlipCard.h"
 #include "screens/playback/commands/CustomFunctions.h"
@@ -25,7 +26,9 @@
 #include "screens/playback/printers/VariableInputPanelCustom.h"
 #include "screens/playback/tips/InactivityTimer.h"
 #include "screens/playback/tips/NavigationTipPopup.h"
+#include "services/account/PlayFabDataService.h"
 #include "services/catalogue/NovelsStatsService.h"
+#include "services/progress/gallery/GalleryService.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "cloud/AppsFlyerClient.h"
 #include "novel/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AppsFlyerConversionObject.h"
 #include "services/analytics/PlayerIdentity.h"
 
 class AmplitudeAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
@@ -28,10 +29,16 @@ private:
     novel::Engine& _engine;
 };
 
+// Also hands on what the attribution library learns of the installation and of the link that opened the game.
 class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
-    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity)
-        : _client(client), _identity(identity) {}
+    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity,
+                                         novel::Engine& engine, AnalyticsManager& analytics)
+        : _client(client),
+          _identity(identity),
+          _engine(engine),
+          _analytics(analytics),
+          _conversions(client, analytics) {}
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
@@ -39,7 +46,11 @@ public:
 
 private:
     void SetCustomerUserId();
+    void OnDeepLink(const cloud::DeepLink& link);
 
     cloud::AppsFlyerClient& _client;
     PlayerIdentity& _identity;
+    novel::Engine& _engine;
+    AnalyticsManager& _analytics;
+    AppsFlyerConversionObject _conversions;
 };

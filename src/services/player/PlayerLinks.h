@@ -1,5 +1,5 @@
-// What the player's state and the starting of episodes need from the features above them. Each is looked up when it is
-// needed, and skipped when the game has none.
+// What the player's state and the starting of episodes need from the features above them. Most are looked up when
+// they are needed, and skipped when the game has none.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@
 
 // These are found in the engine's registry.
 
+// The wallet's constructor takes this one: every game has it.
 struct ICurrencyReporter {
     virtual ~ICurrencyReporter() = default;
     virtual void UpdateCurrencyProps() = 0;
@@ -46,7 +47,7 @@ struct IInsightsReset {
     virtual void TryResetInsightsForNovel(int novelId) = 0;
 };
 
-// These are found among the managed UIs.
+// These are found among the managed UIs, through the navigator.
 
 struct ILoadingPanel {
     virtual ~ILoadingPanel() = default;
@@ -57,4 +58,9 @@ struct ILoadingPanel {
 struct IStorySelection {
     virtual ~IStorySelection() = default;
     virtual void SetStory(int storyId) = 0;
+};
+
+// The bar over a story. It shows and hides with the story's input, and the end screen hides it.
+struct IStoryHeader {
+    virtual ~IStoryHeader() = default;
 };

@@ -6,6 +6,7 @@
 #include "screens/choices/image/ImageStartHandlerPanel.h"
 #include "screens/choices/looks/ChoiceHandlerList.h"
 #include "screens/currency/AnimateCurrency.h"
+#include "screens/tutorial/TutorialUI.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
@@ -84,6 +85,25 @@ TEST_F(ChoicesTest, TheOnboardingEpisodeCapsPrices) {
     EXPECT_EQ(PlayerState::DiamondsCount(), 40);
 }
 
+TEST_F(ChoicesTest, TheGoldenChoiceTutorialWaitsForAChoicePricedInDiamonds) {
+    auto& tutorial = *novel::FindUI<TutorialUI>();
+    const auto showButtons = [&](const QByteArray& script) {
+        Play(script);
+        for (const auto* button : PanelOf().ChoiceButtons()) button->Appeared(nullptr);
+        game.clock.Advance(2);
+    };
+    showButtons(R"(
+@choice Spell set:picked = "spell" costType:3 costAmount:2
+@choice Van set:picked = "van" costType:2 costAmount:1
+@choice Wave set:picked = "wave"
+@stop)");
+    EXPECT_FALSE(tutorial.Visible());
+
+    showButtons(kThreeChoices);
+    EXPECT_TRUE(tutorial.Visible());
+    EXPECT_EQ(tutorial.property("reward").toInt(), 20);
+}
+
 TEST_F(ChoicesTest, ATrailerPressesItsOwnButtonPastAMissingTemplate) {
     Play(R"(
 @choice Lost button:Nowhere
@@ -134,13 +154,13 @@ TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
 }
 
 TEST_F(ChoicesTest, OverlappingCurrencyFlightsEachComplete) {
-    AnimateCurrency animation("/Test");
+    AnimateCurrency animation("/Test", novel::Get<Wallet>());
     int completions = 0;
     QObject::connect(&animation, &AnimateCurrency::AnimationComplete, [&] { ++completions; });
     animation.ShowBalances();
-    animation.Animate({"G_Diamonds", "100", "50"}, true);
+    animation.Animate({CurrencyType::Diamonds, 50, 100}, true);
     game.clock.Advance(0.2);
-    animation.Animate({"G_Diamonds", "103", "100"}, true);
+    animation.Animate({CurrencyType::Diamonds, 100, 103}, true);
     EXPECT_EQ(animation.Diamonds(), 50);
     game.clock.Advance(3);
     EXPECT_EQ(completions, 2);

@@ -1,14 +1,17 @@
 #include "../../services/ServicesTest.h"
+#include "novel/uis/Navigator.h"
 #include "screens/ending/FinalStoryUI.h"
 #include "screens/ending/FinalStory_Stats.h"
-#include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/stats/StatHolder.h"
+#include "services/analytics/AnalyticsStartup.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
@@ -118,8 +121,38 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
     }
 }
 
+TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheRestartReports) {
+    for (const QString variant : {"v1", "v2"}) {
+        SCOPED_TRACE(variant.toStdString());
+        const bool second = variant == "v2";
+        content.Write("backend/remote-config.json", R"({"final_screen_abtest": ")" + variant.toUtf8() + "\"}");
+        Launch();
+        StartAnalytics();
+        for (const QString stat : {"Wit", "Nerve", "Theo", "Idris", "Noor"}) {
+            GlobalValues::WriteInt("G_Moon_" + stat, 4);
+            GlobalValues::WriteInt("G_Moon_" + stat + "_2", 2);
+        }
+        const auto restarts = [&] { return game.Network().DeliveredEvents("finished_episode_screen_restart"); };
+        const qsizetype restartsBefore = restarts().size();
+
+        Finish(3);
+        EXPECT_EQ(Screen().property("partOfNovel").toString() == "<color #E18D9B>3</color> / 3", second);
+        EXPECT_EQ(Screen().property("stats").toList().size(), second ? 5 : 4);
+        PlayerState::SetKeysCount(PlayerState::ResetEpisodePrice);
+        Screen().RestartConfirmation();
+        novel::FindUI<ConfirmationUI>()->Confirm();
+        game.clock.Advance(3);
+        EXPECT_EQ(PlayerState::KeysCount(), 0);
+
+        // Two for the press, and one for the restart itself but in the second variant.
+        EXPECT_EQ(restarts().size() - restartsBefore, second ? 2 : 3);
+        EXPECT_EQ(game.Network().DeliveredEvents("finished_episode_screen_shown").last()["fes_type_test"], variant);
+    }
+}
+
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
-    StoryFinalArtItem card(novel::Get<GalleryService>(), kMoon, 1, {.id = 2, .price = 25}, nullptr);
+    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), novel::Get<novel::Navigator>(), kMoon, 1,
+                           {.id = 2, .price = 25}, nullptr);
     auto* dialog = novel::FindUI<ConfirmationUI>();
     for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
         PlayerState::SetDiamondsCount(balance);

@@ -41,7 +41,8 @@ QVariant ChoiceHandlerButtonWithCost::Position() const {
 
 void ChoiceHandlerButtonWithCost::Appeared(QQuickItem* item) const {
     auto& profile = novel::Get<PlayerProfileService>();
-    if (!_isPaidChoice || profile.ChoiceTutorProcessed()) return;
+    const bool inDiamonds = Offer().Data().CostType == CurrencyType::Diamonds;
+    if (!_isPaidChoice || !inDiamonds || profile.ChoiceTutorProcessed()) return;
     profile.ProcessChoiceTutorial();
     novel::Get<ICustomSaves>().SaveGlobalAsync(false);
     novel::FindUI<TutorialUI>()->ShowWithDelay(TutorialType::PremiumChoice, item, {}, kTutorialDelay);

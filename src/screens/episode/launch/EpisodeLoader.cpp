@@ -1,9 +1,9 @@
 #include "screens/episode/launch/EpisodeLoader.h"
 
 #include "core/Log.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -12,6 +12,7 @@
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/FreeWeekendsService.h"
 
@@ -22,32 +23,11 @@ namespace {
 constexpr int kNoStory = -1;
 constexpr auto kRestartSource = "ep_screen";
 
-// Takes the keys, or has the home screen say that there are too few.
-bool TryPayKeys(int price) {
-    if (PlayerState::KeysCount() >= price) {
-        PlayerState::SetKeysCount(PlayerState::KeysCount() - price);
-        return true;
-    }
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
-    return false;
-}
-
-bool TryBuyEpisode(const Story& story, int episodeId) {
-    if (!TryPayKeys(StoriesStateExtensions::OpenStoryPrice(story))) return false;
-    PlayerState::SetLastOpenedPartInBook(episodeId, story.id);
-    PlayerState::UnlockChapter(story.id, episodeId);
-    novel::Get<ICustomSaves>().SaveGlobalAsync(true);
-    return true;
-}
-
-QString ScreenOfPress() {
-    if (IsShowing<StatsUI>()) return "hubpower";
-    return IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
-}
-
 }  // namespace
 
-EpisodeLoader::EpisodeLoader(EpisodeStarter& starter) : _starter(starter) {
+EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves,
+                             const novel::Navigator& navigator)
+    : _starter(starter), _wallet(wallet), _saves(saves), _navigator(navigator) {
     connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
 }
 
@@ -60,10 +40,31 @@ Flow::Guard EpisodeLoader::TryBeginPress() {
     return _selectedEpisode && !_starter.IsLaunching() ? _press.TryEnter() : nullptr;
 }
 
+QString EpisodeLoader::ScreenOfPress() const {
+    if (_navigator.IsShowing<StatsUI>()) return "hubpower";
+    return _navigator.IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
+}
+
+bool EpisodeLoader::TryPayKeys(int price, const std::function<void()>& purchase) {
+    if (_wallet.TryPay({CurrencyType::Keys, price}, purchase)) return true;
+    if (auto* home = _navigator.Find<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
+    return false;
+}
+
+bool EpisodeLoader::TryBuyEpisode(const Story& story, int episodeId) {
+    const auto unlock = [&] {
+        PlayerState::SetLastOpenedPartInBook(episodeId, story.id);
+        PlayerState::UnlockChapter(story.id, episodeId);
+    };
+    if (!TryPayKeys(StoriesStateExtensions::OpenStoryPrice(story), unlock)) return false;
+    _saves.SaveGlobalAsync(true);
+    return true;
+}
+
 Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
     const auto press = TryBeginPress();
     const PlayButtonNames mode = _startButton.PlayButtonName();
-    if (!press || mode == PlayButtonNames::ComingSoon) co_return;
+    if (!press) co_return;
     if (episode->scriptName.isEmpty()) {
         Log::Error("Can't start new game: specify start script name in the settings.");
         co_return;
@@ -96,12 +97,12 @@ Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
     }
     parameters.Set(FromProp, from);
     TitleAnalytics::SendEvent(EpisodePlayPressedEvent, story.id, parameters);
-    if (auto* stats = novel::FindUI<StatsUI>()) stats->Hide();
+    _navigator.Hide<StatsUI>();
 }
 
 Task<> EpisodeLoader::AskAndRestartAsync(Story story, EpisodePtr episode) {
     const auto press = TryBeginPress();
-    auto* dialog = novel::FindUI<RestartConfirmationPanel>();
+    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
     if (!press || !dialog || story.isComingSoon) co_return;
 
     const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Home
 import Vantorel.Ui
 
@@ -52,12 +52,10 @@ Item {
             reuseItems: true
             model: pages.navigation.selectedStories
             delegate: StoryTile {
-                required property int index
                 required property var model
 
                 width: pages.width - 2 * Theme.margin
                 blockType: pages.navigation.selectedStories.blockType
-                number: index + 1
                 reportsTaps: true
                 storyId: model.storyId
             }

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Home
 import Vantorel.Ui
 
@@ -14,12 +14,10 @@ Rail {
     implicitHeight: 1
     model: stories
     delegate: StoryTile {
-        required property int index
         required property var model
 
         width: rail.tileWidth
         blockType: rail.stories.blockType
-        number: index + 1
         reportsTaps: true
         storyId: model.storyId
         onHeightChanged: rail.implicitHeight = height

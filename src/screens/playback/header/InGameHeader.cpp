@@ -1,24 +1,29 @@
 #include "screens/playback/header/InGameHeader.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/StorySenders.h"
-#include "services/foundation/Constants.h"
+
+InGameHeader::InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
+                           const novel::Navigator& navigator)
+    : ManagedUI({.layer = novel::UILayer::StoryBar}),
+      _playFab(playFab),
+      _wallet(wallet),
+      _navigator(navigator),
+      _topMenu(wallet, choices, navigator, this) {}
 
 void InGameHeader::Start() {
     _animateCurrency.ShowBalances();
-    connect(&novel::Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, &_animateCurrency,
-            &AnimateCurrency::ShowBalances);
-    connect(&novel::Get<novel::VariableManager>(), &novel::VariableManager::OnVariableUpdated, this,
-            [this](const novel::VariableUpdate& update) {
-                if (update.name == Constants::DiamondsAlias) _animateCurrency.Animate(update, Visible());
-            });
+    connect(&_playFab, &PlayFabDataService::OnDataUpdated, &_animateCurrency, &AnimateCurrency::ShowBalances);
+    connect(&_wallet, &Wallet::BalanceChanged, this, [this](const BalanceChange& change) {
+        if (change.currency == CurrencyType::Diamonds) _animateCurrency.Animate(change, Visible());
+    });
     _topMenu.Start();
 }
 
 void InGameHeader::OnHomeButtonClick() {
     InGameHeaderAnalytics::SendEvent(CommonEventsData::StoryHomeEvent);
-    novel::FindUI<ExitPopup>()->Show();
+    _navigator.Show<ExitPopup>();
 }

@@ -6,15 +6,19 @@
 #include "novel/uis/ManagedUI.h"
 #include "screens/currency/AnimateCurrency.h"
 #include "screens/playback/header/TopMenuAnimator.h"
+#include "services/player/PlayerLinks.h"
 
-class InGameHeader : public novel::ManagedUI {
+class PlayFabDataService;
+
+class InGameHeader : public novel::ManagedUI, public IStoryHeader {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
     Q_PROPERTY(TopMenuAnimator* topMenu READ TopMenu CONSTANT)
 public:
-    InGameHeader() : ManagedUI({.layer = novel::UILayer::StoryBar}) {}
+    InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
+                 const novel::Navigator& navigator);
     void Start() override;
 
     Q_INVOKABLE void OnHomeButtonClick();
@@ -23,6 +27,9 @@ private:
     AnimateCurrency* Animation() { return &_animateCurrency; }
     TopMenuAnimator* TopMenu() { return &_topMenu; }
 
-    AnimateCurrency _animateCurrency{"/InGameHeader", this};
-    TopMenuAnimator _topMenu{this};
+    PlayFabDataService& _playFab;
+    Wallet& _wallet;
+    const novel::Navigator& _navigator;
+    AnimateCurrency _animateCurrency{"/InGameHeader", _wallet, this};
+    TopMenuAnimator _topMenu;
 };

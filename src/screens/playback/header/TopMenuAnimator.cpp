@@ -2,9 +2,8 @@
 
 #include "core/Clock.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
-#include "novel/uis/UIManager.h"
-#include "screens/episode/loading/LoadingPanel.h"
-#include "services/foundation/Constants.h"
+#include "novel/uis/Navigator.h"
+#include "screens/shared/loading/LoadingPanel.h"
 
 namespace {
 
@@ -17,11 +16,10 @@ constexpr double kHideAfterChoice = 2;
 }  // namespace
 
 void TopMenuAnimator::Start() {
-    connect(&novel::Get<novel::ChoiceHandlerManager>(), &novel::ChoiceHandlerManager::OnPaidChoiceDisplayed, this,
+    connect(&_choices, &novel::ChoiceHandlerManager::OnPaidChoiceDisplayed, this,
             &TopMenuAnimator::OnPaidChoiceDisplayed);
-    connect(&novel::Get<novel::VariableManager>(), &novel::VariableManager::OnVariableUpdated, this,
-            &TopMenuAnimator::OnVariableUpdated);
-    connect(novel::FindUI<LoadingPanel>(), &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
+    connect(&_wallet, &Wallet::BalanceChanged, this, &TopMenuAnimator::OnBalanceChanged);
+    connect(_navigator.Find<LoadingPanel>(), &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
         if (!visible) OnEpisodeLoaded();
     });
 }
@@ -38,15 +36,15 @@ void TopMenuAnimator::OnTapArea() {
     HideAfter(kSlide + kHideAfterTap, &_menuOpen);
 }
 
-void TopMenuAnimator::OnVariableUpdated(const novel::VariableUpdate& update) {
-    if (update.name != Constants::DiamondsAlias) return;
+void TopMenuAnimator::OnBalanceChanged(const BalanceChange& change) {
+    if (change.currency != CurrencyType::Diamonds) return;
     Open(_diamondsOpen, kSlide);
     HideAfter(kSlide + kHideAfterCurrencyChanged, &_diamondsOpen);
 }
 
 void TopMenuAnimator::OnPaidChoiceDisplayed() {
     Open(_diamondsOpen, kSlide);
-    for (const novel::ChoiceHandler* handler : novel::Get<novel::ChoiceHandlerManager>().All()) {
+    for (const novel::ChoiceHandler* handler : _choices.All()) {
         if (!handler->Visible()) continue;
         _watchedPanels.append(connect(&handler->HandlerPanel(), &novel::ManagedUI::OnVisibilityChanged, this,
                                       &TopMenuAnimator::OnChoiceHidden));

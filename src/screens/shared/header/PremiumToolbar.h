@@ -1,0 +1,28 @@
+// The presenter of a currency header: it follows the player's diamonds and keys for as long as it exists. The header is
+// part of a screen, and shows and hides with it.
+#pragma once
+
+#include "screens/currency/AnimateCurrency.h"
+
+class PremiumToolbar : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
+    // Icons fly only into a header that can be seen.
+    Q_PROPERTY(bool visible MEMBER _visible NOTIFY visibleChanged)
+public:
+    explicit PremiumToolbar(QObject* parent = nullptr);
+
+    AnimateCurrency* Animation() { return &_animation; }
+
+signals:
+    void visibleChanged();
+
+private:
+    void SetCurrencyAmount() { _animation.ShowBalances(); }
+    void OnBalanceChanged(const BalanceChange& change);
+
+    Wallet& _wallet;
+    AnimateCurrency _animation;
+    bool _visible = false;
+};
