@@ -50,6 +50,38 @@ TEST_F(RegistryTest, StartsByPriorityAfterDependenciesOneAtATime) {
     EXPECT_EQ(engine.Find<IStore>(), &engine.Get<Step<'a'>>());
 }
 
+struct Late;
+
+// Each names the other, which references could not do.
+struct Early : Service {
+    Early(QStringList& steps, Later<Late> late) : steps(steps), late(late) {}
+    Task<> InitializeServiceAsync() override {
+        steps.append("early");
+        return {};
+    }
+    QStringList& steps;
+    Later<Late> late;
+};
+
+struct Late : Service {
+    Late(QStringList& steps, Later<Early> early) : steps(steps), early(early) {}
+    Task<> InitializeServiceAsync() override {
+        steps.append("late");
+        return {};
+    }
+    QStringList& steps;
+    Later<Early> early;
+};
+
+TEST_F(RegistryTest, WhatIsNamedForLaterIsFoundAtFirstUseAndDoesNotStartFirst) {
+    engine.Add<Late>({.priority = 2});
+    engine.Add<Early>({.priority = 1});
+    Await(engine.InitializeAsync());
+    EXPECT_EQ(steps.join(','), "early,late");
+    EXPECT_EQ(&*engine.Get<Early>().late, &engine.Get<Late>());
+    EXPECT_EQ(&*engine.Get<Late>().early, &engine.Get<Early>());
+}
+
 TEST_F(RegistryTest, AMissingDependencyIsNamed) {
     engine.Add<Step<'b', IStore>>();
     EXPECT_THAT([&] { Await(engine.InitializeAsync()); }, testing::ThrowsMessage<Error>(testing::HasSubstr("IStore")));
@@ -104,6 +136,33 @@ TEST_F(RegistryTest, ALoadRestoresSavedUIsAndKeepsThoseShownSinceItBegan) {
 
     Await(manager.LoadServiceStateAsync(slot));
     EXPECT_EQ(visible(), "saved,home");
+}
+
+// Reports its end to the part that it was made with.
+struct Reporter : Service {
+    explicit Reporter(QStringList& ends) : ends(ends) {}
+    ~Reporter() override { ends.append("service"); }
+    QStringList& ends;
+};
+
+struct Part {
+    explicit Part(QStringList& ends) : ends(ends) {}
+    ~Part() { ends.append("part"); }
+    QStringList& ends;
+};
+
+TEST(EnginePartsTest, AreProvidedAndGoAfterTheServices) {
+    const Clock clock{Clock::Stepped};
+    QStringList ends;
+    {
+        Engine engine{Content()};
+        engine.Provide(ends);
+        Part& part = engine.Keep(engine.Construct<Part>());
+        engine.Add<Reporter>();
+        Await(engine.InitializeAsync());
+        EXPECT_EQ(&engine.Get<Part>(), &part);
+    }
+    EXPECT_EQ(ends, QStringList({"service", "part"}));
 }
 
 }  // namespace

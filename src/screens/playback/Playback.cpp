@@ -1,8 +1,11 @@
 #include "screens/playback/Playback.h"
 
 #include "device/Preferences.h"
+#include "device/Scenes.h"
 #include "novel/actors/ActorRegistry.h"
+#include "novel/actors/stage/BackgroundManager.h"
 #include "novel/actors/stage/CharacterManager.h"
+#include "novel/actors/stage/SpawnManager.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/state/VariableManager.h"
 #include "novel/uis/UIManager.h"
@@ -26,6 +29,7 @@
 #include "screens/playback/tips/InactivityTimer.h"
 #include "screens/playback/tips/NavigationTipPopup.h"
 #include "services/catalogue/NovelsStatsService.h"
+#include "ui/stage/Stage.h"
 
 namespace {
 
@@ -57,7 +61,7 @@ public:
 
 }  // namespace
 
-void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis) {
+void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis, device::Scenes& scenes) {
     engine.Add<Vocabulary>();
     engine.Add<ChangeNextRevealSpeedService>();
     engine.Add<InactivityTimer>();
@@ -77,4 +81,5 @@ void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis) {
     uis.Add<ChoiceScrollPopup>();
     uis.Add<TrailerProgressUI>();
     uis.Add<NavigationTipPopup>();
+    scenes.Register("Game", [&engine] { return engine.Construct<ui::Stage>(); });
 }

@@ -1,0 +1,13 @@
+#include "screens/ending/Ending.h"
+
+#include "novel/state/StateManager.h"
+#include "novel/uis/UIManager.h"
+#include "screens/ending/FinalStoryUI.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
+#include "services/progress/profile/PlayerProfileService.h"
+
+void AddEnding(novel::UIRegistry& uis) {
+    uis.Add<FinalStoryUI>();
+}

@@ -1,0 +1,21 @@
+#include "services/player/Player.h"
+
+#include "device/Device.h"
+#include "novel/Engine.h"
+#include "novel/script/ScriptManager.h"
+#include "novel/script/ScriptPlayer.h"
+#include "novel/state/StateManager.h"
+#include "novel/uis/UIManager.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/AppLifecycle.h"
+#include "services/player/CustomSaves.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/PlayerSession.h"
+#include "services/player/SlotValidator.h"
+
+void AddPlayer(novel::Engine& engine) {
+    engine.AddReady(engine.Construct<PlayerSession>());
+    engine.Add<CustomSaves, ICustomSaves>();
+    engine.Add<SlotValidator>();
+    engine.Add<EpisodeStarter>();
+}
