@@ -2,12 +2,15 @@
 
 #include "cloud/AccountsClient.h"
 #include "device/SecretStore.h"
+#include "novel/state/StateManager.h"
+#include "novel/uis/UIManager.h"
 #include "services/account/FacebookManager.h"
 #include "services/account/GoogleAuthService.h"
 #include "services/account/LocalAccounts.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/PlayerIdentityService.h"
 #include "services/foundation/StartPhases.h"
+#include "services/player/ICustomSaves.h"
 
 void AddAccount(novel::Engine& engine, const QString& appLink) {
     engine.Keep(engine.Construct<device::SecretStore>());

@@ -1,5 +1,6 @@
 #include "services/analytics/Analytics.h"
 
+#include "novel/state/StateManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlayerIdentity.h"
 #include "services/analytics/PlayerIdentityService.h"

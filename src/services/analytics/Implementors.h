@@ -7,11 +7,27 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlayerIdentity.h"
 
+class AbTestsService;
+struct IPlayerAccount;
+struct IPushData;
+namespace device {
+class Terms;
+}
+
 class AmplitudeAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
+    // Made on the start screen: what it names for later starts with the engine.
     AmplitudeAnalyticsServiceImplementor(cloud::AmplitudeClient& client, PlayerIdentity& identity,
-                                         novel::Engine& engine)
-        : _client(client), _identity(identity), _engine(engine) {}
+                                         novel::Engine& engine, device::Terms& terms,
+                                         novel::Later<const IPushData> push, novel::Later<const IPlayerAccount> account,
+                                         novel::Later<AbTestsService> tests)
+        : _client(client),
+          _identity(identity),
+          _engine(engine),
+          _terms(terms),
+          _push(std::move(push)),
+          _account(std::move(account)),
+          _tests(std::move(tests)) {}
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
@@ -26,12 +42,17 @@ private:
     cloud::AmplitudeClient& _client;
     PlayerIdentity& _identity;
     novel::Engine& _engine;
+    device::Terms& _terms;
+    novel::Later<const IPushData> _push;
+    novel::Later<const IPlayerAccount> _account;
+    novel::Later<AbTestsService> _tests;
 };
 
 class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
-    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity)
-        : _client(client), _identity(identity) {}
+    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity,
+                                         novel::Later<const IPushData> push)
+        : _client(client), _identity(identity), _push(std::move(push)) {}
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
@@ -42,4 +63,5 @@ private:
 
     cloud::AppsFlyerClient& _client;
     PlayerIdentity& _identity;
+    novel::Later<const IPushData> _push;
 };

@@ -5,6 +5,8 @@
 #include "services/messages/LocalNotificationsConfiguration.h"
 #include "services/player/PlayerLinks.h"
 
+class ICustomSaves;
+class PlayerProfileService;
 class StoriesStateService;
 namespace device {
 class Notifications;
@@ -18,7 +20,7 @@ public:
 
     LocalNotificationsService(LocalNotificationsConfiguration& configuration, novel::Engine& engine,
                               device::Device& device, device::Notifications& notifications,
-                              StoriesStateService& stories);
+                              StoriesStateService& stories, PlayerProfileService& profile, ICustomSaves& saves);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
@@ -58,6 +60,8 @@ private:
     device::Device& _device;
     device::Notifications& _notifications;
     StoriesStateService& _stories;
+    PlayerProfileService& _profile;
+    ICustomSaves& _saves;
     // The ids of posted notifications by save key.
     Data _savedNotifications;
     Data _deepLinkData;

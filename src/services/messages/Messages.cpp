@@ -7,6 +7,8 @@
 #include "services/messages/FirebaseMessageReceiver.h"
 #include "services/messages/LocalNotificationsService.h"
 #include "services/messages/RequestNotifications.h"
+#include "services/player/ICustomSaves.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 void AddMessages(novel::Engine& engine, const QString& tapped) {
     auto& device = engine.Get<device::Device>();

@@ -5,6 +5,7 @@
 #include "services/player/ICustomSaves.h"
 
 class AppLifecycle;
+struct IGlobalSaveUploader;
 namespace novel {
 class Engine;
 class ScriptPlayer;
@@ -14,8 +15,9 @@ class StateManager;
 class CustomSaves : public novel::Service, public ICustomSaves {
     Q_OBJECT
 public:
-    CustomSaves(novel::Engine& engine, novel::StateManager& state, novel::ScriptPlayer& player, AppLifecycle& lifecycle)
-        : _engine(engine), _state(state), _player(player), _lifecycle(lifecycle) {}
+    CustomSaves(novel::Engine& engine, novel::StateManager& state, novel::ScriptPlayer& player, AppLifecycle& lifecycle,
+                IGlobalSaveUploader& uploader)
+        : _engine(engine), _state(state), _player(player), _lifecycle(lifecycle), _uploader(uploader) {}
 
     Task<> InitializeServiceAsync() override;
 
@@ -30,4 +32,5 @@ private:
     novel::StateManager& _state;
     novel::ScriptPlayer& _player;
     AppLifecycle& _lifecycle;
+    IGlobalSaveUploader& _uploader;
 };

@@ -2,6 +2,7 @@
 
 #include "device/Device.h"
 #include "novel/Engine.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
@@ -10,6 +11,7 @@
 #include "services/foundation/AppLifecycle.h"
 #include "services/player/CustomSaves.h"
 #include "services/player/EpisodeStarter.h"
+#include "services/player/PlayerLinks.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/SlotValidator.h"
 

@@ -4,6 +4,7 @@
 #include "cloud/PlayFabClient.h"
 #include "device/Device.h"
 #include "device/Preferences.h"
+#include "novel/script/ScriptPlayer.h"
 #include "services/player/ICustomSaves.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/DailyTasksService.h"

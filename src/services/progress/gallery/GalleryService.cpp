@@ -30,12 +30,14 @@ void LogInDebugBuild(const QString& line) {
 
 }  // namespace
 
-GalleryService::GalleryService(GalleryConfiguration& configuration, const Content& content, ICustomSaves& saves,
-                               AchievementsService& achievements, PlayerProfileService& profile)
-    : ServiceWithCloudConfig(configuration),
+GalleryService::GalleryService(GalleryConfiguration& configuration, CloudConfigHolderService& delivery,
+                               const Content& content, ICustomSaves& saves, AchievementsService& achievements,
+                               PlayerProfileService& profile, novel::ScriptPlayer& player)
+    : ServiceWithCloudConfig(configuration, delivery),
       _saves(saves),
       _achievements(achievements),
       _profile(profile),
+      _player(player),
       _loader(content, GalleryConfiguration::DefaultPathPrefix) {}
 
 Task<> GalleryService::InitializeServiceAsync() {
@@ -44,8 +46,7 @@ Task<> GalleryService::InitializeServiceAsync() {
 }
 
 void GalleryService::Initialize() {
-    connect(&novel::Get<novel::ScriptPlayer>(), &novel::ScriptPlayer::OnAfterBackground, this,
-            &GalleryService::UnlockShownBackground);
+    connect(&_player, &novel::ScriptPlayer::OnAfterBackground, this, &GalleryService::UnlockShownBackground);
     FetchUnlockedArtsCountForNovels();
     UpdateRewardReady();
     ValidateConfig();
