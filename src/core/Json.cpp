@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/JsonSource.h"
 #include "core/Text.h"
 
 namespace {
@@ -147,10 +148,26 @@ QString JsonIn::Path() const {
     return (above.isEmpty() ? above : above + '.') + _parent->MemberAt(_index).first;
 }
 
-void JsonIn::Fail(const QString& cause) const {
+const JsonIn& JsonIn::Root() const {
     const JsonIn* root = this;
     while (root->_parent) root = root->_parent;
-    throw JsonError(Prefixed(root->_origin, Prefixed(Path(), cause)));
+    return *root;
+}
+
+int JsonIn::Line() const {
+    std::vector<size_t> path;
+    for (const JsonIn* at = this; at->_parent; at = at->_parent) path.insert(path.begin(), at->_index);
+    return LineOfValue(*Root()._text, path);
+}
+
+void JsonIn::Fail(const QString& cause) const {
+    const JsonIn& root = Root();
+    QString origin = root._origin;
+    if (root._text && root._text->contains('\n')) {
+        const QString line = "line " + QString::number(Line());
+        origin = origin.isEmpty() ? line : origin + ", " + line;
+    }
+    throw JsonError(Prefixed(origin, Prefixed(Path(), cause)));
 }
 
 void JsonOut::SetBool(bool value) const {

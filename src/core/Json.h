@@ -26,7 +26,9 @@ QByteArray DumpJson(const Json& json, bool indented = false);
 // A place in a document that is being read. Its conversions throw JsonError. It must not outlive its parent.
 class JsonIn {
 public:
-    JsonIn(const Json& root, QString origin) : _node(&root), _origin(std::move(origin)) {}
+    // Given the text that the root was parsed from, an error also names the line, where the text has several.
+    JsonIn(const Json& root, QString origin, const QByteArray* text = nullptr)
+        : _node(&root), _origin(std::move(origin)), _text(text) {}
 
     const Json& Node() const { return *_node; }
     bool IsNull() const;
@@ -51,12 +53,15 @@ public:
 
 private:
     JsonIn(const Json& node, const JsonIn& parent, size_t index) : _node(&node), _parent(&parent), _index(index) {}
+    const JsonIn& Root() const;
     QString Path() const;
+    int Line() const;
 
     const Json* _node;
     const JsonIn* _parent = nullptr;
     size_t _index = 0;
     QString _origin;
+    const QByteArray* _text = nullptr;
 };
 
 // A place in a document that is being written; null until it is set. Valid until its parent gets another child.

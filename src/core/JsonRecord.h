@@ -9,7 +9,8 @@
 //
 // Members are written in the order listed. On reading, one that is absent or null keeps its default, an unknown one is
 // ignored, and a bad value throws JsonError. Where null must differ from "", use std::optional. Enumerations are
-// written as numbers, and a NAMED_ENUM is also read by name. Another type joins in by specialising JsonCodec.
+// written as numbers, and a NAMED_ENUM is also read by name. Another type joins in by specialising JsonCodec; a list
+// whose bad elements are only left out derives its codec from ForgivingListCodec.
 #pragma once
 
 #include <QDateTime>
@@ -21,6 +22,7 @@
 
 #include "core/Enum.h"
 #include "core/Json.h"
+#include "core/Log.h"
 #include "core/Text.h"
 
 // For members whose names in the document are not their names in the code: JSON_MEMBERS_AS("class, id", kind, id).
@@ -63,7 +65,10 @@ T FromJson(const Json& json, const QString& origin = {}) {
 
 template <class T>
 T FromJsonText(const QByteArray& utf8, const QString& origin = {}) {
-    return FromJson<T>(*detail::ParseSharedJson(utf8, origin), origin);
+    const auto document = detail::ParseSharedJson(utf8, origin);
+    T value{};
+    ReadJson(JsonIn(*document, origin, &utf8), value);
+    return value;
 }
 
 // Needs <nlohmann/json.hpp> where it is called.
@@ -140,6 +145,24 @@ struct MapCodec {
 };
 
 }  // namespace detail
+
+// For a list in which an element that cannot be read must not cost the others: it is logged and left out.
+template <class List>
+struct ForgivingListCodec : detail::ListCodec<List> {
+    static void Read(const JsonIn& in, List& list) {
+        list.clear();
+        for (size_t index = 0, count = in.ArraySize(); index < count; ++index) {
+            typename List::value_type element{};
+            try {
+                ReadJson(in.Element(index), element);
+            } catch (const JsonError& error) {
+                Log::Error(error.Message() + "; it is left out");
+                continue;
+            }
+            list.push_back(std::move(element));
+        }
+    }
+};
 
 template <class T>
     requires requires(T record) { record.VisitMembers(detail::AnyMembers()); }

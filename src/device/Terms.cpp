@@ -5,6 +5,7 @@
 
 #include "core/Files.h"
 #include "core/JsonRecord.h"
+#include "core/Log.h"
 
 namespace device {
 
@@ -62,7 +63,14 @@ const QString* Terms::Find(const QString& term) const {
 
 QString Terms::Translate(const QString& term, const TermParameters& parameters) const {
     const QString* text = Find(term);
-    if (!text) return {};
+    if (!text) {
+        // Once, since a view may ask again at every change.
+        if (!_reportedMissing.contains(term)) {
+            _reportedMissing.insert(term);
+            Log::Warning(Format("There is no text for the term '{0}'", term));
+        }
+        return {};
+    }
     return parameters.isEmpty() ? *text : Fill(*text, parameters);
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include "core/Content.h"
@@ -31,7 +32,7 @@ public:
     // A code that is not one of Languages() changes nothing.
     void SetLanguage(const QString& code);
 
-    // Empty for an unknown term.
+    // Empty for an unknown term, which is logged the first time it is asked for.
     QString Translate(const QString& term, const TermParameters& parameters = {}) const;
     bool Has(const QString& term) const { return Find(term) != nullptr; }
 
@@ -48,6 +49,7 @@ private:
     Preferences& _store;
     QString _language;
     QList<TermSource> _sources;
+    mutable QSet<QString> _reportedMissing;
 };
 
 }  // namespace device

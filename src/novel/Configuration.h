@@ -10,6 +10,7 @@
 #include "core/Content.h"
 #include "core/Files.h"
 #include "core/JsonRecord.h"
+#include "core/JsonSource.h"
 #include "core/Log.h"
 
 namespace novel {
@@ -17,12 +18,18 @@ namespace novel {
 template <class T>
 concept ConfigurationAsset = requires { QString(T::kName); };
 
-// The type's defaults when the file is missing or unreadable; the latter is logged.
+// The type's defaults when the file is missing or unreadable; the latter is logged. The files are written by hand, so
+// a comma before a closing bracket is forgiven with a warning rather than costing the whole file.
 template <ConfigurationAsset T>
 T ReadBuiltInConfiguration(const Content& content) {
     const QString path = content.Find(QString("Configs/") + T::kName, {"json"});
+    if (path.isEmpty()) return {};
+    QByteArray text = ReadFile(path).value_or("");
+    for (const int line : BlankTrailingCommas(text)) {
+        Log::Warning(Format("{0}, line {1}: the comma before the closing bracket is ignored", path, line));
+    }
     try {
-        if (!path.isEmpty()) return FromJsonText<T>(ReadFile(path).value_or(""), path);
+        return FromJsonText<T>(text, path);
     } catch (const JsonError& error) {
         Log::Error(error.Message());
     }

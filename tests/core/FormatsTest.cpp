@@ -1,4 +1,5 @@
 #include "core/JsonRecord.h"
+#include "core/JsonSource.h"
 #include "core/Text.h"
 #include "support/Testing.h"
 
@@ -36,12 +37,23 @@ TEST(JsonRecord, AnErrorNamesFileAndMember) {
         {R"({"cards": {}})", "Album.json: cards: expected a list"},
         {"[]", "Album.json: expected an object"},
         {"{\n\"cards\": ]", "Album.json: not valid JSON at line 2"},
+        {"{\"cards\": [{},\n {\"price\": 1.5}]}", "Album.json, line 2: cards[1].price: expected a whole number"},
+        {"{\"seen\": {\"1\": [true,\n\n false]},\n \"cards\": [{\"title\": \"{[\\\"\"\n, \"rarity\": \"Odd\"}]}",
+         "Album.json, line 5: cards[0].rarity: unknown value 'Odd'"},
         {QByteArray(100000, '['), "Album.json: nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { FromJsonText<Album>(text, "Album.json"); },
                     testing::ThrowsMessage<JsonError>(testing::StrEq(message)));
     }
+}
+
+TEST(JsonSource, BlanksTrailingCommasOutsideTextsAndKeepsTheLines) {
+    QByteArray text = "{\"a\": [1, 2,\n], \"b\": \",]\\\",}\", \"c\": {\"d\": 1 ,\n\n}\n,}";
+    const qsizetype size = text.size();
+    EXPECT_EQ(BlankTrailingCommas(text), std::vector({1, 2, 5}));
+    EXPECT_EQ(text.size(), size);
+    EXPECT_EQ(DumpJson(ParseJson(text)), R"({"a":[1,2],"b":",]\",}","c":{"d":1}})");
 }
 
 TEST(Text, FillsPatternsOnce) {

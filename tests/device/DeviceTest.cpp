@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTcpServer>
 
+#include "core/Log.h"
 #include "device/BackendProbe.h"
 #include "support/TestDevice.h"
 
@@ -60,6 +61,16 @@ TEST(Terms, PreferThePlayersLanguageThenTheEarlierSource) {
     EXPECT_EQ(terms.Translate("a"), "alt");
     EXPECT_EQ(terms.Translate("b", {{"X", "{Y}"}, {"Y", "{X}"}}), "{Y} of {X} {0}");
     EXPECT_EQ(terms.Translate("missing"), "");
+}
+
+TEST(Terms, ReportEachMissingTermOnce) {
+    TestDevice device;
+    const Log::Collector log;
+    for (const QString term : {"EpisodeNames/lost", "DescriptionNames/lost", "EpisodeNames/lost"}) {
+        EXPECT_EQ(device->terms.Translate(term), "");
+    }
+    EXPECT_EQ(log.Lines(Log::Level::Warning), QStringList({"There is no text for the term 'EpisodeNames/lost'",
+                                                           "There is no text for the term 'DescriptionNames/lost'"}));
 }
 
 TEST(Links, OpenOnlyWebPagesAndMail) {

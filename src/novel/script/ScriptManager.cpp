@@ -43,6 +43,10 @@ Task<ScriptPtr> ScriptManager::LoadScriptAsync(QString name) {
     co_return script;
 }
 
+bool ScriptManager::Exists(const QString& name) const {
+    return !_files.Locate(name, {kEnding}).isEmpty();
+}
+
 ScriptPtr ScriptManager::Parse(QString name, QString text) const {
     return ScriptParser::Parse(std::move(name), std::move(text), ScriptParser::Use::Story, _commands, _evaluator);
 }

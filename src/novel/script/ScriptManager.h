@@ -28,6 +28,8 @@ public:
 
     // Finishes at once for a script that is loaded, and fails for one that does not exist. Its problems are logged.
     Task<ScriptPtr> LoadScriptAsync(QString name);
+    // Whether the content has a script of that name, without reading it.
+    bool Exists(const QString& name) const;
     // A script stays usable for whoever still holds it, such as the player.
     void UnloadScript(const QString& name) { _loaded.remove(name); }
     void UnloadAllScripts() { _loaded.clear(); }

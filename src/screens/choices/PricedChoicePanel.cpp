@@ -8,7 +8,7 @@
 
 using novel::StateManager;
 
-PricedChoicePanel::PricedChoicePanel() {
+PricedChoicePanel::PricedChoicePanel(Wallet& wallet) : _wallet(wallet) {
     for (const auto begins :
          {&StateManager::OnResetStarted, &StateManager::OnGameLoadStarted, &StateManager::OnRollbackStarted}) {
         connect(&novel::Get<StateManager>(), begins, this, [this] { _story.Renew(); });
@@ -19,8 +19,8 @@ QVariantMap PricedChoicePanel::PriceTagOf(const ChoiceOffer& offer) {
     return {{"shown", offer.HasPrice()}, {"due", offer.AmountDue()}, {"icon", CurrencyIcon(offer.Data().CostType)}};
 }
 
-bool PricedChoicePanel::CheckBalance(const ChoiceOffer& offer) {
-    if (offer.IsAffordable()) return true;
+bool PricedChoicePanel::CheckBalance(const ChoiceOffer& offer) const {
+    if (offer.IsAffordable(_wallet)) return true;
     const AddChoiceData& data = offer.Data();
     novel::FindUI<INotEnoughPopup>()->Show({.CostType = data.CostType,
                                             .CostAmount = data.CostAmount,

@@ -19,7 +19,7 @@ class PricedChoicePanel : public novel::ChoicePanel {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    PricedChoicePanel();
+    explicit PricedChoicePanel(Wallet& wallet);
 
     // For a PriceTag: `shown`, `due` and `icon`.
     static QVariantMap PriceTagOf(const ChoiceOffer& offer);
@@ -29,10 +29,14 @@ public:
 
 protected:
     // When the balance is short this opens the not-enough popup; the choice stays on offer.
-    static bool CheckBalance(const ChoiceOffer& offer);
+    bool CheckBalance(const ChoiceOffer& offer) const;
+    // Ask `CheckBalance` first.
+    void Pay(const ChoiceOffer& offer) { offer.Pay(_wallet); }
+    const Wallet& TheWallet() const { return _wallet; }
     // After any choice with a price, also one that was bought before.
     static void SaveAndUpload();
 
 private:
+    Wallet& _wallet;
     CancellationSource _story;
 };

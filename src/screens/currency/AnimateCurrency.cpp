@@ -3,11 +3,10 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "screens/currency/CurrencyIcon.h"
-#include "services/foundation/Constants.h"
-#include "services/player/Balances.h"
 
 void AnimateCurrency::ShowBalances() {
-    for (const auto currency : {CurrencyType::Diamonds, CurrencyType::Keys}) SetShown(currency, Balances::Of(currency));
+    for (const auto currency : {CurrencyType::Diamonds, CurrencyType::Keys})
+        SetShown(currency, _wallet.Balance(currency));
 }
 
 void AnimateCurrency::SetShown(CurrencyType currency, int value) {
@@ -17,22 +16,21 @@ void AnimateCurrency::SetShown(CurrencyType currency, int value) {
     emit changed();
 }
 
-void AnimateCurrency::Animate(const novel::VariableUpdate& update, bool isUIVisible, bool forceAnimation) {
-    if (update.name != Constants::KeysAlias && update.name != Constants::DiamondsAlias) return;
-    const CurrencyType currency = update.name == Constants::KeysAlias ? CurrencyType::Keys : CurrencyType::Diamonds;
-    const int before = ParseInt(update.initialValue.value_or(QString())).value_or(0);
+void AnimateCurrency::Animate(const BalanceChange& change, bool isUIVisible, bool forceAnimation) {
+    const CurrencyType currency = change.currency;
+    if (currency != CurrencyType::Keys && currency != CurrencyType::Diamonds) return;
     Counter& counter = CounterOf(currency);
-    counter.target = ParseInt(update.value).value_or(0);
+    counter.target = change.after;
     Log::Debug(Format("[AnimateCurrency] _path = {0} isUIVisible = {1} target currency = {2}", _path, isUIVisible,
                       counter.target));
 
-    const qint64 gain = qint64(counter.target) - before;
+    const qint64 gain = qint64(counter.target) - change.before;
     const bool mayFly = (isUIVisible || forceAnimation) && !forceDisableAnimation;
     if (gain > 0 && mayFly) {
         FlyAsync(currency, int(std::min<qint64>(gain, _config.maxItems)));
         return;
     }
-    if (gain < 0 || !mayFly) Count(counter, before);
+    if (gain < 0 || !mayFly) Count(counter, change.before);
     emit AnimationComplete();
 }
 

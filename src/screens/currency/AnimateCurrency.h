@@ -1,15 +1,14 @@
 // The diamonds and keys that a screen shows, and how they follow a change: a gain on a visible screen flies in as
 // icons, anything else is counted. It never changes a balance.
 //
-// A presenter owns one, calls `ShowBalances` when it appears and hands it the variable updates. Its view binds to
+// A presenter owns one, calls `ShowBalances` when it appears and hands it the wallet's changes. Its view binds to
 // `diamonds` and `keys`, and lays a CurrencyFlight over them.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 
 #include "core/Tween.h"
-#include "novel/state/VariableManager.h"
-#include "services/foundation/CurrencyType.h"
+#include "services/player/Wallet.h"
 
 // Times are in seconds.
 struct CurrencyAnimationSettings {
@@ -38,7 +37,8 @@ class AnimateCurrency : public QObject {
     Q_PROPERTY(CurrencyAnimationSettings config READ Config CONSTANT)
 public:
     // `path` names the owner in the log.
-    explicit AnimateCurrency(QString path, QObject* parent = nullptr) : QObject(parent), _path(std::move(path)) {}
+    AnimateCurrency(QString path, const Wallet& wallet, QObject* parent = nullptr)
+        : QObject(parent), _wallet(wallet), _path(std::move(path)) {}
 
     int Diamonds() const { return _diamonds.shown; }
     int Keys() const { return _keys.shown; }
@@ -48,8 +48,8 @@ public:
     void ShowBalances();
     void SetShown(CurrencyType currency, int value);
 
-    // Updates of anything but the diamonds and the keys are ignored. A screen that is still fading is not visible.
-    void Animate(const novel::VariableUpdate& update, bool isUIVisible, bool forceAnimation = false);
+    // Changes of anything but the diamonds and the keys are ignored. A screen that is still fading is not visible.
+    void Animate(const BalanceChange& change, bool isUIVisible, bool forceAnimation = false);
 
     // Never fly icons; only count.
     bool forceDisableAnimation = false;
@@ -74,6 +74,7 @@ private:
     Task<> FlyIconAsync(CurrencyType currency, bool startsCount);
 
     const CurrencyAnimationSettings _config;
+    const Wallet& _wallet;
     QString _path;
     Counter _diamonds;
     Counter _keys;

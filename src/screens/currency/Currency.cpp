@@ -2,6 +2,7 @@
 
 #include "novel/uis/UIManager.h"
 #include "screens/currency/NotEnoughPopup.h"
+#include "services/player/Wallet.h"
 
 void AddCurrency(novel::UIRegistry& uis) {
     uis.Add<NotEnoughPopup>();

@@ -5,7 +5,7 @@
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
-#include "services/player/Balances.h"
+#include "services/player/Wallet.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
 
 using namespace CommonEventsData;
@@ -77,7 +77,7 @@ CurrencyType NotEnoughPopup::ShortCurrency() const {
 
 void NotEnoughPopup::SetPopupText() {
     const CurrencyType currency = ShortCurrency();
-    const int missing = _popupData.CostAmount - Balances::Of(currency);
+    const int missing = _popupData.CostAmount - _wallet.Balance(currency);
     _header = Format("You need <sprite name=\"{0}\"> {1} to {2}.\nGet more now!", CurrencyIconPath(currency), missing,
                      Purpose(currency));
     emit changed();

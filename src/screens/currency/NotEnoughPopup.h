@@ -5,6 +5,8 @@
 
 #include "screens/currency/INotEnoughPopup.h"
 
+class Wallet;
+
 class NotEnoughPopup : public INotEnoughPopup {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +16,8 @@ class NotEnoughPopup : public INotEnoughPopup {
     Q_PROPERTY(QString icon READ Icon NOTIFY changed)
     Q_PROPERTY(bool forKeys READ ForKeys NOTIFY changed)
 public:
-    NotEnoughPopup() : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}) {}
+    explicit NotEnoughPopup(const Wallet& wallet)
+        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}), _wallet(wallet) {}
 
     const QString& Header() const { return _header; }
     QString Icon() const;
@@ -36,6 +39,7 @@ private:
     void SetPopupText();
     void SendEvent(const char* diamondsEvent, const char* keysEvent) const;
 
+    const Wallet& _wallet;
     NotEnoughPopupData _popupData;
     QString _header;
 };

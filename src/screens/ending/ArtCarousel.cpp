@@ -40,7 +40,7 @@ Task<> ArtCarousel::InitArts(EpisodeEnd end) {
 
     co_await Delay(kDealSeconds, showing);
     for (const ArtItem& art : std::as_const(arts)) {
-        _cards.append(new StoryFinalArtItem(_gallery, end.storyId, end.episodeId, art, this));
+        _cards.append(new StoryFinalArtItem(_gallery, _wallet, end.storyId, end.episodeId, art, this));
     }
     emit changed();
     co_await WaitForInsightsToClose(showing);

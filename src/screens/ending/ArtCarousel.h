@@ -16,8 +16,8 @@ class ArtCarousel : public QObject {
     Q_PROPERTY(int count MEMBER _count NOTIFY changed)
     Q_PROPERTY(QList<QObject*> cards READ Cards NOTIFY changed)
 public:
-    ArtCarousel(GalleryService& gallery, PlayerProfileService& profile, ICustomSaves& saves)
-        : _gallery(gallery), _profile(profile), _saves(saves) {}
+    ArtCarousel(GalleryService& gallery, Wallet& wallet, PlayerProfileService& profile, ICustomSaves& saves)
+        : _gallery(gallery), _wallet(wallet), _profile(profile), _saves(saves) {}
 
     Task<> InitArts(EpisodeEnd end);
     // Also stops a tutorial that has yet to show.
@@ -35,6 +35,7 @@ private:
     void TryShowEpisodeUnlockTutor();
 
     GalleryService& _gallery;
+    Wallet& _wallet;
     PlayerProfileService& _profile;
     ICustomSaves& _saves;
     CancellationSource _showing;

@@ -6,6 +6,7 @@
 #include "services/catalogue/StoriesStateService.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
+#include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 void AddEnding(novel::UIRegistry& uis) {

@@ -65,7 +65,7 @@ ColumnLayout {
             objectName: "viewStatsButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            visible: buttons.presenter.storyComplete
+            visible: buttons.presenter.storyComplete && buttons.presenter.hasStats
             iconName: "equalizer"
             text: Terms.tr("Ending/view_stats")
             onClicked: buttons.presenter.ShowStatsPressed()

@@ -14,6 +14,7 @@
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/events/FreeWeekendsService.h"
 
 using namespace CommonEventsData;
@@ -22,11 +23,8 @@ bool FinalStoryUI::CanAct() const {
     return Visible() && !_action.IsRunning() && !_starter.IsLaunching();
 }
 
-bool FinalStoryUI::TryCharge(int keys, int reportedCost) {
-    if (PlayerState::KeysCount() >= keys) {
-        PlayerState::SetKeysCount(PlayerState::KeysCount() - keys);
-        return true;
-    }
+bool FinalStoryUI::TryCharge(int keys, int reportedCost, const std::function<void()>& purchase) {
+    if (_wallet.TryPay({CurrencyType::Keys, keys}, purchase)) return true;
     _uis.GetUI<INotEnoughPopup>()->Show({.CostAmount = reportedCost,
                                          .TypeToBuy = CurrencyType::Keys,
                                          .episodeTitle = EpisodeTitle(),
@@ -41,9 +39,9 @@ int FinalStoryUI::RestartPriceOf(int episodeId) const {
 
 Task<> FinalStoryUI::UnlockNewEpisodeAsync() {
     const EpisodePtr next = _end.Next();
-    if (!CanAct() || !next || !TryCharge(OpenStoryPrice, 1)) co_return;
+    const auto unlock = [this, next] { PlayerState::UnlockChapter(_end.storyId, next->id); };
+    if (!CanAct() || !next || !TryCharge(OpenStoryPrice, 1, unlock)) co_return;
     const auto acting = _action.Enter();
-    PlayerState::UnlockChapter(_end.storyId, next->id);
     _analytics.SendEvent(FinishedEpisodeScreenUnlockEvent);
     co_await _starter.StartAsync(_end.story, next);
 }

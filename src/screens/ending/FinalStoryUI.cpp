@@ -19,14 +19,15 @@ constexpr int kNovelsCountToShow = 2;
 
 FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
                            novel::UIManager& uis, StoriesStateService& stories, GalleryService& gallery,
-                           PlayerProfileService& profile)
+                           PlayerProfileService& profile, Wallet& wallet)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
       _starter(starter),
+      _wallet(wallet),
       _saves(saves),
       _state(state),
       _uis(uis),
       _stories(stories),
-      _carousel(gallery, profile, saves) {}
+      _carousel(gallery, wallet, profile, saves) {}
 
 void FinalStoryUI::ShowTest(bool isFinalEpisode) {
     _isFinalEpisodeTest = isFinalEpisode;

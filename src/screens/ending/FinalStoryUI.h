@@ -15,6 +15,7 @@
 class EpisodeStarter;
 class ICustomSaves;
 class StoriesStateService;
+class Wallet;
 namespace novel {
 class StateManager;
 }
@@ -30,6 +31,7 @@ class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_PROPERTY(double storyProgress READ StoryProgress NOTIFY filled)
     Q_PROPERTY(bool lastAvailable READ LastAvailable NOTIFY filled)
     Q_PROPERTY(bool storyComplete READ StoryComplete NOTIFY filled)
+    Q_PROPERTY(bool hasStats READ HasStats NOTIFY filled)
     Q_PROPERTY(bool hasNext READ HasNext NOTIFY filled)
     Q_PROPERTY(int price READ Price CONSTANT)
     Q_PROPERTY(int restartPrice READ RestartPrice NOTIFY filled)
@@ -43,7 +45,7 @@ public:
     static constexpr int OpenStoryPrice = 0;
 
     FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state, novel::UIManager& uis,
-                 StoriesStateService& stories, GalleryService& gallery, PlayerProfileService& profile);
+                 StoriesStateService& stories, GalleryService& gallery, PlayerProfileService& profile, Wallet& wallet);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -72,6 +74,7 @@ private:
     double StoryProgress() const { return double(_end.episodeId) / std::max(_end.story.PlayableEpisodeCount(), 1); }
     bool LastAvailable() const { return _end.lastAvailable; }
     bool StoryComplete() const { return _end.storyComplete; }
+    bool HasStats() const { return _end.story.HasStats(); }
     bool HasNext() const { return _end.Next() != nullptr; }
     int Price() const { return OpenStoryPrice; }
     int RestartPrice() const { return RestartPriceOf(_end.episodeId); }
@@ -83,7 +86,8 @@ private:
     Task<> LoadCoverAsync();
 
     bool CanAct() const;
-    bool TryCharge(int keys, int reportedCost);
+    // Has the not-enough popup tell of `reportedCost` keys when the balance is short.
+    bool TryCharge(int keys, int reportedCost, const std::function<void()>& purchase = {});
     int RestartPriceOf(int episodeId) const;
     Task<> UnlockNewEpisodeAsync();
     Task<> RestartCompletedNovelAsync();
@@ -91,6 +95,7 @@ private:
     Task<> CloseAsync();
 
     EpisodeStarter& _starter;
+    Wallet& _wallet;
     ICustomSaves& _saves;
     novel::StateManager& _state;
     novel::UIManager& _uis;

@@ -6,20 +6,8 @@
 #include "screens/gallery/GalleryArtViewPopup.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
-#include "services/player/ICustomSaves.h"
-#include "services/player/PlayerState.h"
 
 using namespace CommonEventsData;
-
-StoryFinalArtItem::StoryFinalArtItem(GalleryService& gallery, int storyId, int episodeId, ArtItem artItem,
-                                     QObject* parent)
-    : QObject(parent), _gallery(gallery), _storyId(storyId), _episodeId(episodeId), _artItem(std::move(artItem)) {
-    if (IsUnlocked()) LoadCover();
-}
-
-bool StoryFinalArtItem::IsUnlocked() const {
-    return PlayerState::IsUnlockArt(_storyId, _episodeId, _artItem.id);
-}
 
 void StoryFinalArtItem::Unlock() {
     auto* dialog = novel::FindUI<ConfirmationUI>();
@@ -32,7 +20,7 @@ void StoryFinalArtItem::Unlock() {
     };
     dialog->ShowConfirmPopup(Translate(Constants::UnlockNewCardConfirmTitle),
                              Translate(Constants::UnlockNewCardConfirmDescription), Translate(Constants::UnlockNowKey),
-                             CurrencyType::Diamonds, buy, decline, PriceToOpen());
+                             CurrencyType::Diamonds, buy, decline, Price());
     SendEvent(FesOpenCardPressedEvent);
     SendEvent(UnlockCardShownEvent);
 }
@@ -40,28 +28,16 @@ void StoryFinalArtItem::Unlock() {
 void StoryFinalArtItem::UnlockAction() {
     auto* dialog = novel::FindUI<ConfirmationUI>();
     if (IsUnlocked()) return dialog->Hide();
-    if (PlayerState::DiamondsCount() >= PriceToOpen()) {
-        // First, so that the save which the unlock makes holds the charge too.
-        PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() - PriceToOpen());
-        _gallery.UnlockArt(_storyId, _episodeId, _artItem.id, false);
-        LoadCover();
+    if (Buy()) {
         dialog->Hide();
-        novel::FindUI<GalleryArtViewPopup>()->LoadAndShowArt(_artItem, _storyId, _episodeId, true);
-        novel::Get<ICustomSaves>().SaveGlobalAsync(false);
+        novel::FindUI<GalleryArtViewPopup>()->LoadAndShowArt(_card, _storyId, _episodeId, true);
     }
     SendEvent(UnlockCardEvent);
 }
 
 Task<> StoryFinalArtItem::UnlockForTutorial() {
-    _gallery.UnlockArt(_storyId, _episodeId, _artItem.id, true);
-    return LoadCover();
-}
-
-Task<> StoryFinalArtItem::LoadCover() {
-    emit changed();
-    const auto picture = co_await _gallery.GetArtAsync(_artItem.artAliasPreview);
-    _picture = picture.url;
-    emit changed();
+    _gallery.UnlockArt(_storyId, _episodeId, _card.id, true);
+    return LoadPictureAsync();
 }
 
 void StoryFinalArtItem::SendEvent(const QString& eventName) const {

@@ -33,7 +33,7 @@ EpisodeDetails EpisodeDetails::Of(const Story& story, const StoryPart& episode) 
     const bool unopened = story.isAlternativeNovel && episode.id == 1 && !PlayerState::IsChapterUnlocked(story.id, 1);
     details.comingSoon = story.isComingSoon;
     details.canRestart = !story.isComingSoon && !unopened;
-    details.hasStats = !story.allStats.isEmpty();
+    details.hasStats = story.HasStats();
     details.hasDisclaimer = story.isDisclaimerEnabled;
     details.hasInsights = story.hasInsights && novel::FindUI<IInsightsUI>();
     details.hasAlternativeStory = StoriesStateExtensions::HasAlternativeStory(story.id) &&

@@ -28,11 +28,12 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 
 }  // namespace
 
-EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms)
+EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
+                                 Wallet& wallet, ICustomSaves& saves)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
-      _loader(starter) {
+      _loader(starter, wallet, saves) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();

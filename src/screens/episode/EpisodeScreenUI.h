@@ -23,7 +23,8 @@ class EpisodeScreenUI : public novel::ManagedUI {
     Q_PROPERTY(bool insightsNoticeOpen MEMBER _insightsNoticeOpen NOTIFY changed)
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
 public:
-    EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms);
+    EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
+                    ICustomSaves& saves);
 
     // The play button follows once this episode's slot has been checked. Nothing happens for a null episode.
     void InitAndShow(const Story& story, const EpisodePtr& episode);

@@ -12,6 +12,8 @@
 #include "services/catalogue/NovelsStatsService.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/Wallet.h"
 
 void AddEpisodeScreens(novel::UIRegistry& uis) {
     uis.Add<LoadingPanel>({"LoadingPanel", "LoadingUI"});

@@ -3,6 +3,7 @@
 #include "novel/uis/UIManager.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
 #include "screens/gallery/GalleryPopup.h"
+#include "services/player/Wallet.h"
 
 void AddGallery(novel::UIRegistry& uis) {
     uis.Add<GalleryArtViewPopup>();

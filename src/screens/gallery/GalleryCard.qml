@@ -19,7 +19,7 @@ Item {
     Pressable {
         objectName: "art" + face.key
         anchors.fill: parent
-        visible: face.card.opened
+        visible: face.card.unlocked
         pressedScale: 0.98
         onClicked: face.card.OnClickArtButton()
 
@@ -27,7 +27,7 @@ Item {
         Picture {
             id: preview
             anchors.fill: parent
-            source: face.card.preview
+            source: face.card.picture
             radius: Theme.radius
             placeholder: "transparent"
         }
@@ -47,7 +47,7 @@ Item {
     }
     Column {
         anchors { centerIn: parent; verticalCenterOffset: -Theme.space }
-        visible: !face.card.opened
+        visible: !face.card.unlocked
         spacing: Theme.space
 
         Emblem { anchors.horizontalCenter: parent.horizontalCenter; iconName: "lock"; tint: Theme.violet }
@@ -78,7 +78,7 @@ Item {
     TitleText {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.space }
         text: face.card.name
-        color: face.card.opened ? Theme.text : Theme.textSoft
+        color: face.card.unlocked ? Theme.text : Theme.textSoft
         font.pixelSize: Theme.bodySize
         horizontalAlignment: Text.AlignHCenter
     }

@@ -3,16 +3,18 @@
 #include "core/Text.h"
 #include "screens/episode/Translate.h"
 #include "services/player/PlayerState.h"
+#include "services/player/Wallet.h"
 
-GalleryEpisodeBlock::GalleryEpisodeBlock(GalleryService& gallery, int storyId, EpisodePtr storyPart,
+GalleryEpisodeBlock::GalleryEpisodeBlock(GalleryService& gallery, Wallet& wallet, int storyId, EpisodePtr storyPart,
                                          GalleryConfiguration::Episode episode, QObject* parent)
     : QObject(parent),
       _gallery(gallery),
+      _wallet(wallet),
       _storyId(storyId),
       _storyPart(std::move(storyPart)),
       _episode(std::move(episode)) {
     for (const ArtItem& art : _episode.artItems) {
-        auto* card = new GalleryArtItem(gallery, storyId, EpisodeId(), art, this);
+        auto* card = new GalleryArtItem(gallery, wallet, storyId, EpisodeId(), art, this);
         connect(card, &GalleryArtItem::ArtShow, this, &GalleryEpisodeBlock::ArtShow);
         connect(card, &GalleryArtItem::ArtPurchased, this, &GalleryEpisodeBlock::changed);
         connect(card, &GalleryArtItem::ArtPurchased, this, &GalleryEpisodeBlock::ArtPurchased);
@@ -39,12 +41,12 @@ void GalleryEpisodeBlock::ExpandBlock(bool expand) {
 }
 
 void GalleryEpisodeBlock::UnloadPreviews() {
-    std::ranges::for_each(_cards, &GalleryArtItem::UnloadPreview);
+    std::ranges::for_each(_cards, &GalleryArtItem::UnloadPicture);
 }
 
 void GalleryEpisodeBlock::ClaimBonus() {
     if (!IsRewardReady()) return;
-    PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + BonusDiamonds());
+    _wallet.Grant(CurrencyType::Diamonds, BonusDiamonds(), GrantReason::GalleryBonus);
     _gallery.BonusIssued(_storyId, EpisodeId());
     emit changed();
     emit BonusClaimed();

@@ -17,7 +17,7 @@ class GalleryEpisodeBlock : public QObject {
     Q_PROPERTY(bool awardIssued READ IsAwardIssued NOTIFY changed)
     Q_PROPERTY(bool expanded READ IsExpanded NOTIFY changed)
 public:
-    GalleryEpisodeBlock(GalleryService& gallery, int storyId, EpisodePtr storyPart,
+    GalleryEpisodeBlock(GalleryService& gallery, Wallet& wallet, int storyId, EpisodePtr storyPart,
                         GalleryConfiguration::Episode episode, QObject* parent);
 
     bool IsExpanded() const { return _expanded; }
@@ -45,6 +45,7 @@ private:
     bool IsAwardIssued() const;
 
     GalleryService& _gallery;
+    Wallet& _wallet;
     const int _storyId;
     const EpisodePtr _storyPart;
     const GalleryConfiguration::Episode _episode;

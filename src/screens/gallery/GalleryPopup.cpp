@@ -13,9 +13,10 @@ namespace {
 constexpr double kProgressSeconds = 2;
 }
 
-GalleryPopup::GalleryPopup(GalleryService& gallery, RoundedCoversLoader& covers)
+GalleryPopup::GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _gallery(gallery),
+      _wallet(wallet),
       _covers(covers) {}
 
 void GalleryPopup::Start() {
@@ -75,7 +76,7 @@ void GalleryPopup::BuildBlocks() {
 }
 
 void GalleryPopup::AddBlock(const EpisodePtr& storyPart, const GalleryConfiguration::Episode& episode) {
-    auto* block = new GalleryEpisodeBlock(_gallery, _currentStory.id, storyPart, episode, this);
+    auto* block = new GalleryEpisodeBlock(_gallery, _wallet, _currentStory.id, storyPart, episode, this);
     connect(block, &GalleryEpisodeBlock::ArtShow, this,
             [this, storyPart](const ArtItem& card) { ShowArt(card, *storyPart); });
     connect(block, &GalleryEpisodeBlock::ArtPurchased, this, [this, storyPart](const ArtItem& card) {

@@ -17,7 +17,7 @@ class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
     Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
 public:
-    GalleryPopup(GalleryService& gallery, RoundedCoversLoader& covers);
+    GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers);
 
     void Start() override;
     void Show() override;
@@ -48,6 +48,7 @@ private:
     void ShowArt(const ArtItem& card, const StoryPart& episode);
 
     GalleryService& _gallery;
+    Wallet& _wallet;
     RoundedCoversLoader& _covers;
     StorySelectionPopup _storySelection;
     Story _currentStory;

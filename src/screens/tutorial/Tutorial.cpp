@@ -5,6 +5,7 @@
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerSession.h"
+#include "services/player/Wallet.h"
 
 void AddTutorial(novel::UIRegistry& uis) {
     uis.Add<TutorialUI>();

@@ -6,8 +6,8 @@
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/StringExtensions.h"
-#include "services/player/ICustomSaves.h"
-#include "services/player/PlayerState.h"
+#include "services/player/PlayerSession.h"
+#include "services/player/Wallet.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ constexpr int kKeysReward = 2;
 
 }  // namespace
 
-TutorialUI::TutorialUI(PlayerSession& session, ICustomSaves& saves, novel::StateManager& state)
+TutorialUI::TutorialUI(PlayerSession& session, Wallet& wallet, novel::StateManager& state)
     : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent, .modal = true}),
       _session(session),
-      _saves(saves) {
+      _wallet(wallet) {
     connect(&state, &novel::StateManager::OnResetStarted, this, &TutorialUI::Drop);
     connect(&state, &novel::StateManager::OnGameLoadStarted, this, &TutorialUI::Drop);
 }
@@ -60,11 +60,9 @@ void TutorialUI::Close() {
 
 void TutorialUI::ClaimAndClose() {
     if (!Visible()) return;
-    if (_currentType == TutorialType::EpisodeUnlock) PlayerState::SetKeysCount(PlayerState::KeysCount() + Reward());
-    if (_currentType == TutorialType::PremiumChoice) {
-        PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + Reward());
-    }
-    _saves.SaveGlobalAsync(false);
+    const CurrencyType currency =
+        _currentType == TutorialType::EpisodeUnlock ? CurrencyType::Keys : CurrencyType::Diamonds;
+    _wallet.Grant(currency, Reward(), GrantReason::Tutorial);
     Close();
 }
 

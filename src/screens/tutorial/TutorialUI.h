@@ -10,8 +10,8 @@
 #include "core/Enum.h"
 #include "novel/uis/ManagedUI.h"
 
-class ICustomSaves;
 class PlayerSession;
+class Wallet;
 namespace novel {
 class StateManager;
 }
@@ -37,7 +37,7 @@ class TutorialUI : public novel::ManagedUI {
 public:
     using Callback = std::function<void()>;
 
-    TutorialUI(PlayerSession& session, ICustomSaves& saves, novel::StateManager& state);
+    TutorialUI(PlayerSession& session, Wallet& wallet, novel::StateManager& state);
 
     using ManagedUI::Show;
     // The target and the callback may be empty.
@@ -65,7 +65,7 @@ private:
     void SendEvent(const QString& eventName) const;
 
     PlayerSession& _session;
-    ICustomSaves& _saves;
+    Wallet& _wallet;
     TutorialType _currentType = TutorialType::FirstChoice;
     QPointer<QQuickItem> _target;
     Callback _onComplete;

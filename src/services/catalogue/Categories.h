@@ -1,7 +1,7 @@
 // The ways in which stories are grouped. Member names are parts of terms and analytics values.
 #pragma once
 
-#include "core/Enum.h"
+#include "core/JsonRecord.h"
 
 enum class Genre {
     None,
@@ -71,6 +71,12 @@ NAMED_ENUM(Trope, None, EnemiesToLovers, ForbiddenLove, ForcedProximity, SlowBur
            Possessive, BullyRomance, AgeGap, EnemyCaptor, Revenge, Vampire, WerewolfShifter, FatedMates, WhyChoose,
            AIRomance, MonsterRomance, DemonFallen, CEOBillionaire, Royalty, BossEmployee, SingleDad, AcademyOfMagic,
            ChosenOne, SecretIdentity, SmallTown, CelebrityRockstar, HolidayRomance, RealityShow, SportsRomance)
+
+// A name that a writer got wrong costs only itself, not the story or the catalogue around it.
+template <>
+struct JsonCodec<QList<Genre>> : ForgivingListCodec<QList<Genre>> {};
+template <>
+struct JsonCodec<QList<Trope>> : ForgivingListCodec<QList<Trope>> {};
 
 // The kinds of block on the home screen.
 enum class SortingBlockType {

@@ -14,6 +14,9 @@ struct TropeGroup {
     QString Title() const;
 };
 
+template <>
+struct JsonCodec<QList<TropeGroup>> : ForgivingListCodec<QList<TropeGroup>> {};
+
 struct StoriesStateConfiguration {
     static constexpr auto kName = "StoriesStateConfiguration";
 

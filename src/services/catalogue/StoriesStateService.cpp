@@ -19,6 +19,7 @@ constexpr double kResumeWithinHours = 24;
 StoriesStateService::StoriesStateService(StoriesStateConfiguration& configuration, CloudConfigHolderService& delivery,
                                          device::Device& device, AppLifecycle& lifecycle, novel::ScriptManager& scripts)
     : ServiceWithCloudConfig(configuration, delivery),
+      _content(device.content),
       _preferences(device.preferences),
       _lifecycle(lifecycle),
       _scripts(scripts),
@@ -111,4 +112,27 @@ void StoriesStateService::ValidateConfiguration() {
         *earlier = story;
     }
     _configuration.stories = unique;
+    LeaveOutEpisodesWithoutScripts();
+}
+
+// Such an episode would only lead back home, and the reader reaches those after it only through it.
+void StoriesStateService::LeaveOutEpisodesWithoutScripts() {
+    const QString file = _content.Find(QString("Configs/") + StoriesStateConfiguration::kName, {"json"});
+    QList<Story> offered;
+    for (Story story : std::as_const(_configuration.stories)) {
+        const auto missing = std::ranges::find_if(story.episodes, [&](const EpisodePtr& episode) {
+            return !story.isComingSoon && episode->IsPlayable() && !_scripts.Exists(episode->scriptName);
+        });
+        if (missing == story.episodes.end()) {
+            offered << story;
+            continue;
+        }
+        const qsizetype kept = missing - story.episodes.begin();
+        Log::Error(Format("{0}: story {1}, episode {2}: there is no script '{3}' (Scripts/{3}.story); {4}", file,
+                          story.id, (*missing)->id, (*missing)->scriptName,
+                          kept == 0 ? "the story is left out" : "it and the episodes after it are left out"));
+        story.episodes.resize(kept);
+        if (kept > 0) offered << story;
+    }
+    _configuration.stories = offered;
 }

@@ -1,5 +1,5 @@
 // Owns the story catalogue and the large still covers, and remembers whether the game was left inside an episode.
-// Once it is initialised, story ids are unique.
+// Once it is initialised, story ids are unique, and every playable episode of a story that is out has its script.
 #pragma once
 
 #include "services/catalogue/StoriesStateConfiguration.h"
@@ -49,7 +49,9 @@ private:
     void MarkLeaving();
     Task<> PreloadEpisodeToResumeAsync();
     void ValidateConfiguration();
+    void LeaveOutEpisodesWithoutScripts();
 
+    const Content& _content;
     device::Preferences& _preferences;
     AppLifecycle& _lifecycle;
     novel::ScriptManager& _scripts;

@@ -117,4 +117,9 @@ struct Story {
     int PlayableEpisodeCount() const;
     // The earliest announced release, of the story itself or of a new episode.
     std::optional<QDate> GetNearestComingSoonDate(const QDateTime& now) const;
+    bool HasStats() const { return !allStats.isEmpty(); }
 };
+
+// A story with a value that cannot be read is left out, and the catalogue keeps the others.
+template <>
+struct JsonCodec<QList<Story>> : ForgivingListCodec<QList<Story>> {};

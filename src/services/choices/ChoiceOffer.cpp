@@ -2,7 +2,6 @@
 
 #include "novel/Engine.h"
 #include "services/foundation/StringExtensions.h"
-#include "services/player/Balances.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/events/DailyTasksService.h"
 
@@ -24,17 +23,16 @@ int ChoiceOffer::AmountDue() const {
     return HasPrice() && !PlayerState::IsChoiceBought(_choiceId) ? _data.CostAmount : 0;
 }
 
-bool ChoiceOffer::IsAffordable() const {
-    const int due = AmountDue();
-    return due == 0 || Balances::Of(_data.CostType) >= due;
+bool ChoiceOffer::IsAffordable(const Wallet& wallet) const {
+    return wallet.CanPay({_data.CostType, AmountDue()});
 }
 
-void ChoiceOffer::Pay() const {
+bool ChoiceOffer::Pay(Wallet& wallet) const {
     const int due = AmountDue();
-    if (due > 0) {
-        Balances::Charge(_data.CostType, due);
-        PlayerState::SetChoiceBought(_choiceId);
+    if (due > 0 && !wallet.TryPay({_data.CostType, due}, [this] { PlayerState::SetChoiceBought(_choiceId); })) {
+        return false;
     }
     novel::Get<DailyTasksService>().SetTaskIncrement(due > 0 ? DailyTaskType::ChoicePremium
                                                              : DailyTaskType::ChoiceFree);
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "novel/actors/choices/ChoiceState.h"
 #include "services/choices/ChoicesWithCost.h"
+#include "services/player/Wallet.h"
 
 class ChoiceOffer {
 public:
@@ -20,9 +21,10 @@ public:
     bool HasPrice() const { return _data.CostAmount > 0; }
     // 0 for a choice that is free or bought.
     int AmountDue() const;
-    bool IsAffordable() const;
-    // Charges what is due, marks the choice as bought and counts it for the daily tasks. Ask `IsAffordable` first.
-    void Pay() const;
+    bool IsAffordable(const Wallet& wallet) const;
+    // Charges what is due together with the mark that the choice is bought, and counts the choice for the daily tasks.
+    // False, with nothing done, when the balance is short.
+    bool Pay(Wallet& wallet) const;
 
 private:
     ChoiceOffer(const QString& summary, QString choiceId);

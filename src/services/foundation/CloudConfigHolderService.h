@@ -26,7 +26,7 @@ public:
         if (!bytes) co_return std::nullopt;
         try {
             const auto document = detail::ParseSharedJson(*bytes, T::kName);
-            const JsonIn in(*document, T::kName);
+            const JsonIn in(*document, T::kName, &*bytes);
             T configuration;
             configuration.VisitMembers([&](std::string_view members, const auto&...) { CheckKind(in, members); });
             ReadJson(in, configuration);

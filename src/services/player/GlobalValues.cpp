@@ -18,15 +18,23 @@ void WriteText(const QString& name, const QString& text) {
 }
 
 int ReadInt(const QString& name) {
-    const QString text = ReadText(name);
+    return ReadInt(novel::Get<novel::VariableManager>(), name);
+}
+
+void WriteInt(const QString& name, int value) {
+    WriteInt(novel::Get<novel::VariableManager>(), name, value);
+}
+
+int ReadInt(const novel::VariableManager& variables, const QString& name) {
+    const QString text = variables.GetVariableValue(name);
     if (text.isEmpty()) return 0;
     const auto number = ParseInt(text);
     if (!number) Log::Warning(Format("{0} holds '{1}', which is not a whole number", name, text));
     return number.value_or(0);
 }
 
-void WriteInt(const QString& name, int value) {
-    WriteText(name, ToText(value));
+void WriteInt(novel::VariableManager& variables, const QString& name, int value) {
+    variables.SetVariableValue(name, ToText(value));
 }
 
 bool ReadFlag(const QString& name) {

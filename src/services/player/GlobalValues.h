@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+namespace novel {
+class VariableManager;
+}
+
 namespace GlobalValues {
 
 std::optional<QString> FindText(const QString& name);
@@ -14,6 +18,9 @@ void WriteText(const QString& name, const QString& text);
 
 int ReadInt(const QString& name);
 void WriteInt(const QString& name, int value);
+// The same for a service that is handed the variables.
+int ReadInt(const novel::VariableManager& variables, const QString& name);
+void WriteInt(novel::VariableManager& variables, const QString& name, int value);
 
 // True only for the number 1.
 bool ReadFlag(const QString& name);

@@ -6,6 +6,7 @@
 #include "novel/script/ScriptManager.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
+#include "novel/state/VariableManager.h"
 #include "novel/uis/UIManager.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppLifecycle.h"
@@ -14,10 +15,12 @@
 #include "services/player/PlayerLinks.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/SlotValidator.h"
+#include "services/player/Wallet.h"
 
 void AddPlayer(novel::Engine& engine) {
     engine.AddReady(engine.Construct<PlayerSession>());
     engine.Add<CustomSaves, ICustomSaves>();
+    engine.Add<Wallet>();
     engine.Add<SlotValidator>();
     engine.Add<EpisodeStarter>();
 }

@@ -1,4 +1,4 @@
-// The player's session, the saves and their slots, and the one road into an episode.
+// The player's session, the saves and their slots, the wallet, and the one road into an episode.
 #pragma once
 
 namespace novel {

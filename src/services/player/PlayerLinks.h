@@ -1,5 +1,5 @@
-// What the player's state and the starting of episodes need from the features above them. Each is looked up when it is
-// needed, and skipped when the game has none.
+// What the player's state and the starting of episodes need from the features above them. Most are looked up when
+// they are needed, and skipped when the game has none.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@
 
 // These are found in the engine's registry.
 
+// The wallet's constructor takes this one: every game has it.
 struct ICurrencyReporter {
     virtual ~ICurrencyReporter() = default;
     virtual void UpdateCurrencyProps() = 0;

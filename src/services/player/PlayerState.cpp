@@ -7,7 +7,7 @@
 #include "services/foundation/Constants.h"
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/GlobalValues.h"
-#include "services/player/PlayerLinks.h"
+#include "services/player/Wallet.h"
 
 using namespace GlobalValues;
 
@@ -28,11 +28,6 @@ device::Preferences& Preferences() {
 void WriteMirrored(const QString& name, int value) {
     WriteInt(name, value);
     Preferences().SetInt(name, value);
-}
-
-void WriteBalance(const QString& name, int value) {
-    WriteMirrored(name, value);
-    if (auto* reporter = novel::Find<ICurrencyReporter>()) reporter->UpdateCurrencyProps();
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ int KeysCount() {
 }
 
 void SetKeysCount(int keys) {
-    WriteBalance(Constants::KeysAlias, keys);
+    novel::Get<Wallet>().SetBalance(CurrencyType::Keys, keys);
 }
 
 int DiamondsCount() {
@@ -74,7 +69,7 @@ int DiamondsCount() {
 }
 
 void SetDiamondsCount(int diamonds) {
-    WriteBalance(Constants::DiamondsAlias, diamonds);
+    novel::Get<Wallet>().SetBalance(CurrencyType::Diamonds, diamonds);
 }
 
 int TotalEpisodesCount() {

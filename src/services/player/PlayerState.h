@@ -29,7 +29,7 @@ void SetCurrentLoadedBookPart(int episodeId);
 // Replaces a negative id by the current one.
 std::pair<int, int> ValidateIds(int storyId, int episodeId);
 
-// The setters take any value: compare the balance with the price before charging.
+// The setters put a balance as it is given, for what restores one. Whatever pays or earns goes through the Wallet.
 int KeysCount();
 void SetKeysCount(int keys);
 int DiamondsCount();

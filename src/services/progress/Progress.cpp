@@ -6,6 +6,7 @@
 #include "device/Preferences.h"
 #include "novel/script/ScriptPlayer.h"
 #include "services/player/ICustomSaves.h"
+#include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/DailyTasksService.h"
 #include "services/progress/events/FreeWeekendsService.h"

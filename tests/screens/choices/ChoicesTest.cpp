@@ -134,13 +134,13 @@ TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
 }
 
 TEST_F(ChoicesTest, OverlappingCurrencyFlightsEachComplete) {
-    AnimateCurrency animation("/Test");
+    AnimateCurrency animation("/Test", novel::Get<Wallet>());
     int completions = 0;
     QObject::connect(&animation, &AnimateCurrency::AnimationComplete, [&] { ++completions; });
     animation.ShowBalances();
-    animation.Animate({"G_Diamonds", "100", "50"}, true);
+    animation.Animate({CurrencyType::Diamonds, 50, 100}, true);
     game.clock.Advance(0.2);
-    animation.Animate({"G_Diamonds", "103", "100"}, true);
+    animation.Animate({CurrencyType::Diamonds, 100, 103}, true);
     EXPECT_EQ(animation.Diamonds(), 50);
     game.clock.Advance(3);
     EXPECT_EQ(completions, 2);

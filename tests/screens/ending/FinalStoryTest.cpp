@@ -9,6 +9,7 @@
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
@@ -119,7 +120,8 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
 }
 
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
-    StoryFinalArtItem card(novel::Get<GalleryService>(), kMoon, 1, {.id = 2, .price = 25}, nullptr);
+    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), kMoon, 1, {.id = 2, .price = 25},
+                           nullptr);
     auto* dialog = novel::FindUI<ConfirmationUI>();
     for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
         PlayerState::SetDiamondsCount(balance);

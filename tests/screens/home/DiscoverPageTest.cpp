@@ -18,7 +18,7 @@ protected:
     void Launch(int count) {
         Json catalogue = Json::parse(R"({"categoryTropes": ["SlowBurn"], "stories": []})");
         Json story = Json::parse(R"({"title": "Story", "coverAlias": "moon", "billboardCoverAlias": "moon",
-            "isNewStoryFlag": true, "episodes": [{"id": 1}, {"id": 2, "isComingSoon": true}],
+            "isNewStoryFlag": true, "episodes": [{"id": 1, "scriptName": "moon_1"}, {"id": 2, "isComingSoon": true}],
             "sorting": {"tropes": ["SlowBurn"]}})");
         for (int id = 1; id <= count; ++id) {
             story["id"] = id;

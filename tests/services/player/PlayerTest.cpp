@@ -14,9 +14,8 @@ protected:
     Player() {
         content.Write("Configurations/StoriesStateConfiguration.json", R"({"stories": [
             {"id": 1, "episodes": [{"id": 1, "scriptName": "one"}, {"id": 2, "scriptName": "two"},
-                                   {"id": 3, "scriptName": "lost"}, {"id": 4, "isComingSoon": true}]}]})");
-        content.Write("Scripts/one.story", "@stop\n");
-        content.Write("Scripts/two.story", "@stop\n");
+                                   {"id": 3, "scriptName": "three"}, {"id": 4, "isComingSoon": true}]}]})");
+        for (const char* name : {"one", "two", "three"}) content.Write(Format("Scripts/{0}.story", name), "@stop\n");
         Launch();
     }
 
@@ -72,7 +71,8 @@ TEST_F(Player, AReplayRecordsTheEpisodePlayedAndASecondPressIsIgnored) {
     EXPECT_EQ(PlayerState::Session().LastOpenedEpisode()->id, 1);
 }
 
-TEST_F(Player, AMissingScriptKeepsItsSlotAndItsLaunchReturnsHome) {
+TEST_F(Player, AScriptGoneSinceTheStartKeepsItsSlotAndItsLaunchReturnsHome) {
+    QFile::remove(content.Path("Scripts/three.story"));
     Await(PlayerState::SaveSlotAsync(1, 3));
     EXPECT_FALSE(Await(PlayerState::SlotExist(1, 3)));
     EXPECT_TRUE(PlayerState::SlotExistFast(1, 3));

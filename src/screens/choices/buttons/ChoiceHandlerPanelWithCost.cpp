@@ -5,7 +5,6 @@
 #include "novel/Engine.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "services/analytics/StorySenders.h"
-#include "services/player/Balances.h"
 #include "services/player/PlayerState.h"
 
 using novel::ChoiceState;
@@ -32,8 +31,9 @@ QString LastQuestion() {
 
 }  // namespace
 
-ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const novel::ChoiceHandlerMetadata& metadata)
-    : _inChat(metadata.Data.value("Chat") == "true") {
+ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const novel::ChoiceHandlerMetadata& metadata,
+                                                       Wallet& wallet)
+    : PricedChoicePanel(wallet), _inChat(metadata.Data.value("Chat") == "true") {
     _rows.setItemRoleNames({{Qt::UserRole, "button"}});
 }
 
@@ -150,7 +150,7 @@ bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
     const ChoiceOffer offer = button.Offer();
     if (offer.HasPrice()) {
         Log::Info(Format("Player amount: {0}, cost amount: {1}, variable name: {2}",
-                         Balances::Of(offer.Data().CostType), offer.Data().CostAmount, offer.ChoiceId()));
+                         TheWallet().Balance(offer.Data().CostType), offer.Data().CostAmount, offer.ChoiceId()));
     }
     if (!CheckBalance(offer)) return false;
 
@@ -158,7 +158,7 @@ bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
     // What is queued never appears, but stays in the saved state until the branch point closes.
     _queueRun.Renew();
     emit changed();
-    offer.Pay();
+    Pay(offer);
     for (Button* each : _buttons) each->Close(each == &button);
     emit OnChoiceAccepted();
     PerformOnChoice(button.Choice(), StoryToken());

@@ -22,7 +22,7 @@ class ChoiceHandlerPanelWithCost : public PricedChoicePanel {
 public:
     using Button = ChoiceHandlerButtonWithCost;
 
-    ChoiceHandlerPanelWithCost(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
+    ChoiceHandlerPanelWithCost(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet);
 
     const QList<Button*>& ChoiceButtons() const { return _buttons; }
     QAbstractItemModel* ButtonRows() { return &_rows; }

@@ -30,8 +30,8 @@ bool HasDot(const ChoiceState& choice) {
 
 }  // namespace
 
-ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata)
-    : _itProcessCost(metadata.Data.value("itProcessCost") != "false") {}
+ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet)
+    : PricedChoicePanel(wallet), _itProcessCost(metadata.Data.value("itProcessCost") != "false") {}
 
 void ChoiceHandlerList::AddChoiceButton(const ChoiceState& choice) {
     if (std::exchange(_removeAllButtonsPending, false)) _choices.clear();
@@ -118,7 +118,7 @@ void ChoiceHandlerList::OnReadyButtonClicked() {
     const ChoiceOffer offer = CurrentOffer();
     if (!CheckBalance(offer)) return;
 
-    offer.Pay();
+    Pay(offer);
     const bool paid = offer.HasPrice();
     if (paid) novel::Get<novel::ChoiceHandlerManager>().SetLastChoiceState(_choices[_currentChoice]);
     ChoseLookAnalytics::SendConfirmed(_styleVariable, paid);

@@ -22,7 +22,7 @@ class ChoiceHandlerList : public PricedChoicePanel {
     Q_PROPERTY(bool canPage READ CanPage NOTIFY changed)
     Q_PROPERTY(CustomizationInfoView* infoView READ InfoView CONSTANT)
 public:
-    ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
+    ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet);
 
     const std::vector<novel::ChoiceState>& ChoiceButtons() const { return _choices; }
     // False while the pages are being replaced. Ready and page turns are ignored then.

@@ -10,8 +10,9 @@ constexpr double kConfettiSeconds = 2;
 
 }  // namespace
 
-CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata)
-    : ChoiceHandlerList(id, metadata), _stepsWithIcon(metadata.Data.value("Steps").split(',')) {
+CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata,
+                                                       Wallet& wallet)
+    : ChoiceHandlerList(id, metadata, wallet), _stepsWithIcon(metadata.Data.value("Steps").split(',')) {
     connect(this, &ChoiceHandlerList::OnChoiceConfirmed, this, &CustomizationChoiceHandler::SpawnConfetti);
 }
 

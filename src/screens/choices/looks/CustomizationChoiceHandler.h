@@ -13,7 +13,7 @@ class CustomizationChoiceHandler : public ChoiceHandlerList {
     Q_PROPERTY(QStringList steps MEMBER _steps NOTIFY stepsChanged)
     Q_PROPERTY(QString activeStep MEMBER _activeStep NOTIFY stepsChanged)
 public:
-    CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
+    CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet);
 
     RelativeCharacterMovement* Movement() { return _movement; }
 

@@ -20,8 +20,9 @@ signals:
 
 private:
     void SetCurrencyAmount() { _animation.ShowBalances(); }
-    void OnVariableUpdated(const novel::VariableUpdate& update);
+    void OnBalanceChanged(const BalanceChange& change);
 
-    AnimateCurrency _animation{"/PremiumToolbar", this};
+    Wallet& _wallet;
+    AnimateCurrency _animation;
     bool _visible = false;
 };

@@ -12,6 +12,7 @@
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/FreeWeekendsService.h"
 
@@ -22,24 +23,6 @@ namespace {
 constexpr int kNoStory = -1;
 constexpr auto kRestartSource = "ep_screen";
 
-// Takes the keys, or has the home screen say that there are too few.
-bool TryPayKeys(int price) {
-    if (PlayerState::KeysCount() >= price) {
-        PlayerState::SetKeysCount(PlayerState::KeysCount() - price);
-        return true;
-    }
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
-    return false;
-}
-
-bool TryBuyEpisode(const Story& story, int episodeId) {
-    if (!TryPayKeys(StoriesStateExtensions::OpenStoryPrice(story))) return false;
-    PlayerState::SetLastOpenedPartInBook(episodeId, story.id);
-    PlayerState::UnlockChapter(story.id, episodeId);
-    novel::Get<ICustomSaves>().SaveGlobalAsync(true);
-    return true;
-}
-
 QString ScreenOfPress() {
     if (IsShowing<StatsUI>()) return "hubpower";
     return IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
@@ -47,7 +30,8 @@ QString ScreenOfPress() {
 
 }  // namespace
 
-EpisodeLoader::EpisodeLoader(EpisodeStarter& starter) : _starter(starter) {
+EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves)
+    : _starter(starter), _wallet(wallet), _saves(saves) {
     connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
 }
 
@@ -58,6 +42,22 @@ void EpisodeLoader::Init(const Story& story, const EpisodePtr& episode) {
 
 Flow::Guard EpisodeLoader::TryBeginPress() {
     return _selectedEpisode && !_starter.IsLaunching() ? _press.TryEnter() : nullptr;
+}
+
+bool EpisodeLoader::TryPayKeys(int price, const std::function<void()>& purchase) {
+    if (_wallet.TryPay({CurrencyType::Keys, price}, purchase)) return true;
+    if (auto* home = novel::FindUI<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
+    return false;
+}
+
+bool EpisodeLoader::TryBuyEpisode(const Story& story, int episodeId) {
+    const auto unlock = [&] {
+        PlayerState::SetLastOpenedPartInBook(episodeId, story.id);
+        PlayerState::UnlockChapter(story.id, episodeId);
+    };
+    if (!TryPayKeys(StoriesStateExtensions::OpenStoryPrice(story), unlock)) return false;
+    _saves.SaveGlobalAsync(true);
+    return true;
 }
 
 Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {

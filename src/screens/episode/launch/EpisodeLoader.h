@@ -8,11 +8,13 @@
 #include "services/catalogue/Story.h"
 
 class EpisodeStarter;
+class ICustomSaves;
+class Wallet;
 
 class EpisodeLoader : public QObject {
     Q_OBJECT
 public:
-    explicit EpisodeLoader(EpisodeStarter& starter);
+    EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves);
 
     void Init(const Story& story, const EpisodePtr& episode);
     TitleStartStoryButton* StartButton() { return &_startButton; }
@@ -28,12 +30,17 @@ signals:
 
 private:
     Flow::Guard TryBeginPress();
+    // Takes the keys, together with what they buy, or has the home screen say that there are too few.
+    bool TryPayKeys(int price, const std::function<void()>& purchase = {});
+    bool TryBuyEpisode(const Story& story, int episodeId);
     Task<> PlayAsync(Story story, EpisodePtr episode);
     Task<> AskAndRestartAsync(Story story, EpisodePtr episode);
     void Restart(const Story& story, const EpisodePtr& episode, int price, RestartType kind);
     Task<> RestartStoryAsync(Story story);
 
     EpisodeStarter& _starter;
+    Wallet& _wallet;
+    ICustomSaves& _saves;
     TitleStartStoryButton _startButton;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;

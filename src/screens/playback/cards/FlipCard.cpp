@@ -29,8 +29,10 @@ FlipCard::FlipCard(const QString& id, const novel::CharacterMetadata& metadata, 
 
 void FlipCard::ReapplyRemembered() {
     if (const QString face = _preferences.GetString(FacePreference()); !face.isEmpty()) ShowFace(face);
+    // Remembered from another episode, the description may have no text in this one: no mistake of the script's.
     const QString description = _preferences.GetString(Constants::FlipCardDescription);
-    if (Id() == Constants::ZodiacAlias && !description.isEmpty()) ChangeDescription(description);
+    const bool known = !description.isEmpty() && device::Current().terms.Has(DescriptionTerm(description));
+    if (Id() == Constants::ZodiacAlias && known) ChangeDescription(description);
 }
 
 QString FlipCard::FacePreference() const {
@@ -51,9 +53,12 @@ void FlipCard::ShowFace(const QString& name) {
 }
 
 // The episode being played, which in a replay is not the one after the last finished.
+QString FlipCard::DescriptionTerm(const QString& key) {
+    return Format("ZodiacDescriptions/{0}_episode_{1}", key, PlayerState::CurrentLoadedBookPart());
+}
+
 void FlipCard::ChangeDescription(const QString& key) {
-    const QString term = Format("ZodiacDescriptions/{0}_episode_{1}", key, PlayerState::CurrentLoadedBookPart());
-    _description = device::Current().terms.Translate(term);
+    _description = device::Current().terms.Translate(DescriptionTerm(key));
     _preferences.SetString(Constants::FlipCardDescription, key);
     emit faceChanged();
 }

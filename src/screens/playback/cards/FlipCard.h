@@ -46,6 +46,7 @@ private:
     // Empty for a card whose face is not remembered.
     QString FacePreference() const;
     void ShowFace(const QString& name);
+    static QString DescriptionTerm(const QString& key);
     void ReapplyRemembered();
     void UpdateControl();
 

@@ -5,16 +5,14 @@
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/StorySenders.h"
-#include "services/foundation/Constants.h"
 
 void InGameHeader::Start() {
     _animateCurrency.ShowBalances();
     connect(&novel::Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, &_animateCurrency,
             &AnimateCurrency::ShowBalances);
-    connect(&novel::Get<novel::VariableManager>(), &novel::VariableManager::OnVariableUpdated, this,
-            [this](const novel::VariableUpdate& update) {
-                if (update.name == Constants::DiamondsAlias) _animateCurrency.Animate(update, Visible());
-            });
+    connect(&_wallet, &Wallet::BalanceChanged, this, [this](const BalanceChange& change) {
+        if (change.currency == CurrencyType::Diamonds) _animateCurrency.Animate(change, Visible());
+    });
     _topMenu.Start();
 }
 

@@ -14,7 +14,8 @@ class InGameHeader : public novel::ManagedUI {
     Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
     Q_PROPERTY(TopMenuAnimator* topMenu READ TopMenu CONSTANT)
 public:
-    InGameHeader() : ManagedUI({.layer = novel::UILayer::StoryBar}) {}
+    explicit InGameHeader(Wallet& wallet)
+        : ManagedUI({.layer = novel::UILayer::StoryBar}), _wallet(wallet), _topMenu(wallet, this) {}
     void Start() override;
 
     Q_INVOKABLE void OnHomeButtonClick();
@@ -23,6 +24,7 @@ private:
     AnimateCurrency* Animation() { return &_animateCurrency; }
     TopMenuAnimator* TopMenu() { return &_topMenu; }
 
-    AnimateCurrency _animateCurrency{"/InGameHeader", this};
-    TopMenuAnimator _topMenu{this};
+    Wallet& _wallet;
+    AnimateCurrency _animateCurrency{"/InGameHeader", _wallet, this};
+    TopMenuAnimator _topMenu;
 };

@@ -1,19 +1,16 @@
 #include "screens/playback/header/MagicDisplay.h"
 
-#include "novel/Engine.h"
-#include "novel/state/VariableManager.h"
 #include "services/analytics/StorySenders.h"
-#include "services/player/Balances.h"
+#include "services/player/Wallet.h"
 
 void MagicDisplay::Start() {
-    connect(&novel::Get<novel::VariableManager>(), &novel::VariableManager::OnVariableUpdated, this,
-            [this](const novel::VariableUpdate& update) {
-                if (update.name == Balances::MagicAmountKey) emit changed();
-            });
+    connect(&_wallet, &Wallet::BalanceChanged, this, [this](const BalanceChange& change) {
+        if (change.currency == CurrencyType::Magic) emit changed();
+    });
 }
 
 int MagicDisplay::Amount() const {
-    return Balances::Of(CurrencyType::Magic);
+    return _wallet.Balance(CurrencyType::Magic);
 }
 
 void MagicDisplay::HandleVisibilityChanged(bool visible) {

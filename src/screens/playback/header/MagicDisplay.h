@@ -5,13 +5,15 @@
 
 #include "novel/uis/ManagedUI.h"
 
+class Wallet;
+
 class MagicDisplay : public novel::ManagedUI {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(int amount READ Amount NOTIFY changed)
 public:
-    MagicDisplay() : ManagedUI({.layer = novel::UILayer::StoryBar}) {}
+    explicit MagicDisplay(Wallet& wallet) : ManagedUI({.layer = novel::UILayer::StoryBar}), _wallet(wallet) {}
     void Start() override;
 
     int Amount() const;
@@ -21,4 +23,7 @@ signals:
 
 protected:
     void HandleVisibilityChanged(bool visible) override;
+
+private:
+    Wallet& _wallet;
 };

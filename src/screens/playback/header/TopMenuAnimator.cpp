@@ -4,7 +4,6 @@
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/uis/UIManager.h"
 #include "screens/episode/loading/LoadingPanel.h"
-#include "services/foundation/Constants.h"
 
 namespace {
 
@@ -19,8 +18,7 @@ constexpr double kHideAfterChoice = 2;
 void TopMenuAnimator::Start() {
     connect(&novel::Get<novel::ChoiceHandlerManager>(), &novel::ChoiceHandlerManager::OnPaidChoiceDisplayed, this,
             &TopMenuAnimator::OnPaidChoiceDisplayed);
-    connect(&novel::Get<novel::VariableManager>(), &novel::VariableManager::OnVariableUpdated, this,
-            &TopMenuAnimator::OnVariableUpdated);
+    connect(&_wallet, &Wallet::BalanceChanged, this, &TopMenuAnimator::OnBalanceChanged);
     connect(novel::FindUI<LoadingPanel>(), &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
         if (!visible) OnEpisodeLoaded();
     });
@@ -38,8 +36,8 @@ void TopMenuAnimator::OnTapArea() {
     HideAfter(kSlide + kHideAfterTap, &_menuOpen);
 }
 
-void TopMenuAnimator::OnVariableUpdated(const novel::VariableUpdate& update) {
-    if (update.name != Constants::DiamondsAlias) return;
+void TopMenuAnimator::OnBalanceChanged(const BalanceChange& change) {
+    if (change.currency != CurrencyType::Diamonds) return;
     Open(_diamondsOpen, kSlide);
     HideAfter(kSlide + kHideAfterCurrencyChanged, &_diamondsOpen);
 }

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "core/Task.h"
-#include "novel/state/VariableManager.h"
+#include "services/player/Wallet.h"
 
 namespace novel {
 class ChoiceHandlerManager;
@@ -22,7 +22,7 @@ class TopMenuAnimator : public QObject {
     // 0 when the parts are to be in place at once.
     Q_PROPERTY(double slideSeconds MEMBER _slideSeconds NOTIFY slideSecondsChanged)
 public:
-    using QObject::QObject;
+    TopMenuAnimator(Wallet& wallet, QObject* parent) : QObject(parent), _wallet(wallet) {}
 
     void Start();
     Q_INVOKABLE void OnTapArea();
@@ -33,12 +33,13 @@ signals:
 
 private:
     void OnEpisodeLoaded();
-    void OnVariableUpdated(const novel::VariableUpdate& update);
+    void OnBalanceChanged(const BalanceChange& change);
     void OnPaidChoiceDisplayed();
     void OnChoiceHidden();
     void Open(bool& part, double slideSeconds);
     Task<> HideAfter(double seconds, bool* part);
 
+    Wallet& _wallet;
     QList<QMetaObject::Connection> _watchedPanels;
     bool _menuOpen = true;
     bool _diamondsOpen = true;

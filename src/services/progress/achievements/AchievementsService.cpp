@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/player/Wallet.h"
 #include "services/progress/ScreenshotSharing.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
@@ -19,11 +20,12 @@ struct GlobalState {
 }  // namespace
 
 AchievementsService::AchievementsService(AchievementsConfiguration& configuration, const Content& content,
-                                         ICustomSaves& saves, PlayerProfileService& profile,
+                                         ICustomSaves& saves, Wallet& wallet, PlayerProfileService& profile,
                                          cloud::PlayFabClient& playFab)
     : ServiceWithRemoteConfig(configuration),
       SpriteSource(content, AchievementsConfiguration::DefaultPathPrefix),
       _saves(saves),
+      _wallet(wallet),
       _profile(profile),
       _cloud(playFab) {}
 
@@ -86,8 +88,8 @@ bool AchievementsService::MainRewardReady() const {
 
 void AchievementsService::GetRewardForCollectedAchievements() {
     if (!MainRewardReady()) return;
-    PlayerState::SetKeysCount(PlayerState::KeysCount() + _configuration.mainRewardKeys);
-    PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + _configuration.mainRewardDiamonds);
+    _wallet.Grant(CurrencyType::Keys, _configuration.mainRewardKeys, GrantReason::Achievements);
+    _wallet.Grant(CurrencyType::Diamonds, _configuration.mainRewardDiamonds, GrantReason::Achievements);
     PlayerState::SetAchievesMainRewardGiven(true);
     _saves.SaveGlobalAsync(false);
 }

@@ -9,12 +9,13 @@
 class ICustomSaves;
 class PlayerProfileService;
 class QImage;
+class Wallet;
 
 class AchievementsService : public ServiceWithRemoteConfig<AchievementsConfiguration>, public SpriteSource {
     Q_OBJECT
 public:
     AchievementsService(AchievementsConfiguration& configuration, const Content& content, ICustomSaves& saves,
-                        PlayerProfileService& profile, cloud::PlayFabClient& playFab);
+                        Wallet& wallet, PlayerProfileService& profile, cloud::PlayFabClient& playFab);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
@@ -65,6 +66,7 @@ private:
     void TryShowUnlockedAchieves();
 
     ICustomSaves& _saves;
+    Wallet& _wallet;
     PlayerProfileService& _profile;
     AchievementsCloud _cloud;
     QList<int> _unlockedAchievesToShow;

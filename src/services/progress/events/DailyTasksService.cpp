@@ -6,6 +6,7 @@
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/player/Wallet.h"
 
 namespace {
 
@@ -78,10 +79,9 @@ void DailyTasksService::UpdateRewardReady() {
 }
 
 void DailyTasksService::TaskRewardReceived(const DailyTaskItem& task) {
-    if (task.rewardCurrencyType == CurrencyType::Keys) {
-        PlayerState::SetKeysCount(PlayerState::KeysCount() + task.rewardCurrencyAmount);
-    } else if (task.rewardCurrencyType == CurrencyType::Diamonds) {
-        PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + task.rewardCurrencyAmount);
+    const CurrencyType currency = task.rewardCurrencyType;
+    if (currency == CurrencyType::Keys || currency == CurrencyType::Diamonds) {
+        _wallet.Grant(currency, task.rewardCurrencyAmount, GrantReason::DailyTask);
     }
     _preferences.SetInt(GetVarIsReceived(task), 1);
     UpdateRewardReady();

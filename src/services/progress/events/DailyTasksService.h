@@ -7,6 +7,7 @@
 #include "services/foundation/CurrencyType.h"
 
 class ICustomSaves;
+class Wallet;
 namespace device {
 class Preferences;
 }
@@ -42,8 +43,8 @@ class DailyTasksService : public novel::Service {
     Q_OBJECT
 public:
     DailyTasksService(const DailyTasksConfiguration& configuration, device::Preferences& preferences,
-                      ICustomSaves& saves)
-        : _configuration(configuration), _preferences(preferences), _saves(saves) {}
+                      ICustomSaves& saves, Wallet& wallet)
+        : _configuration(configuration), _preferences(preferences), _saves(saves), _wallet(wallet) {}
 
     const DailyTasksConfiguration& Configuration() const { return _configuration; }
 
@@ -73,5 +74,6 @@ private:
     const DailyTasksConfiguration& _configuration;
     device::Preferences& _preferences;
     ICustomSaves& _saves;
+    Wallet& _wallet;
     int _countRewardReady = 0;
 };

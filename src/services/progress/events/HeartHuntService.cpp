@@ -3,7 +3,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/player/ICustomSaves.h"
-#include "services/player/PlayerState.h"
+#include "services/player/Wallet.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void HeartHuntService::PayReachedGoal() {
     if (reward == rewards.end()) return;
 
     emit OnBonusGranted(reward->diamondsReward);
-    PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + reward->diamondsReward);
+    _wallet.Grant(CurrencyType::Diamonds, reward->diamondsReward, GrantReason::HeartHunt);
     AnalyticsManager::Instance().SendEvent(CommonEventsData::FindHeartsEvent,
                                            {{CommonEventsData::HeartsFoundProp, reward->heartsGoal}});
 }

@@ -5,6 +5,7 @@
 #include "services/foundation/ServiceWithRemoteConfig.h"
 
 class ICustomSaves;
+class Wallet;
 
 // The numbers are stored.
 enum class HeartPlaceType { None, FinalScreen, AchieveGranted, UnlockArts = 4, RedditCommunityClick, ArtGallery };
@@ -39,8 +40,8 @@ struct HeartHuntConfiguration : RemoteConfiguration {
 class HeartHuntService : public ServiceWithRemoteConfig<HeartHuntConfiguration> {
     Q_OBJECT
 public:
-    HeartHuntService(HeartHuntConfiguration& configuration, ICustomSaves& saves)
-        : ServiceWithRemoteConfig(configuration), _saves(saves) {}
+    HeartHuntService(HeartHuntConfiguration& configuration, ICustomSaves& saves, Wallet& wallet)
+        : ServiceWithRemoteConfig(configuration), _saves(saves), _wallet(wallet) {}
 
     void SaveGlobalState(novel::StateMap& state) const override;
     void LoadGlobalState(const novel::StateMap& state) override;
@@ -71,5 +72,6 @@ private:
     void PayReachedGoal();
 
     ICustomSaves& _saves;
+    Wallet& _wallet;
     GlobalState _state;
 };

@@ -4,6 +4,7 @@
 #include "services/foundation/Constants.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/player/Wallet.h"
 
 namespace {
 
@@ -12,11 +13,12 @@ constexpr auto kRecordName = "PlayerProfileService";
 }
 
 PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device,
-                                           cloud::Clients& cloud, ICustomSaves& saves)
+                                           cloud::Clients& cloud, ICustomSaves& saves, Wallet& wallet)
     : ServiceWithRemoteConfig(configuration),
       SpriteSource(device.content, PlayerProfileConfiguration::DefaultPathPrefix),
       _device(device),
       _saves(saves),
+      _wallet(wallet),
       _grants(device, cloud, saves) {
     connect(&_grants, &ExperienceGrantQueue::OnExperienceStartRewarding, this,
             &PlayerProfileService::OnExperienceStartRewarding);
@@ -82,7 +84,7 @@ void PlayerProfileService::UnlockFrame(int id) {
 }
 
 void PlayerProfileService::GiveSocialLinkReward(Socials social) {
-    PlayerState::SetDiamondsCount(PlayerState::DiamondsCount() + _configuration.socialLinkDiamondsRewardAmount);
+    _wallet.Grant(CurrencyType::Diamonds, _configuration.socialLinkDiamondsRewardAmount, GrantReason::SocialLink);
     _state.rewardedSocials << social;
     _saves.SaveGlobalAsync(false);
 }

@@ -7,11 +7,13 @@
 #include "services/progress/profile/ExperienceGrantQueue.h"
 #include "services/progress/profile/PlayerProfileConfiguration.h"
 
+class Wallet;
+
 class PlayerProfileService : public ServiceWithRemoteConfig<PlayerProfileConfiguration>, public SpriteSource {
     Q_OBJECT
 public:
     PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device, cloud::Clients& cloud,
-                         ICustomSaves& saves);
+                         ICustomSaves& saves, Wallet& wallet);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
@@ -90,6 +92,7 @@ private:
 
     device::Device& _device;
     ICustomSaves& _saves;
+    Wallet& _wallet;
     ExperienceGrantQueue _grants;
     GlobalState _state;
 };
