@@ -9,12 +9,12 @@
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
-#include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/EpisodeScreens.h"
 #include "screens/gallery/Gallery.h"
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
 #include "screens/tutorial/Tutorial.h"
 #include "services/abtests/AbTests.h"
@@ -63,11 +63,6 @@ void ProvideCloud(Game& game) {
     engine.Provide(clients.appsFlyer);
 }
 
-void AddStoryUIs(novel::UIRegistry& uis) {
-    uis.Add<novel::ContinueInputUI>();
-    uis.Add<ConfirmationUI>();
-}
-
 }  // namespace
 
 void Wire(Game& game) {
@@ -92,6 +87,7 @@ void Wire(Game& game) {
     AddChoiceHandlers(engine);
     AddProgress(engine);
     AddWidgets(uis);
+    AddSharedScreens(uis);
     AddEpisodeScreens(uis);
     AddEnding(uis);
     AddInsights(uis);
@@ -101,5 +97,6 @@ void Wire(Game& game) {
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);
     AddCurrency(uis);
-    AddStoryUIs(uis);
+    // Last, since it watches whether any other covers the story.
+    uis.Add<novel::ContinueInputUI>();
 }

@@ -17,6 +17,7 @@
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
 #include "novel/uis/FontSettings.h"
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 
 namespace novel {
@@ -38,6 +39,7 @@ void AddBuiltInServices(Engine& engine) {
     engine.Add<AudioManager>();
     engine.Add<FontSettings>();
     engine.Add<UIManager>();
+    engine.Add<Navigator>();
 }
 
 }  // namespace novel

@@ -11,6 +11,7 @@
 #include "novel/uis/UIManager.h"
 #include "novel/uis/VariableInputPanel.h"
 #include "screens/choices/looks/ChoiceHandlerList.h"
+#include "screens/ending/FinalStoryUI.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerState.h"
@@ -62,7 +63,7 @@ protected:
     void Read(const Story& story, const EpisodePtr& episode) {
         PlayerState::SetDiamondsCount(1000);
         ASSERT_TRUE(Await(novel::Get<EpisodeStarter>().StartAsync(story, episode)));
-        const novel::ManagedUI* ending = novel::Get<novel::UIManager>().GetUI("FinalStoryUI");
+        const novel::ManagedUI* ending = novel::FindUI<FinalStoryUI>();
         ASSERT_TRUE(ending);
         for (int step = 0; !ending->Visible() || player.Playing(); ++step) {
             ASSERT_LT(step, kMostStepsToTheEnd)

@@ -12,6 +12,7 @@
 #include "core/Files.h"
 #include "drive/Commands.h"
 #include "novel/uis/UIManager.h"
+#include "screens/shared/loading/LoadingPanel.h"
 #include "services/player/ICustomSaves.h"
 #include "ui/window/Viewport.h"
 
@@ -153,7 +154,8 @@ void MeasureReading() {
             return WallMs([&] {
                 game.TapAt(drive::Find(game.Look(), {"play"}).value().area.center().toPoint());
                 const auto* uis = novel::Find<novel::UIManager>();
-                game.AdvanceUntil([&] { return uis->GetUI("Dialogue") && !uis->GetUI("LoadingUI")->Visible(); }, 30);
+                const auto* loading = novel::FindUI<LoadingPanel>();
+                game.AdvanceUntil([&] { return uis->GetUI("Dialogue") && !loading->Visible(); }, 30);
                 game.Look();
             });
         };

@@ -1,4 +1,5 @@
-// Creates the managed UIs, finds them by type, interface or name, and keeps their state with the story's.
+// Creates the managed UIs, finds them by type, interface or name, and keeps their state with the story's. Screens and
+// services reach one another through the Navigator; names are for scripts and content.
 #pragma once
 
 #include "novel/Engine.h"
@@ -41,6 +42,7 @@ public:
         }
         return nullptr;
     }
+    // By a name that a script or the content gives.
     ManagedUI* GetUI(const QString& name) const;
 
     // Takes in a UI made while the game runs, such as an actor's panel. It stays until it is removed.
@@ -78,7 +80,8 @@ private:
     std::optional<quint64> _changeBegunAt;
 };
 
-// The running engine's first UI that is a T; null when there is none, or none yet.
+// The running engine's first UI that is a T; null when there is none, or none yet. For static facades and script
+// commands, which no constructor can hand a Navigator.
 template <class T>
 T* FindUI() {
     const auto* uis = Find<UIManager>();

@@ -1,5 +1,6 @@
 #include "screens/currency/Currency.h"
 
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/currency/NotEnoughPopup.h"
 #include "services/player/Wallet.h"

@@ -1,6 +1,6 @@
 // How a screen tells the player that a price is beyond their balance:
 //
-//     novel::FindUI<INotEnoughPopup>()->Show({.CostType = type, .CostAmount = price, .TypeToBuy = type});
+//     navigator.Find<INotEnoughPopup>()->Show({.CostType = type, .CostAmount = price, .TypeToBuy = type});
 #pragma once
 
 #include "core/JsonRecord.h"

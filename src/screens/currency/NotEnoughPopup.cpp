@@ -1,7 +1,8 @@
 #include "screens/currency/NotEnoughPopup.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/currency/CurrencyIcon.h"
+#include "screens/currency/CurrencyLinks.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
@@ -13,29 +14,11 @@ using namespace CommonEventsData;
 namespace {
 
 const QString kRecord = "NotEnoughPopup.GameState";
-const QString kInsightsScreen = "InsightsUI";
 
 struct GameState {
     NotEnoughPopupData PopupData;
     JSON_MEMBERS(PopupData)
 };
-
-bool IsVisible(const QString& name) {
-    const novel::ManagedUI* ui = novel::Get<novel::UIManager>().GetUI(name);
-    return ui && ui->Visible();
-}
-
-QString Origin() {
-    if (IsVisible(kInsightsScreen)) return Constants::Insights;
-    if (IsVisible("FinalStoryUI")) return Constants::FinalStory;
-    if (IsSceneActive(SceneNames::Game)) return Constants::Gameplay;
-    return IsVisible("EpisodeScreenUI") ? Constants::EpisodeScreen : "";
-}
-
-QString Purpose(CurrencyType currency) {
-    if (currency == CurrencyType::Keys) return "unlock next episode";
-    return currency == CurrencyType::Diamonds && IsVisible(kInsightsScreen) ? "get this insight" : "make this choice";
-}
 
 }  // namespace
 
@@ -73,6 +56,19 @@ Task<> NotEnoughPopup::DeserializeState(novel::StateMap state) {
 
 CurrencyType NotEnoughPopup::ShortCurrency() const {
     return _popupData.TypeToBuy == CurrencyType::None ? CurrencyType::Keys : _popupData.TypeToBuy;
+}
+
+QString NotEnoughPopup::Origin() const {
+    if (_navigator.IsShowing<IInsightsScreen>()) return Constants::Insights;
+    if (_navigator.IsShowing<IEndScreen>()) return Constants::FinalStory;
+    if (IsSceneActive(SceneNames::Game)) return Constants::Gameplay;
+    return _navigator.IsShowing<IEpisodeScreen>() ? Constants::EpisodeScreen : "";
+}
+
+QString NotEnoughPopup::Purpose(CurrencyType currency) const {
+    if (currency == CurrencyType::Keys) return "unlock next episode";
+    const bool forInsight = currency == CurrencyType::Diamonds && _navigator.IsShowing<IInsightsScreen>();
+    return forInsight ? "get this insight" : "make this choice";
 }
 
 void NotEnoughPopup::SetPopupText() {

@@ -4,10 +4,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "screens/currency/INotEnoughPopup.h"
+#include "services/analytics/AnalyticsLinks.h"
 
 class Wallet;
+namespace novel {
+class Navigator;
+}
 
-class NotEnoughPopup : public INotEnoughPopup {
+class NotEnoughPopup : public INotEnoughPopup, public IPurchaseOffer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -16,8 +20,8 @@ class NotEnoughPopup : public INotEnoughPopup {
     Q_PROPERTY(QString icon READ Icon NOTIFY changed)
     Q_PROPERTY(bool forKeys READ ForKeys NOTIFY changed)
 public:
-    explicit NotEnoughPopup(const Wallet& wallet)
-        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}), _wallet(wallet) {}
+    NotEnoughPopup(const Wallet& wallet, const novel::Navigator& navigator)
+        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}), _wallet(wallet), _navigator(navigator) {}
 
     const QString& Header() const { return _header; }
     QString Icon() const;
@@ -36,10 +40,15 @@ signals:
 
 private:
     CurrencyType ShortCurrency() const;
+    // Where the player meets the popup, for the events.
+    QString Origin() const;
+    // What the currency is for, for the text.
+    QString Purpose(CurrencyType currency) const;
     void SetPopupText();
     void SendEvent(const char* diamondsEvent, const char* keysEvent) const;
 
     const Wallet& _wallet;
+    const novel::Navigator& _navigator;
     NotEnoughPopupData _popupData;
     QString _header;
 };

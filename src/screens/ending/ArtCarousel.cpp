@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Signals.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/ICustomSaves.h"
@@ -12,13 +12,6 @@
 namespace {
 
 constexpr double kDealSeconds = 0.5;
-
-// An insight opens over the end screen. A tutorial would cover it, and point at something behind it.
-Task<> WaitForInsightsToClose(const CancellationToken& token) {
-    auto* insights = dynamic_cast<novel::ManagedUI*>(novel::FindUI<IInsightsUI>());
-    if (!insights || !insights->Visible()) return {};
-    return WaitSignal(*insights, &novel::ManagedUI::OnVisibilityChanged, token);
-}
 
 }  // namespace
 
@@ -40,7 +33,7 @@ Task<> ArtCarousel::InitArts(EpisodeEnd end) {
 
     co_await Delay(kDealSeconds, showing);
     for (const ArtItem& art : std::as_const(arts)) {
-        _cards.append(new StoryFinalArtItem(_gallery, _wallet, end.storyId, end.episodeId, art, this));
+        _cards.append(new StoryFinalArtItem(_gallery, _wallet, _navigator, end.storyId, end.episodeId, art, this));
     }
     emit changed();
     co_await WaitForInsightsToClose(showing);
@@ -49,9 +42,15 @@ Task<> ArtCarousel::InitArts(EpisodeEnd end) {
     co_await WithCancellation(_cards.first()->UnlockForTutorial(), showing);
     _profile.ProcessArtsTutor();
     _saves.SaveGlobalAsync(false);
-    novel::FindUI<TutorialUI>()->Show(TutorialType::FinalScreenCard, _firstCardItem, [this, showing] {
+    _navigator.Find<TutorialUI>()->Show(TutorialType::FinalScreenCard, _firstCardItem, [this, showing] {
         if (!showing.IsCancelled()) TryShowEpisodeUnlockTutor();
     });
+}
+
+Task<> ArtCarousel::WaitForInsightsToClose(const CancellationToken& token) const {
+    novel::ManagedUI* insights = _navigator.UIOf<IInsightsUI>();
+    if (!insights || !insights->Visible()) return {};
+    return WaitSignal(*insights, &novel::ManagedUI::OnVisibilityChanged, token);
 }
 
 void ArtCarousel::Clear() {
@@ -66,5 +65,5 @@ void ArtCarousel::TryShowEpisodeUnlockTutor() {
     if (_profile.EpisodeUnlockTutorProcessed()) return;
     _profile.ProcessEpisodeUnlockTutor();
     _saves.SaveGlobalAsync(false);
-    novel::FindUI<TutorialUI>()->Show(TutorialType::EpisodeUnlockFree, _nextButton);
+    _navigator.Find<TutorialUI>()->Show(TutorialType::EpisodeUnlockFree, _nextButton);
 }

@@ -8,6 +8,10 @@
 #include "screens/ending/EpisodeEnd.h"
 #include "screens/ending/StoryFinalArtItem.h"
 
+namespace novel {
+class Navigator;
+}
+
 class ArtCarousel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,8 +20,9 @@ class ArtCarousel : public QObject {
     Q_PROPERTY(int count MEMBER _count NOTIFY changed)
     Q_PROPERTY(QList<QObject*> cards READ Cards NOTIFY changed)
 public:
-    ArtCarousel(GalleryService& gallery, Wallet& wallet, PlayerProfileService& profile, ICustomSaves& saves)
-        : _gallery(gallery), _wallet(wallet), _profile(profile), _saves(saves) {}
+    ArtCarousel(GalleryService& gallery, Wallet& wallet, PlayerProfileService& profile, ICustomSaves& saves,
+                const novel::Navigator& navigator)
+        : _gallery(gallery), _wallet(wallet), _profile(profile), _saves(saves), _navigator(navigator) {}
 
     Task<> InitArts(EpisodeEnd end);
     // Also stops a tutorial that has yet to show.
@@ -33,11 +38,14 @@ signals:
 private:
     QList<QObject*> Cards() const { return {_cards.begin(), _cards.end()}; }
     void TryShowEpisodeUnlockTutor();
+    // An insight opens over the end screen. A tutorial would cover it, and point at something behind it.
+    Task<> WaitForInsightsToClose(const CancellationToken& token) const;
 
     GalleryService& _gallery;
     Wallet& _wallet;
     PlayerProfileService& _profile;
     ICustomSaves& _saves;
+    const novel::Navigator& _navigator;
     CancellationSource _showing;
     int _count = 0;
     QList<StoryFinalArtItem*> _cards;

@@ -1,12 +1,14 @@
 #include "screens/ending/Ending.h"
 
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/ending/FinalStoryUI.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/Wallet.h"
+#include "services/progress/insights/ZodiacInsightsService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 void AddEnding(novel::UIRegistry& uis) {

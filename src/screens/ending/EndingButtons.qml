@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ending
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Ui
 
 // The ways on from the end screen.

@@ -1,11 +1,13 @@
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "screens/ending/FinalStoryUI.h"
-#include "screens/episode/ConfirmationUI.h"
-#include "screens/episode/Translate.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/loading/LoadingPanel.h"
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/Translate.h"
+#include "screens/shared/loading/LoadingPanel.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
@@ -25,10 +27,10 @@ bool FinalStoryUI::CanAct() const {
 
 bool FinalStoryUI::TryCharge(int keys, int reportedCost, const std::function<void()>& purchase) {
     if (_wallet.TryPay({CurrencyType::Keys, keys}, purchase)) return true;
-    _uis.GetUI<INotEnoughPopup>()->Show({.CostAmount = reportedCost,
-                                         .TypeToBuy = CurrencyType::Keys,
-                                         .episodeTitle = EpisodeTitle(),
-                                         .novelTitle = StoryTitle()});
+    _navigator.Find<INotEnoughPopup>()->Show({.CostAmount = reportedCost,
+                                              .TypeToBuy = CurrencyType::Keys,
+                                              .episodeTitle = EpisodeTitle(),
+                                              .novelTitle = StoryTitle()});
     return false;
 }
 
@@ -47,7 +49,7 @@ Task<> FinalStoryUI::UnlockNewEpisodeAsync() {
 }
 
 void FinalStoryUI::RestartConfirmation() {
-    auto* dialog = _uis.GetUI<ConfirmationUI>();
+    auto* dialog = _navigator.Find<ConfirmationUI>();
     if (!CanAct() || !_end.episode || dialog->Visible()) return;
     const auto restart = [this, dialog] {
         dialog->Hide();
@@ -67,7 +69,7 @@ Task<> FinalStoryUI::RestartCompletedNovelAsync() {
     const bool hasSlot = co_await PlayerState::SlotExist(_end.storyId, _end.episodeId);
     const EpisodePtr episode = EpisodeStarter::EpisodeToRestart(_end.story, _end.episode, hasSlot);
 
-    auto* dialog = _uis.GetUI<RestartConfirmationPanel>();
+    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
     dialog->SetEpisodeNumberAndPrice(episode->id, RestartPriceOf(episode->id));
     if (!co_await dialog->ConfirmAsync(RestartConfirmationPanel::RestartQuestion())) co_return;
     if (dialog->GetRestartType() == RestartType::Episode) {
@@ -96,11 +98,11 @@ Task<> FinalStoryUI::CloseAsync() {
     const auto acting = _action.Enter();
     if (_isTest) {
         Hide();
-        if (auto* home = _uis.GetUI("HomeUI")) home->Show();
+        _navigator.Show<INavigationBar>();
         co_return;
     }
 
-    _uis.GetUI<LoadingPanel>()->QuitFinalScreen(true);
+    _navigator.Find<LoadingPanel>()->QuitFinalScreen(true);
     if (_end.episodeId == PlayerState::GetLastOpenedPartInBook(_end.storyId) + 1) {
         PlayerState::SetLastOpenedPartInBook(_end.episodeId, _end.storyId);
     }
@@ -112,7 +114,7 @@ Task<> FinalStoryUI::CloseAsync() {
 
 void FinalStoryUI::ShowStatsPressed() {
     if (!CanAct()) return;
-    _uis.GetUI<StatsUI>()->Initialize(_end.story, StoriesStateExtensions::GetLastOpenedEpisodeInStory(_end.story));
+    _navigator.Find<StatsUI>()->Initialize(_end.story, StoriesStateExtensions::GetLastOpenedEpisodeInStory(_end.story));
     EventParameters parameters;
     EventValues::AddCatalogueEpisode(parameters);
     _analytics.SendEvent(FesViewStatsEvent, parameters);

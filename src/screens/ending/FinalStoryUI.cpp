@@ -1,13 +1,16 @@
 #include "screens/ending/FinalStoryUI.h"
 
 #include "device/Device.h"
+#include "novel/uis/Navigator.h"
 #include "screens/ending/EpisodeCompletion.h"
 #include "screens/ending/FinalStory_Stats.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/Constants.h"
 #include "services/player/ICustomSaves.h"
+#include "services/player/PlayerLinks.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
 #include "services/progress/insights/ZodiacInsightsExtensions.h"
@@ -18,16 +21,17 @@ constexpr int kNovelsCountToShow = 2;
 }
 
 FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
-                           novel::UIManager& uis, StoriesStateService& stories, GalleryService& gallery,
-                           PlayerProfileService& profile, Wallet& wallet)
+                           const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
+                           PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
       _starter(starter),
       _wallet(wallet),
       _saves(saves),
       _state(state),
-      _uis(uis),
+      _navigator(navigator),
       _stories(stories),
-      _carousel(gallery, wallet, profile, saves) {}
+      _insights(insights),
+      _carousel(gallery, wallet, profile, saves, navigator) {}
 
 void FinalStoryUI::ShowTest(bool isFinalEpisode) {
     _isFinalEpisodeTest = isFinalEpisode;
@@ -51,7 +55,7 @@ void FinalStoryUI::ShowFinalUI() {
     if (_isTest) _end.lastAvailable = _end.storyComplete = _isFinalEpisodeTest;
     _analytics.SetScreenType(_end.Type());
     PlayerState::SetBookPartFinished(true, _end.storyId, _end.episodeId);
-    if (auto* header = _uis.GetUI(Constants::MainTopMenu)) header->Hide();
+    _navigator.Hide<IStoryHeader>();
     emit filled();
 
     LoadCoverAsync();
@@ -69,13 +73,13 @@ void FinalStoryUI::ShowFinishedInsight() {
     if (PlayerState::DezizMigrationEnabled()) return;
     const auto insights = ZodiacInsightsExtensions::GetAllInsightsForNovel(_end.storyId);
     const auto finished = std::ranges::find(insights, _end.episodeId, &ZodiacInsight::episodeIdToComplete);
-    if (finished == insights.end() || novel::Get<ZodiacInsightsService>().IsInsightViewed(*finished)) return;
-    if (auto* screen = _uis.GetUI<IInsightsUI>()) screen->ShowInsightsOf(_end.storyId);
+    if (finished == insights.end() || _insights.IsInsightViewed(*finished)) return;
+    if (auto* screen = _navigator.Find<IInsightsUI>()) screen->ShowInsightsOf(_end.storyId);
 }
 
 void FinalStoryUI::InitStats() {
     if (_isTest) {
-        if (auto* home = _uis.GetUI("HomeUI")) home->Hide();
+        _navigator.Hide<INavigationBar>();
         _stats = FinalStory_Stats::InitializeTest();
         return;
     }

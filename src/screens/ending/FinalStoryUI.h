@@ -7,18 +7,21 @@
 #include <QVariantList>
 
 #include "core/Flow.h"
+#include "novel/uis/ManagedUI.h"
 #include "screens/ending/ArtCarousel.h"
 #include "screens/ending/EpisodeEnd.h"
-#include "screens/episode/EpisodeLinks.h"
+#include "screens/shared/SharedLinks.h"
 #include "services/analytics/MenuSenders.h"
 
 class EpisodeStarter;
 class ICustomSaves;
 class StoriesStateService;
 class Wallet;
+class ZodiacInsightsService;
 namespace novel {
+class Navigator;
 class StateManager;
-}
+}  // namespace novel
 
 class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_OBJECT
@@ -44,8 +47,9 @@ public:
     // In keys, for the next episode.
     static constexpr int OpenStoryPrice = 0;
 
-    FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state, novel::UIManager& uis,
-                 StoriesStateService& stories, GalleryService& gallery, PlayerProfileService& profile, Wallet& wallet);
+    FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
+                 const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
+                 PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -98,8 +102,9 @@ private:
     Wallet& _wallet;
     ICustomSaves& _saves;
     novel::StateManager& _state;
-    novel::UIManager& _uis;
+    const novel::Navigator& _navigator;
     StoriesStateService& _stories;
+    ZodiacInsightsService& _insights;
     StoryFinalAnalytics _analytics;
     ArtCarousel _carousel;
     EpisodeEnd _end;

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ending
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Ui
 
 Rectangle {

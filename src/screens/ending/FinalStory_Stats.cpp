@@ -2,7 +2,7 @@
 
 #include "device/Device.h"
 #include "novel/Engine.h"
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/stats/StatHolder.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/player/GlobalValues.h"
 

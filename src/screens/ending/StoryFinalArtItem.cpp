@@ -1,16 +1,16 @@
 #include "screens/ending/StoryFinalArtItem.h"
 
-#include "novel/uis/UIManager.h"
-#include "screens/episode/ConfirmationUI.h"
-#include "screens/episode/Translate.h"
+#include "novel/uis/Navigator.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/Translate.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/Constants.h"
 
 using namespace CommonEventsData;
 
 void StoryFinalArtItem::Unlock() {
-    auto* dialog = novel::FindUI<ConfirmationUI>();
+    auto* dialog = _navigator.Find<ConfirmationUI>();
     if (IsUnlocked() || dialog->Visible()) return;
     const auto buy = [card = QPointer(this)] {
         if (card) card->UnlockAction();
@@ -26,11 +26,11 @@ void StoryFinalArtItem::Unlock() {
 }
 
 void StoryFinalArtItem::UnlockAction() {
-    auto* dialog = novel::FindUI<ConfirmationUI>();
+    auto* dialog = _navigator.Find<ConfirmationUI>();
     if (IsUnlocked()) return dialog->Hide();
     if (Buy()) {
         dialog->Hide();
-        novel::FindUI<GalleryArtViewPopup>()->LoadAndShowArt(_card, _storyId, _episodeId, true);
+        _navigator.Find<GalleryArtViewPopup>()->LoadAndShowArt(_card, _storyId, _episodeId, true);
     }
     SendEvent(UnlockCardEvent);
 }

@@ -3,13 +3,19 @@
 
 #include "screens/gallery/ArtCard.h"
 
+namespace novel {
+class Navigator;
+}
+
 class StoryFinalArtItem : public ArtCard {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString rarity READ RarityName CONSTANT)
 public:
-    using ArtCard::ArtCard;
+    StoryFinalArtItem(GalleryService& gallery, Wallet& wallet, const novel::Navigator& navigator, int storyId,
+                      int episodeId, ArtItem card, QObject* parent)
+        : ArtCard(gallery, wallet, storyId, episodeId, std::move(card), parent), _navigator(navigator) {}
 
     // Asks whether to buy it.
     Q_INVOKABLE void Unlock();
@@ -21,4 +27,6 @@ private:
 
     void UnlockAction();
     void SendEvent(const QString& eventName) const;
+
+    const novel::Navigator& _navigator;
 };

@@ -1,9 +1,8 @@
 #include "screens/episode/EpisodeDetails.h"
 
 #include "core/Text.h"
-#include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/Translate.h"
-#include "screens/episode/tile/StoryTexts.h"
+#include "screens/shared/Translate.h"
+#include "screens/shared/tile/StoryTexts.h"
 #include "services/catalogue/TropeLocalization.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
@@ -19,7 +18,7 @@ QString PlaceInStory(const Story& story, const StoryPart& episode) {
 
 }  // namespace
 
-EpisodeDetails EpisodeDetails::Of(const Story& story, const StoryPart& episode) {
+EpisodeDetails EpisodeDetails::Of(const Story& story, const StoryPart& episode, bool hasInsightsScreen) {
     EpisodeDetails details;
     if (!story.isOneEpisode) details.storyName = story.title;
     details.episodeName = episode.Title();
@@ -35,7 +34,7 @@ EpisodeDetails EpisodeDetails::Of(const Story& story, const StoryPart& episode) 
     details.canRestart = !story.isComingSoon && !unopened;
     details.hasStats = story.HasStats();
     details.hasDisclaimer = story.isDisclaimerEnabled;
-    details.hasInsights = story.hasInsights && novel::FindUI<IInsightsUI>();
+    details.hasInsights = story.hasInsights && hasInsightsScreen;
     details.hasAlternativeStory = StoriesStateExtensions::HasAlternativeStory(story.id) &&
                                   StoriesStateExtensions::AlternativeStoryAvailable(story);
     return details;

@@ -25,7 +25,8 @@ struct EpisodeDetails {
     Q_PROPERTY(bool hasInsights MEMBER hasInsights)
     Q_PROPERTY(bool hasAlternativeStory MEMBER hasAlternativeStory)
 public:
-    static EpisodeDetails Of(const Story& story, const StoryPart& episode);
+    // The insights button needs a game with an insights screen.
+    static EpisodeDetails Of(const Story& story, const StoryPart& episode, bool hasInsightsScreen);
     bool operator==(const EpisodeDetails&) const = default;
 
     // Empty for a story of one episode.

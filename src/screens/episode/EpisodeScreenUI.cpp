@@ -2,8 +2,9 @@
 
 #include "core/Log.h"
 #include "device/Terms.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/catalogue/StoriesStateService.h"
@@ -29,11 +30,12 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 }  // namespace
 
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
-                                 Wallet& wallet, ICustomSaves& saves)
+                                 Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
-      _loader(starter, wallet, saves) {
+      _navigator(navigator),
+      _loader(starter, wallet, saves, navigator) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();
@@ -41,7 +43,7 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
     connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [] { ToastUI::ShowLocalized("Episode/launch_failed"); });
     connect(&_loader, &EpisodeLoader::OnAlternativeStoryUnavailable, this, [this] {
         // The notice lies on this screen, below the popup whose play button may have been pressed.
-        if (auto* stats = novel::FindUI<StatsUI>()) stats->Hide();
+        _navigator.Hide<StatsUI>();
         _unavailableNoticeOpen = true;
         emit changed();
     });
@@ -56,9 +58,10 @@ void EpisodeScreenUI::InitAndShow(const Story& story, const EpisodePtr& episode)
     if (!episode) return;
     _selectedNovel = story;
     _selectedEpisode = episode;
-    _details = EpisodeDetails::Of(story, *episode);
+    auto* insights = _navigator.Find<IInsightsUI>();
+    _details = EpisodeDetails::Of(story, *episode, insights != nullptr);
     _loader.Init(story, episode);
-    if (auto* insights = novel::FindUI<IInsightsUI>()) insights->ProcessStartButton(StartButton());
+    if (insights) insights->ProcessStartButton(StartButton());
 
     const auto fill = _fill.Renew();
     InitButtonsAsync(fill);
@@ -149,7 +152,7 @@ void EpisodeScreenUI::Show() {
 
 void EpisodeScreenUI::OnClickClose() {
     Hide();
-    if (auto* navigation = novel::FindUI<INavigationBar>()) navigation->Show();
+    _navigator.Show<INavigationBar>();
     SendEvent(EpisodeScreenBackEvent);
 }
 
@@ -163,7 +166,7 @@ void EpisodeScreenUI::OnClickInsightsButton() {
     if (PlayerState::DezizMigrationEnabled()) {
         _insightsNoticeOpen = true;
         emit changed();
-    } else if (auto* insights = novel::FindUI<IInsightsUI>()) {
+    } else if (auto* insights = _navigator.Find<IInsightsUI>()) {
         insights->ShowInsightsOf(_selectedNovel.id);
     }
 }
@@ -177,20 +180,20 @@ void EpisodeScreenUI::ContinueWithMainStory() {
 }
 
 void EpisodeScreenUI::SwitchToStory(int storyId) {
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->SelectStory(storyId);
+    if (auto* home = _navigator.Find<IMainMenuUI>()) home->SelectStory(storyId);
     DisableInteractionFor(kRefillLockSeconds);
 }
 
 void EpisodeScreenUI::OnClickGenre(int index) {
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->SelectGenre(_selectedNovel.sorting.genres.value(index));
+    if (auto* home = _navigator.Find<IMainMenuUI>()) home->SelectGenre(_selectedNovel.sorting.genres.value(index));
 }
 
 void EpisodeScreenUI::OnClickTrope(int index) {
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->SelectTrope(_selectedNovel.sorting.tropes.value(index));
+    if (auto* home = _navigator.Find<IMainMenuUI>()) home->SelectTrope(_selectedNovel.sorting.tropes.value(index));
 }
 
 void EpisodeScreenUI::ShowStatsPopup() {
-    if (auto* stats = novel::FindUI<StatsUI>()) stats->Initialize(_selectedNovel, _selectedEpisode, StartButton());
+    if (auto* stats = _navigator.Find<StatsUI>()) stats->Initialize(_selectedNovel, _selectedEpisode, StartButton());
 }
 
 void EpisodeScreenUI::ShowDisclaimerPopup() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Timer.h"
+#include "screens/currency/CurrencyLinks.h"
 #include "screens/episode/EpisodeDetails.h"
 #include "screens/episode/launch/EpisodeLoader.h"
 
@@ -10,7 +11,7 @@ namespace device {
 class Terms;
 }
 
-class EpisodeScreenUI : public novel::ManagedUI {
+class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -24,7 +25,7 @@ class EpisodeScreenUI : public novel::ManagedUI {
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
-                    ICustomSaves& saves);
+                    ICustomSaves& saves, const novel::Navigator& navigator);
 
     // The play button follows once this episode's slot has been checked. Nothing happens for a null episode.
     void InitAndShow(const Story& story, const EpisodePtr& episode);
@@ -65,6 +66,7 @@ private:
 
     StoriesStateService& _stories;
     EpisodeStarter& _starter;
+    const novel::Navigator& _navigator;
     EpisodeLoader _loader;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;

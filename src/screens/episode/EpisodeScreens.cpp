@@ -3,11 +3,10 @@
 #include "device/Terms.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/loading/LoadingPanel.h"
-#include "screens/episode/stats/StatsUI.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/NovelsStatsService.h"
 #include "services/catalogue/StoriesStateService.h"
@@ -16,8 +15,6 @@
 #include "services/player/Wallet.h"
 
 void AddEpisodeScreens(novel::UIRegistry& uis) {
-    uis.Add<LoadingPanel>({"LoadingPanel", "LoadingUI"});
     uis.Add<RestartConfirmationPanel>();
-    uis.Add<StatsUI>();
     uis.Add<EpisodeScreenUI>();
 }

@@ -1,4 +1,4 @@
-// The screen of one story at one episode, with its stats, its restart dialog and the loading screen that follows.
+// The screen of one story at one episode, and its restart dialog.
 #pragma once
 
 namespace novel {

@@ -7,7 +7,7 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/ManagedUI.h"
-#include "screens/episode/EpisodeLinks.h"
+#include "screens/shared/SharedLinks.h"
 #include "services/player/ICustomSaves.h"
 
 class ExitPopup : public novel::ManagedUI, public IExitPopup {
@@ -22,8 +22,6 @@ class ExitPopup : public novel::ManagedUI, public IExitPopup {
     Q_PROPERTY(QList<int> storyPreviews MEMBER _storyPreviews NOTIFY changed)
 public:
     ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player);
-
-    void Hide() override { ManagedUI::Hide(); }
 
     Q_INVOKABLE void Close();
     Q_INVOKABLE void Quit();

@@ -1,7 +1,7 @@
 #include "screens/gallery/CollectionProgress.h"
 
 #include "core/Text.h"
-#include "screens/episode/Translate.h"
+#include "screens/shared/Translate.h"
 
 CollectionProgress CollectionProgress::Of(const GalleryService& gallery, int storyId) {
     if (!gallery.Configuration().FindStory(storyId)) return {};

@@ -1,5 +1,6 @@
 #include "screens/gallery/Gallery.h"
 
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
 #include "screens/gallery/GalleryPopup.h"

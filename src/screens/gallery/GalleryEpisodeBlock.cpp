@@ -1,7 +1,7 @@
 #include "screens/gallery/GalleryEpisodeBlock.h"
 
 #include "core/Text.h"
-#include "screens/episode/Translate.h"
+#include "screens/shared/Translate.h"
 #include "services/player/PlayerState.h"
 #include "services/player/Wallet.h"
 

@@ -1,6 +1,6 @@
 #include "screens/gallery/GalleryPopup.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
 #include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
@@ -13,11 +13,13 @@ namespace {
 constexpr double kProgressSeconds = 2;
 }
 
-GalleryPopup::GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers)
+GalleryPopup::GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
+                           const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _gallery(gallery),
       _wallet(wallet),
-      _covers(covers) {}
+      _covers(covers),
+      _navigator(navigator) {}
 
 void GalleryPopup::Start() {
     _storySelection.Init(_gallery, _covers);
@@ -26,10 +28,10 @@ void GalleryPopup::Start() {
         if (Visible()) UpdateProgress();
     });
     // A push message can start an episode from here, and the gallery must not stay in front of it.
-    connect(novel::FindUI<MainMenuUI>(), &ManagedUI::OnVisibilityChanged, this, [this](bool menuVisible) {
+    connect(_navigator.Find<MainMenuUI>(), &ManagedUI::OnVisibilityChanged, this, [this](bool menuVisible) {
         if (menuVisible || !Visible()) return;
         Hide();
-        novel::FindUI<HomeUI>()->SetTag(FromType::Home);
+        _navigator.Find<HomeUI>()->SetTag(FromType::Home);
     });
 }
 
@@ -46,7 +48,7 @@ void GalleryPopup::Hide() {
 }
 
 void GalleryPopup::OnClose() {
-    novel::FindUI<HomeUI>()->OpenHome();
+    _navigator.Find<HomeUI>()->OpenHome();
 }
 
 void GalleryPopup::OnStoryChanged(int storyId) {
@@ -129,7 +131,7 @@ void GalleryPopup::ShowArt(const ArtItem& card, const StoryPart& episode) {
         GalleryAnalytics::SendEvent(event, story, episode, art);
     };
     send(AgFullartTapEvent);
-    auto* artView = novel::FindUI<GalleryArtViewPopup>();
+    auto* artView = _navigator.Find<GalleryArtViewPopup>();
     artView->LoadAndShowArt(card, _currentStory.id, episode.id, false);
     disconnect(_artViewClosed);
     _artViewClosed = connect(

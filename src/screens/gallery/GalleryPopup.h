@@ -7,6 +7,10 @@
 #include "screens/gallery/StorySelectionPopup.h"
 #include "screens/home/HomeLinks.h"
 
+namespace novel {
+class Navigator;
+}
+
 class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +21,8 @@ class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
     Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
 public:
-    GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers);
+    GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
+                 const novel::Navigator& navigator);
 
     void Start() override;
     void Show() override;
@@ -50,6 +55,7 @@ private:
     GalleryService& _gallery;
     Wallet& _wallet;
     RoundedCoversLoader& _covers;
+    const novel::Navigator& _navigator;
     StorySelectionPopup _storySelection;
     Story _currentStory;
     QList<GalleryEpisodeBlock*> _activeBlocks;

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Gallery
 import Vantorel.Ui
 

@@ -1,9 +1,8 @@
-// What the home screens need from the screens that are built on them. Each is found among the managed UIs.
+// What the home screens need from the screens above them. Each is implemented by one of those screens and found through
+// the navigator, which also shows and hides it.
 #pragma once
 
-// The gallery, opened and closed as one of the navigation bar's tabs. Its `Show` and `Hide` are the managed UI's.
+// The gallery, opened and closed as one of the navigation bar's tabs.
 struct IGalleryTab {
     virtual ~IGalleryTab() = default;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
 };

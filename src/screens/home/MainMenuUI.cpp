@@ -3,11 +3,11 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "device/Device.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "screens/episode/EpisodeScreenUI.h"
-#include "screens/episode/tile/StoryPreviewButton.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "screens/shared/tile/StoryPreviewButton.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/CommonEventsData.h"
@@ -48,19 +48,20 @@ void SendPageEvents(double page, bool swiped) {
 }  // namespace
 
 MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session,
-                       novel::AudioManager& audio)
+                       novel::AudioManager& audio, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent}),
       _engine(engine),
       _stories(stories),
       _session(session),
       _audio(audio),
+      _navigator(navigator),
       _billboard(stories, [this] { return IsInFront(); }),
       _blocks(stories),
       _categories(stories) {}
 
 void MainMenuUI::Start() {
-    _homeUI = novel::FindUI<HomeUI>();
-    _episodeScreenUI = novel::FindUI<EpisodeScreenUI>();
+    _homeUI = _navigator.Find<HomeUI>();
+    _episodeScreenUI = _navigator.Find<EpisodeScreenUI>();
     connect(this, &MainMenuUI::OnStoryChanged, _episodeScreenUI, &EpisodeScreenUI::PreloadCover);
     connect(&device::Current().scenes, &device::Scenes::OnSceneLoaded, this, &MainMenuUI::OnSceneLoaded);
     if (!_session.OnboardingClosed()) {
@@ -200,13 +201,13 @@ void MainMenuUI::BackFromNovelQuitPopup(const Story& story, const EpisodePtr& ep
 void MainMenuUI::TryShowNotEnoughPopup(bool force) {
     const int price = StoriesStateExtensions::OpenStoryPrice(_selectedStory);
     if (!(force || _backFromNovelQuitPopup) || PlayerState::KeysCount() >= price) return;
-    novel::FindUI<INotEnoughPopup>()->Show({.CostType = CurrencyType::Keys,
-                                            .CostAmount = price,
-                                            .TypeToBuy = CurrencyType::Keys,
-                                            .AmountToBuy = price,
-                                            .AutoTrySpend = false,
-                                            .episodeTitle = _selectedStoryPart ? _selectedStoryPart->Title() : "",
-                                            .novelTitle = _selectedStory.title});
+    _navigator.Find<INotEnoughPopup>()->Show({.CostType = CurrencyType::Keys,
+                                              .CostAmount = price,
+                                              .TypeToBuy = CurrencyType::Keys,
+                                              .AmountToBuy = price,
+                                              .AutoTrySpend = false,
+                                              .episodeTitle = _selectedStoryPart ? _selectedStoryPart->Title() : "",
+                                              .novelTitle = _selectedStory.title});
 }
 
 void MainMenuUI::ShowHomeUI() {

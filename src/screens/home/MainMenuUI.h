@@ -17,6 +17,7 @@ class HomeUI;
 class PlayerSession;
 namespace novel {
 class Engine;
+class Navigator;
 }  // namespace novel
 
 class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySelection {
@@ -31,7 +32,8 @@ class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySel
     // Written by the view: 1 at the top of the discover page, 0 at its bottom.
     Q_PROPERTY(double discoverScroll MEMBER _discoverScroll NOTIFY OnDiscoverScrolled)
 public:
-    MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio);
+    MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio,
+               const novel::Navigator& navigator);
 
     void Start() override;
     void Show() override;
@@ -84,6 +86,7 @@ private:
     StoriesStateService& _stories;
     PlayerSession& _session;
     novel::AudioManager& _audio;
+    const novel::Navigator& _navigator;
     HomeUI* _homeUI = nullptr;
     EpisodeScreenUI* _episodeScreenUI = nullptr;
 

@@ -1,5 +1,6 @@
 #include "screens/insights/Insights.h"
 
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/insights/InsightProgressUI.h"
 #include "screens/insights/InsightsUI.h"

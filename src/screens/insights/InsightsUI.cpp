@@ -1,5 +1,6 @@
 #include "screens/insights/InsightsUI.h"
 
+#include "novel/uis/Navigator.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/foundation/Constants.h"
@@ -8,17 +9,10 @@
 
 using namespace CommonEventsData;
 
-namespace {
-
-const char* OpenedFrom() {
-    return IsShowing<IFinalStoryUI>() ? Constants::FinalStory : Constants::EpisodeScreen;
-}
-
-}  // namespace
-
-InsightsUI::InsightsUI(ZodiacInsightsService& service)
+InsightsUI::InsightsUI(ZodiacInsightsService& service, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
-      _service(service) {}
+      _service(service),
+      _navigator(navigator) {}
 
 void InsightsUI::ShowInsightsOf(int storyId) {
     const auto insights = ZodiacInsightsExtensions::GetAllInsightsForNovel(storyId);
@@ -87,7 +81,7 @@ void InsightsUI::ViewButtonPressed() {
 void InsightsUI::ClosePreview() {
     if (!std::exchange(_previewPopup, false)) return;
     UpdateMainView();
-    if (_mainPopup && !IsShowing<IFinalStoryUI>()) {
+    if (_mainPopup && !OverEndScreen()) {
         emit changed();
         SendMenuEvent(InsightMenuShownEvent);
     } else {
@@ -121,6 +115,14 @@ QStringList InsightsUI::OpenedInsights() const {
         if (_service.IsInsightReady(insight)) titles.append(insight.PredictionTitle());
     }
     return titles;
+}
+
+bool InsightsUI::OverEndScreen() const {
+    return _navigator.IsShowing<IEndScreen>();
+}
+
+const char* InsightsUI::OpenedFrom() const {
+    return OverEndScreen() ? Constants::FinalStory : Constants::EpisodeScreen;
 }
 
 void InsightsUI::SendPreviewEvent(const char* eventName) const {

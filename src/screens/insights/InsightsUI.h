@@ -4,9 +4,14 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "novel/uis/ManagedUI.h"
 #include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/launch/TitleStartStoryButton.h"
+#include "screens/shared/play/TitleStartStoryButton.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
+
+namespace novel {
+class Navigator;
+}
 
 class InsightsUI : public novel::ManagedUI, public IInsightsUI {
     Q_OBJECT
@@ -29,7 +34,7 @@ class InsightsUI : public novel::ManagedUI, public IInsightsUI {
     // Null where no episode can be started from here.
     Q_PROPERTY(TitleStartStoryButton* playButton READ PlayButton NOTIFY changed)
 public:
-    explicit InsightsUI(ZodiacInsightsService& service);
+    InsightsUI(ZodiacInsightsService& service, const novel::Navigator& navigator);
 
     // A story without insights shows nothing.
     void ShowInsightsOf(int storyId) override;
@@ -66,10 +71,14 @@ private:
     void UpdateMainView();
     // The titles of those that are ready.
     QStringList OpenedInsights() const;
+    // Over the end screen, or else over the episode screen.
+    bool OverEndScreen() const;
+    const char* OpenedFrom() const;
     void SendPreviewEvent(const char* eventName) const;
     void SendMenuEvent(const char* eventName, const QString& switchType = {}) const;
 
     ZodiacInsightsService& _service;
+    const novel::Navigator& _navigator;
     QList<ZodiacInsight> _insights;
     int _selected = 0;
     int _previewed = 0;

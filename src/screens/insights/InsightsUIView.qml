@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Insights
 import Vantorel.Ui
 

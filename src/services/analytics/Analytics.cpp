@@ -1,6 +1,7 @@
 #include "services/analytics/Analytics.h"
 
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/PlayerIdentity.h"
 #include "services/analytics/PlayerIdentityService.h"

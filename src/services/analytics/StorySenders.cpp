@@ -1,7 +1,8 @@
 #include "services/analytics/StorySenders.h"
 
 #include "core/Clock.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
+#include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/EventValues.h"
 #include "services/analytics/TimersEvent.h"
 #include "services/foundation/SceneNames.h"
@@ -42,16 +43,6 @@ void SendLook(const QString& eventName, const QString& variable, const EventPara
     AddBalances(parameters);
     for (const auto& [key, value] : more) parameters.Set(key, value);
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
-}
-
-bool IsVisible(const QString& name) {
-    const novel::ManagedUI* ui = novel::Get<novel::UIManager>().GetUI(name);
-    return ui && ui->Visible();
-}
-
-QString DropoutPlace() {
-    if (IsVisible("NotEnoughPopup")) return "buy_for_diamonds";
-    return IsVisible("ConfirmationUI") ? "home" : "story";
 }
 
 }  // namespace
@@ -116,4 +107,9 @@ void StoryDropoutAnalytics::Send() {
         parameters.Set(PlayedCommandProp, *command);
     parameters.Set(DropoutFromProp, DropoutPlace());
     AnalyticsManager::Instance().SendEvent(StoryDropOutEvent, parameters);
+}
+
+QString StoryDropoutAnalytics::DropoutPlace() const {
+    if (_navigator.IsShowing<IPurchaseOffer>()) return "buy_for_diamonds";
+    return _navigator.IsShowing<IConfirmationDialog>() ? "home" : "story";
 }

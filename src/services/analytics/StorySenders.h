@@ -4,6 +4,10 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/foundation/CurrencyType.h"
 
+namespace novel {
+class Navigator;
+}
+
 // An amount of 0 is a free choice.
 struct ChoicePrice {
     int amount = 0;
@@ -44,8 +48,12 @@ void SendEvent(const QString& eventName);
 class StoryDropoutAnalytics : public novel::Service {
     Q_OBJECT
 public:
+    explicit StoryDropoutAnalytics(const novel::Navigator& navigator) : _navigator(navigator) {}
     Task<> InitializeServiceAsync() override;
 
 private:
     void Send();
+    QString DropoutPlace() const;
+
+    const novel::Navigator& _navigator;
 };

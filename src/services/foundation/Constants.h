@@ -81,7 +81,7 @@ inline constexpr auto ScriptLinesCountPrefix = "ScriptLinesCount_";
 inline constexpr auto EpisodeProgressPrefix = "EpisodeProgress_";
 inline constexpr auto UnlimitedFpsEnabled = "UnlimitedFpsEnabled";
 
-// Managed UIs.
+// Managed UIs, by the names that scripts give them. Code reaches a UI by its type, through the navigator.
 inline constexpr auto MainTopMenu = "InGameHeader";
 inline constexpr auto ContinueInputUI = "ContinueInputUI";
 inline constexpr auto MainMenuUI = "MainMenuUI";

@@ -2,7 +2,8 @@
 
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/ContinueInputUI.h"
+#include "novel/uis/Navigator.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/ICustomSaves.h"
@@ -58,13 +59,13 @@ Task<> EpisodeStarter::OpenDirectlyAsync(QString scriptName) {
     _session.ProcessingDirectToEpisode = true;
     PlayerState::SetLastOpenedPartInBook(episode->id, story.id);
     PrepareLoadingScreenAsync(story.id);
-    if (auto* home = _uis.GetUI<IStorySelection>()) home->SetStory(story.id);
+    if (auto* home = _navigator.Find<IStorySelection>()) home->SetStory(story.id);
     // The loading screen shows itself as the load begins, inside this call.
     LaunchAsync(story, episode, From::Slot);
 }
 
 Task<> EpisodeStarter::PrepareLoadingScreenAsync(int storyId) {
-    auto* panel = _uis.GetUI<ILoadingPanel>();
+    auto* panel = _navigator.Find<ILoadingPanel>();
     if (!panel) return {};
     const Task<> background = panel->TrySetBackground(storyId);
     panel->TrySetTips();
@@ -136,7 +137,11 @@ Task<> EpisodeStarter::ReturnHomeAsync() {
 }
 
 void EpisodeStarter::SetReadingUIsVisible(bool visible) {
-    for (const char* name : {Constants::ContinueInputUI, Constants::MainTopMenu}) {
-        if (novel::ManagedUI* ui = _uis.GetUI(name)) visible ? ui->Show() : ui->Hide();
+    if (visible) {
+        _navigator.Show<novel::ContinueInputUI>();
+        _navigator.Show<IStoryHeader>();
+    } else {
+        _navigator.Hide<novel::ContinueInputUI>();
+        _navigator.Hide<IStoryHeader>();
     }
 }

@@ -16,16 +16,16 @@ class ICustomSaves;
 class PlayerSession;
 namespace novel {
 class ScriptPlayer;
+class Navigator;
 class StateManager;
-class UIManager;
 }  // namespace novel
 
 class EpisodeStarter : public novel::Service {
     Q_OBJECT
 public:
     EpisodeStarter(PlayerSession& session, ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player,
-                   novel::UIManager& uis)
-        : _session(session), _saves(saves), _state(state), _player(player), _uis(uis) {}
+                   const novel::Navigator& navigator)
+        : _session(session), _saves(saves), _state(state), _player(player), _navigator(navigator) {}
 
     bool IsLaunching() const { return _launch.IsRunning(); }
 
@@ -64,6 +64,6 @@ private:
     ICustomSaves& _saves;
     novel::StateManager& _state;
     novel::ScriptPlayer& _player;
-    novel::UIManager& _uis;
+    const novel::Navigator& _navigator;
     Flow _launch;
 };

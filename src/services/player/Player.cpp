@@ -7,6 +7,7 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppLifecycle.h"

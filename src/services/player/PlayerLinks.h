@@ -47,7 +47,7 @@ struct IInsightsReset {
     virtual void TryResetInsightsForNovel(int novelId) = 0;
 };
 
-// These are found among the managed UIs.
+// These are found among the managed UIs, through the navigator.
 
 struct ILoadingPanel {
     virtual ~ILoadingPanel() = default;
@@ -58,4 +58,9 @@ struct ILoadingPanel {
 struct IStorySelection {
     virtual ~IStorySelection() = default;
     virtual void SetStory(int storyId) = 0;
+};
+
+// The bar over a story. It shows and hides with the story's input, and the end screen hides it.
+struct IStoryHeader {
+    virtual ~IStoryHeader() = default;
 };

@@ -1,9 +1,10 @@
 #include "../../services/ServicesTest.h"
+#include "novel/uis/Navigator.h"
 #include "screens/ending/FinalStoryUI.h"
 #include "screens/ending/FinalStory_Stats.h"
-#include "screens/episode/ConfirmationUI.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/stats/StatHolder.h"
+#include "screens/shared/ConfirmationUI.h"
+#include "screens/shared/stats/StatHolder.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/GlobalValues.h"
@@ -120,8 +121,8 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
 }
 
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
-    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), kMoon, 1, {.id = 2, .price = 25},
-                           nullptr);
+    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), novel::Get<novel::Navigator>(), kMoon, 1,
+                           {.id = 2, .price = 25}, nullptr);
     auto* dialog = novel::FindUI<ConfirmationUI>();
     for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
         PlayerState::SetDiamondsCount(balance);

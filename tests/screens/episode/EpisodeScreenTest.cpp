@@ -2,8 +2,9 @@
 #include "novel/state/StateManager.h"
 #include "novel/uis/UIManager.h"
 #include "screens/episode/EpisodeScreenUI.h"
-#include "screens/episode/loading/LoadingPanel.h"
-#include "screens/episode/tile/StoryPreviewOnExit.h"
+#include "screens/exit/ExitPopup.h"
+#include "screens/shared/loading/LoadingPanel.h"
+#include "screens/shared/tile/StoryPreviewOnExit.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
@@ -129,7 +130,7 @@ TEST_F(EpisodeScreenTest, TheLeavePopupsRecommendationSavesTheRunningEpisodeFirs
     Open(kMoon, 1);
     Play();
     PlayerState::DeleteSlot(kMoon, 1);
-    novel::Get<novel::UIManager>().GetUI("ExitPopup")->Show();
+    novel::FindUI<ExitPopup>()->Show();
     StoryPreviewOnExit tile;
     tile.SetStoryId(kTable);
     tile.ActiveObject();

@@ -1,5 +1,6 @@
 #include "../../services/ServicesTest.h"
 #include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeScreenUI.h"
 #include "screens/home/MainMenuUI.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/player/PlayerProgress.h"
@@ -19,7 +20,7 @@ struct PushedValue : IPushData {
 class MainMenuTest : public ServicesTest {
 protected:
     static MainMenuUI& Menu() { return *novel::FindUI<MainMenuUI>(); }
-    static novel::ManagedUI& EpisodeScreen() { return *novel::Get<novel::UIManager>().GetUI("EpisodeScreenUI"); }
+    static EpisodeScreenUI& EpisodeScreen() { return *novel::FindUI<EpisodeScreenUI>(); }
 
     int BillboardAfter(double seconds) {
         game.clock.Advance(seconds);

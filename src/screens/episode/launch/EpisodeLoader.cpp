@@ -1,9 +1,9 @@
 #include "screens/episode/launch/EpisodeLoader.h"
 
 #include "core/Log.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/stats/StatsUI.h"
+#include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -23,15 +23,11 @@ namespace {
 constexpr int kNoStory = -1;
 constexpr auto kRestartSource = "ep_screen";
 
-QString ScreenOfPress() {
-    if (IsShowing<StatsUI>()) return "hubpower";
-    return IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
-}
-
 }  // namespace
 
-EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves)
-    : _starter(starter), _wallet(wallet), _saves(saves) {
+EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves,
+                             const novel::Navigator& navigator)
+    : _starter(starter), _wallet(wallet), _saves(saves), _navigator(navigator) {
     connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
 }
 
@@ -44,9 +40,14 @@ Flow::Guard EpisodeLoader::TryBeginPress() {
     return _selectedEpisode && !_starter.IsLaunching() ? _press.TryEnter() : nullptr;
 }
 
+QString EpisodeLoader::ScreenOfPress() const {
+    if (_navigator.IsShowing<StatsUI>()) return "hubpower";
+    return _navigator.IsShowing<IInsightsUI>() ? "insights" : "episode_screen";
+}
+
 bool EpisodeLoader::TryPayKeys(int price, const std::function<void()>& purchase) {
     if (_wallet.TryPay({CurrencyType::Keys, price}, purchase)) return true;
-    if (auto* home = novel::FindUI<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
+    if (auto* home = _navigator.Find<IMainMenuUI>()) home->TryShowNotEnoughPopup(true);
     return false;
 }
 
@@ -96,12 +97,12 @@ Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
     }
     parameters.Set(FromProp, from);
     TitleAnalytics::SendEvent(EpisodePlayPressedEvent, story.id, parameters);
-    if (auto* stats = novel::FindUI<StatsUI>()) stats->Hide();
+    _navigator.Hide<StatsUI>();
 }
 
 Task<> EpisodeLoader::AskAndRestartAsync(Story story, EpisodePtr episode) {
     const auto press = TryBeginPress();
-    auto* dialog = novel::FindUI<RestartConfirmationPanel>();
+    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
     if (!press || !dialog || story.isComingSoon) co_return;
 
     const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);

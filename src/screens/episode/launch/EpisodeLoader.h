@@ -4,17 +4,20 @@
 
 #include "core/Flow.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
-#include "screens/episode/launch/TitleStartStoryButton.h"
+#include "screens/shared/play/TitleStartStoryButton.h"
 #include "services/catalogue/Story.h"
 
 class EpisodeStarter;
 class ICustomSaves;
 class Wallet;
+namespace novel {
+class Navigator;
+}
 
 class EpisodeLoader : public QObject {
     Q_OBJECT
 public:
-    EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves);
+    EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator);
 
     void Init(const Story& story, const EpisodePtr& episode);
     TitleStartStoryButton* StartButton() { return &_startButton; }
@@ -30,6 +33,7 @@ signals:
 
 private:
     Flow::Guard TryBeginPress();
+    QString ScreenOfPress() const;
     // Takes the keys, together with what they buy, or has the home screen say that there are too few.
     bool TryPayKeys(int price, const std::function<void()>& purchase = {});
     bool TryBuyEpisode(const Story& story, int episodeId);
@@ -41,6 +45,7 @@ private:
     EpisodeStarter& _starter;
     Wallet& _wallet;
     ICustomSaves& _saves;
+    const novel::Navigator& _navigator;
     TitleStartStoryButton _startButton;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;

@@ -1,22 +1,13 @@
 #include "screens/episode/launch/RestartConfirmationPanel.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeScreenUI.h"
-#include "screens/episode/Translate.h"
+#include "screens/shared/Translate.h"
 #include "services/player/PlayerState.h"
 
-namespace {
-
-bool StoryHasInsights() {
-    if (PlayerState::IsPlayingEpisode()) return PlayerState::Session().LastOpenedStory().hasInsights;
-    const auto* screen = novel::FindUI<EpisodeScreenUI>();
-    return screen && screen->SelectedNovel().hasInsights;
-}
-
-}  // namespace
-
-RestartConfirmationPanel::RestartConfirmationPanel()
-    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}) {}
+RestartConfirmationPanel::RestartConfirmationPanel(const novel::Navigator& navigator)
+    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
+      _navigator(navigator) {}
 
 QString RestartConfirmationPanel::RestartQuestion() {
     return Translate("Auto/are_you_sure_you_want_to_restart") + "\n " +
@@ -45,6 +36,12 @@ void RestartConfirmationPanel::Confirm(RestartType type) {
     _restartType = type;
     _confirmed = true;
     Hide();
+}
+
+bool RestartConfirmationPanel::StoryHasInsights() const {
+    if (PlayerState::IsPlayingEpisode()) return PlayerState::Session().LastOpenedStory().hasInsights;
+    const auto* screen = _navigator.Find<EpisodeScreenUI>();
+    return screen && screen->SelectedNovel().hasInsights;
 }
 
 void RestartConfirmationPanel::HandleVisibilityChanged(bool visible) {

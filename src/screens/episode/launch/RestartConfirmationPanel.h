@@ -6,6 +6,10 @@
 #include "core/Enum.h"
 #include "novel/uis/ManagedUI.h"
 
+namespace novel {
+class Navigator;
+}
+
 enum class RestartType { None, Novel, Episode };
 NAMED_ENUM(RestartType, None, Novel, Episode)
 
@@ -18,7 +22,7 @@ class RestartConfirmationPanel : public novel::ManagedUI {
     Q_PROPERTY(int price MEMBER _price NOTIFY changed)
     Q_PROPERTY(bool warnsOfInsights MEMBER _warnsOfInsights NOTIFY changed)
 public:
-    RestartConfirmationPanel();
+    explicit RestartConfirmationPanel(const novel::Navigator& navigator);
 
     // The usual message, in the current language.
     static QString RestartQuestion();
@@ -42,7 +46,9 @@ protected:
 
 private:
     void Confirm(RestartType type);
+    bool StoryHasInsights() const;
 
+    const novel::Navigator& _navigator;
     CompletionSource<bool> _answer;
     QString _message;
     RestartType _restartType = RestartType::None;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
 import Vantorel.Episode
+import Vantorel.Shared
 
 Popup {
     id: view

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
 import Vantorel.Episode
+import Vantorel.Shared
 
 // The episode's progress over the play and restart buttons. A story read to its end offers only the restart.
 Column {

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Home
 import Vantorel.Ui
 

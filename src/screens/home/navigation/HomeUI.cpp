@@ -1,6 +1,6 @@
 #include "screens/home/navigation/HomeUI.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/home/HomeLinks.h"
 #include "screens/home/MainMenuUI.h"
@@ -29,17 +29,18 @@ QString GetEventByTag(FromType tag) {
 
 }  // namespace
 
-HomeUI::HomeUI(novel::UIManager& uis)
-    : ManagedUI({.layer = novel::UILayer::Navigation, .role = novel::StoryRole::Independent}), _uis(uis) {}
+HomeUI::HomeUI(const novel::Navigator& navigator, GalleryService& gallery)
+    : ManagedUI({.layer = novel::UILayer::Navigation, .role = novel::StoryRole::Independent}),
+      _navigator(navigator),
+      _gallery(gallery) {}
 
 void HomeUI::Start() {
-    _mainMenuUI = _uis.GetUI<MainMenuUI>();
+    _mainMenuUI = _navigator.Find<MainMenuUI>();
     connect(_mainMenuUI, &MainMenuUI::OnDiscoverScrolled, this, &HomeUI::OnDiscoverScrollPositionChanged);
     connect(_mainMenuUI->PagesSwiper(), &ui::DoubleScreenSwiper::PageChanged, this, &HomeUI::OnMainMenuPageChanged);
 
-    const auto& gallery = novel::Get<GalleryService>();
-    SetGalleryRewardReady(gallery.IsRewardReady());
-    connect(&gallery, &GalleryService::UpdateReward, this, &HomeUI::SetGalleryRewardReady);
+    SetGalleryRewardReady(_gallery.IsRewardReady());
+    connect(&_gallery, &GalleryService::UpdateReward, this, &HomeUI::SetGalleryRewardReady);
 }
 
 void HomeUI::Show() {
@@ -51,15 +52,15 @@ void HomeUI::OpenHome() {
     SetHomeScrollUpActive(false);
     if (_currentMenuTag == FromType::Home) return;
     SetTag(FromType::Home);
-    if (_uis.GetUI<EpisodeScreenUI>()->Visible()) Hide();
-    if (auto* gallery = Gallery()) gallery->Hide();
+    if (_navigator.IsShowing<EpisodeScreenUI>()) Hide();
+    _navigator.Hide<IGalleryTab>();
 }
 
 void HomeUI::OpenGallery() {
     _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
     if (_currentMenuTag == FromType::Gallery) return;
     SetTag(FromType::Gallery);
-    if (auto* gallery = Gallery()) gallery->Show();
+    _navigator.Show<IGalleryTab>();
 }
 
 void HomeUI::SetTag(FromType tag) {
@@ -73,8 +74,8 @@ void HomeUI::SetGalleryRewardReady(bool ready) {
     if (std::exchange(_galleryRewardReady, ready) != ready) emit changed();
 }
 
-IGalleryTab* HomeUI::Gallery() const {
-    return _uis.GetUI<IGalleryTab>();
+bool HomeUI::HasGallery() const {
+    return _navigator.Find<IGalleryTab>() != nullptr;
 }
 
 void HomeUI::OnDiscoverScrollPositionChanged() {

@@ -8,10 +8,10 @@
 #include "screens/episode/EpisodeLinks.h"
 #include "services/analytics/CommonEventsData.h"
 
-struct IGalleryTab;
+class GalleryService;
 class MainMenuUI;
 namespace novel {
-class UIManager;
+class Navigator;
 }
 
 class HomeUI : public novel::ManagedUI, public INavigationBar {
@@ -26,7 +26,7 @@ class HomeUI : public novel::ManagedUI, public INavigationBar {
 public:
     using FromType = CommonEventsData::FromType;
 
-    explicit HomeUI(novel::UIManager& uis);
+    HomeUI(const novel::Navigator& navigator, GalleryService& gallery);
 
     void Start() override;
     // Only in the home scene.
@@ -40,19 +40,19 @@ public:
 
     FromType CurrentTag() const { return _currentMenuTag; }
     QString CurrentHomeMenu() const { return EnumName(_currentMenuTag); }
-    bool HasGallery() const { return Gallery(); }
+    bool HasGallery() const;
 
 signals:
     void changed();
     void OnMenuButtonPressed(CommonEventsData::FromType tag);
 
 private:
-    IGalleryTab* Gallery() const;
     void OnDiscoverScrollPositionChanged();
     void OnMainMenuPageChanged(double page);
     void SetHomeScrollUpActive(bool active);
 
-    novel::UIManager& _uis;
+    const novel::Navigator& _navigator;
+    GalleryService& _gallery;
     MainMenuUI* _mainMenuUI = nullptr;
     FromType _currentMenuTag = FromType::Home;
     bool _scrollUpActive = false;

@@ -1,5 +1,5 @@
 import QtQuick
-import Vantorel.Episode
+import Vantorel.Shared
 import Vantorel.Ui
 
 // The titles of the two pages, with an underline that follows the swipe, and the balances.

@@ -1,15 +1,22 @@
 #include "screens/playback/header/InGameHeader.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/StorySenders.h"
 
+InGameHeader::InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
+                           const novel::Navigator& navigator)
+    : ManagedUI({.layer = novel::UILayer::StoryBar}),
+      _playFab(playFab),
+      _wallet(wallet),
+      _navigator(navigator),
+      _topMenu(wallet, choices, navigator, this) {}
+
 void InGameHeader::Start() {
     _animateCurrency.ShowBalances();
-    connect(&novel::Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, &_animateCurrency,
-            &AnimateCurrency::ShowBalances);
+    connect(&_playFab, &PlayFabDataService::OnDataUpdated, &_animateCurrency, &AnimateCurrency::ShowBalances);
     connect(&_wallet, &Wallet::BalanceChanged, this, [this](const BalanceChange& change) {
         if (change.currency == CurrencyType::Diamonds) _animateCurrency.Animate(change, Visible());
     });
@@ -18,5 +25,5 @@ void InGameHeader::Start() {
 
 void InGameHeader::OnHomeButtonClick() {
     InGameHeaderAnalytics::SendEvent(CommonEventsData::StoryHomeEvent);
-    novel::FindUI<ExitPopup>()->Show();
+    _navigator.Show<ExitPopup>();
 }

@@ -6,16 +6,19 @@
 #include "novel/uis/ManagedUI.h"
 #include "screens/currency/AnimateCurrency.h"
 #include "screens/playback/header/TopMenuAnimator.h"
+#include "services/player/PlayerLinks.h"
 
-class InGameHeader : public novel::ManagedUI {
+class PlayFabDataService;
+
+class InGameHeader : public novel::ManagedUI, public IStoryHeader {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
     Q_PROPERTY(TopMenuAnimator* topMenu READ TopMenu CONSTANT)
 public:
-    explicit InGameHeader(Wallet& wallet)
-        : ManagedUI({.layer = novel::UILayer::StoryBar}), _wallet(wallet), _topMenu(wallet, this) {}
+    InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
+                 const novel::Navigator& navigator);
     void Start() override;
 
     Q_INVOKABLE void OnHomeButtonClick();
@@ -24,7 +27,9 @@ private:
     AnimateCurrency* Animation() { return &_animateCurrency; }
     TopMenuAnimator* TopMenu() { return &_topMenu; }
 
+    PlayFabDataService& _playFab;
     Wallet& _wallet;
+    const novel::Navigator& _navigator;
     AnimateCurrency _animateCurrency{"/InGameHeader", _wallet, this};
     TopMenuAnimator _topMenu;
 };

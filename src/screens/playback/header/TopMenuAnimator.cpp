@@ -2,8 +2,8 @@
 
 #include "core/Clock.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
-#include "novel/uis/UIManager.h"
-#include "screens/episode/loading/LoadingPanel.h"
+#include "novel/uis/Navigator.h"
+#include "screens/shared/loading/LoadingPanel.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ constexpr double kHideAfterChoice = 2;
 }  // namespace
 
 void TopMenuAnimator::Start() {
-    connect(&novel::Get<novel::ChoiceHandlerManager>(), &novel::ChoiceHandlerManager::OnPaidChoiceDisplayed, this,
+    connect(&_choices, &novel::ChoiceHandlerManager::OnPaidChoiceDisplayed, this,
             &TopMenuAnimator::OnPaidChoiceDisplayed);
     connect(&_wallet, &Wallet::BalanceChanged, this, &TopMenuAnimator::OnBalanceChanged);
-    connect(novel::FindUI<LoadingPanel>(), &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
+    connect(_navigator.Find<LoadingPanel>(), &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
         if (!visible) OnEpisodeLoaded();
     });
 }
@@ -44,7 +44,7 @@ void TopMenuAnimator::OnBalanceChanged(const BalanceChange& change) {
 
 void TopMenuAnimator::OnPaidChoiceDisplayed() {
     Open(_diamondsOpen, kSlide);
-    for (const novel::ChoiceHandler* handler : novel::Get<novel::ChoiceHandlerManager>().All()) {
+    for (const novel::ChoiceHandler* handler : _choices.All()) {
         if (!handler->Visible()) continue;
         _watchedPanels.append(connect(&handler->HandlerPanel(), &novel::ManagedUI::OnVisibilityChanged, this,
                                       &TopMenuAnimator::OnChoiceHidden));

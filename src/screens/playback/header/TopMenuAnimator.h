@@ -10,7 +10,8 @@
 
 namespace novel {
 class ChoiceHandlerManager;
-}
+class Navigator;
+}  // namespace novel
 
 class TopMenuAnimator : public QObject {
     Q_OBJECT
@@ -22,8 +23,11 @@ class TopMenuAnimator : public QObject {
     // 0 when the parts are to be in place at once.
     Q_PROPERTY(double slideSeconds MEMBER _slideSeconds NOTIFY slideSecondsChanged)
 public:
-    TopMenuAnimator(Wallet& wallet, QObject* parent) : QObject(parent), _wallet(wallet) {}
+    TopMenuAnimator(Wallet& wallet, novel::ChoiceHandlerManager& choices, const novel::Navigator& navigator,
+                    QObject* parent)
+        : QObject(parent), _wallet(wallet), _choices(choices), _navigator(navigator) {}
 
+    // Once the loading screen exists.
     void Start();
     Q_INVOKABLE void OnTapArea();
 
@@ -40,6 +44,8 @@ private:
     Task<> HideAfter(double seconds, bool* part);
 
     Wallet& _wallet;
+    novel::ChoiceHandlerManager& _choices;
+    const novel::Navigator& _navigator;
     QList<QMetaObject::Connection> _watchedPanels;
     bool _menuOpen = true;
     bool _diamondsOpen = true;

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "novel/uis/VariableInputPanel.h"
-#include "screens/episode/EpisodeLinks.h"
-#include "screens/episode/loading/LoadingPanel.h"
+#include "screens/currency/CurrencyLinks.h"
 #include "screens/playback/popups/TrailerProgressUI.h"
 #include "screens/playback/tips/NavigationTipPopup.h"
+#include "screens/shared/loading/LoadingPanel.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/gallery/GalleryService.h"
 
@@ -19,18 +19,19 @@ constexpr double kCountAfterArtUnlock = 7;
 
 }  // namespace
 
-InactivityTimer::InactivityTimer(novel::Engine& engine, device::Scenes& scenes) : _scenes(scenes) {
+InactivityTimer::InactivityTimer(novel::Engine& engine, device::Scenes& scenes, const novel::Navigator& navigator,
+                                 GalleryService& gallery)
+    : _scenes(scenes), _navigator(navigator), _gallery(gallery) {
     engine.WhenInitialized(this, [this] { Start(); });
 }
 
 void InactivityTimer::Start() {
-    _tip = novel::FindUI<NavigationTipPopup>();
-    _covers = {_tip.data(), novel::FindUI<novel::VariableInputPanel>(), novel::FindUI<LoadingPanel>(),
-               novel::FindUI<TrailerProgressUI>(), dynamic_cast<novel::ManagedUI*>(novel::FindUI<IFinalStoryUI>())};
+    _tip = _navigator.Find<NavigationTipPopup>();
+    _covers = {_tip.data(), _navigator.Find<novel::VariableInputPanel>(), _navigator.Find<LoadingPanel>(),
+               _navigator.Find<TrailerProgressUI>(), _navigator.UIOf<IEndScreen>()};
     for (const auto& ui : _covers) connect(ui, &novel::ManagedUI::OnVisibilityChanged, this, &InactivityTimer::Recount);
     connect(&_scenes, &device::Scenes::OnSceneLoaded, this, &InactivityTimer::Recount);
-    connect(&novel::Get<GalleryService>(), &GalleryService::OnArtUnlocked, this,
-            [this] { SetTimer(kCountAfterArtUnlock); });
+    connect(&_gallery, &GalleryService::OnArtUnlocked, this, [this] { SetTimer(kCountAfterArtUnlock); });
     QCoreApplication::instance()->installEventFilter(this);
 }
 

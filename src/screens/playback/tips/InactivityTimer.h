@@ -7,15 +7,18 @@
 #include "device/Scenes.h"
 #include "novel/Engine.h"
 
+class GalleryService;
 class NavigationTipPopup;
 namespace novel {
 class ManagedUI;
-}
+class Navigator;
+}  // namespace novel
 
 class InactivityTimer : public novel::Service {
     Q_OBJECT
 public:
-    InactivityTimer(novel::Engine& engine, device::Scenes& scenes);
+    InactivityTimer(novel::Engine& engine, device::Scenes& scenes, const novel::Navigator& navigator,
+                    GalleryService& gallery);
     void DestroyService() override;
 
     // The seconds counted so far.
@@ -30,6 +33,8 @@ private:
     void SetTouching(bool touching);
 
     device::Scenes& _scenes;
+    const novel::Navigator& _navigator;
+    GalleryService& _gallery;
     QPointer<NavigationTipPopup> _tip;
     QList<QPointer<novel::ManagedUI>> _covers;
     Timer _due;

@@ -1,0 +1,47 @@
+import QtQuick
+import Vantorel.Ui
+import Vantorel.Currency
+import Vantorel.Shared
+
+// The player's diamonds and keys, for the top bar of a screen.
+Item {
+    id: header
+    // Shows the sign for "unlimited" in place of the number of keys.
+    property bool infinitySign: false
+    property bool showsDiamonds: true
+
+    objectName: "currencyHeader"
+    implicitWidth: fields.width
+    implicitHeight: fields.height
+
+    PremiumToolbar {
+        id: toolbar
+        visible: header.visible
+    }
+    Row {
+        id: fields
+        spacing: Theme.spaceSmall
+
+        BalanceField {
+            id: diamonds
+            objectName: "headerDiamonds"
+            visible: header.showsDiamonds
+            source: "image://content/Interface/diamond"
+            text: toolbar.animation.diamonds
+        }
+        BalanceField {
+            id: keys
+            objectName: "headerKeys"
+            source: "image://content/Interface/key"
+            text: header.infinitySign ? "∞" : toolbar.animation.keys
+        }
+    }
+    CurrencyFlight {
+        anchors { top: parent.bottom; topMargin: 120; right: parent.right; rightMargin: 100 }
+        width: 180
+        height: 140
+        animation: toolbar.animation
+        diamondsField: diamonds
+        keysField: keys
+    }
+}
