@@ -87,7 +87,7 @@ void Wire(Game& game) {
     AddChoiceHandlers(engine);
     AddProgress(engine);
     AddWidgets(uis);
-    AddSharedScreens(uis);
+    AddSharedScreens(engine, uis);
     AddEpisodeScreens(uis);
     AddEnding(uis);
     AddInsights(uis);

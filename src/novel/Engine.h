@@ -141,7 +141,7 @@ signals:
     void OnInitializationFinished();
 
 private:
-    static constexpr size_t kMostParameters = 16;
+    static constexpr size_t kMostParameters = 20;
     using Factory = std::function<std::unique_ptr<Service>()>;
 
     // Turns into whatever a constructor's parameter refers to.

@@ -26,8 +26,8 @@ protected:
 
     // The engine is only begun, which is enough for its services to exist.
     Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0) {
-        if (!novel::Find<novel::UIManager>()) novel::Engine::Current().InitializeAsync();
-        Panel& panel = novel::Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
+        if (!play.Stepped().TheGame().Engine().Find<novel::UIManager>()) novel::Engine::Current().InitializeAsync();
+        Panel& panel = play.Stepped().Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
         panel.setObjectName(name);
         panel.buttonY = buttonY;
         panel.Show();
@@ -75,7 +75,7 @@ TEST_F(Window, KeepsInputFromWhatLiesBehindAModalUi) {
     Play("tap pageButton");
     EXPECT_TRUE(page.Visible());
 
-    novel::Get<novel::UIManager>().RemoveUI(&popup);
+    play.Stepped().Get<novel::UIManager>().RemoveUI(&popup);
     Play("tap pageButton");
     EXPECT_FALSE(page.Visible());
 }

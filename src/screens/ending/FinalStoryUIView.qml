@@ -118,6 +118,7 @@ Rectangle {
                     RecommendedTile {
                         required property int modelData
                         width: 130
+                        tiles: view.presenter.tiles
                         storyId: modelData
                         onBackToHome: view.presenter.OnClose()
                     }
@@ -139,6 +140,7 @@ Rectangle {
         onClicked: view.presenter.OnClose()
     }
     CurrencyHeader {
+        toolbars: view.presenter.toolbars
         anchors { top: parent.top; right: parent.right; margins: Theme.spaceLarge }
         showsDiamonds: !view.presenter.lastAvailable
     }

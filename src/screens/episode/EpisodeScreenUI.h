@@ -25,7 +25,8 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreen {
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
-                    ICustomSaves& saves, const novel::Navigator& navigator);
+                    ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
+                    const FreeWeekendsService& weekends, AchievementsService& achievements);
 
     // The play button follows once this episode's slot has been checked. Nothing happens for a null episode.
     void InitAndShow(const Story& story, const EpisodePtr& episode);

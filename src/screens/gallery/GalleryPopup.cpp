@@ -14,12 +14,13 @@ constexpr double kProgressSeconds = 2;
 }
 
 GalleryPopup::GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
-                           const novel::Navigator& navigator)
+                           const novel::Navigator& navigator, CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _gallery(gallery),
       _wallet(wallet),
       _covers(covers),
-      _navigator(navigator) {}
+      _navigator(navigator),
+      _toolbars(toolbars) {}
 
 void GalleryPopup::Start() {
     _storySelection.Init(_gallery, _covers);

@@ -89,7 +89,7 @@ Rectangle {
             onClicked: view.presenter.OnClose()
         }
         TitleText { Layout.fillWidth: true; text: Terms.tr("Home/gallery"); font.pixelSize: Theme.headingSize }
-        CurrencyHeader {}
+        CurrencyHeader { toolbars: view.presenter.toolbars }
     }
     Item {
         anchors { fill: parent; bottomMargin: Theme.navigationHeight }

@@ -1,8 +1,10 @@
-// The managed UIs that several screens open: the loading screen, the stats of a story and the confirmation dialog.
+// What several screens share: the loading screen, the stats of a story, the confirmation dialog, and what the story
+// tiles and the currency headers work with.
 #pragma once
 
 namespace novel {
+class Engine;
 class UIRegistry;
-}
+}  // namespace novel
 
-void AddSharedScreens(novel::UIRegistry& uis);
+void AddSharedScreens(novel::Engine& engine, novel::UIRegistry& uis);

@@ -32,10 +32,10 @@ struct GlobalState {
 }  // namespace
 
 LocalNotificationsService::LocalNotificationsService(LocalNotificationsConfiguration& configuration,
-                                                     novel::Engine& engine, device::Device& device,
+                                                     RemoteValues remote, novel::Engine& engine, device::Device& device,
                                                      device::Notifications& notifications, StoriesStateService& stories,
                                                      PlayerProfileService& profile, ICustomSaves& saves)
-    : ServiceWithRemoteConfig(configuration),
+    : ServiceWithRemoteConfig(configuration, std::move(remote)),
       _engine(engine),
       _device(device),
       _notifications(notifications),

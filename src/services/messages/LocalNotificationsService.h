@@ -18,8 +18,8 @@ class LocalNotificationsService : public ServiceWithRemoteConfig<LocalNotificati
 public:
     using Data = QMap<QString, QString>;
 
-    LocalNotificationsService(LocalNotificationsConfiguration& configuration, novel::Engine& engine,
-                              device::Device& device, device::Notifications& notifications,
+    LocalNotificationsService(LocalNotificationsConfiguration& configuration, RemoteValues remote,
+                              novel::Engine& engine, device::Device& device, device::Notifications& notifications,
                               StoriesStateService& stories, PlayerProfileService& profile, ICustomSaves& saves);
 
     Task<> InitializeServiceAsync() override;

@@ -25,14 +25,14 @@ protected:
     void Play(const QByteArray& script, double seconds = 2) {
         const QString name = Format("test_{0}", ++_scripts);
         content.Write("Scripts/" + name + ".story", script);
-        Await(novel::Get<novel::StateManager>().ResetStateAsync());
-        Await(novel::Get<novel::ScriptPlayer>().PreloadAndPlayAsync(name));
+        Await(game.Get<novel::StateManager>().ResetStateAsync());
+        Await(game.Get<novel::ScriptPlayer>().PreloadAndPlayAsync(name));
         game.clock.Advance(seconds);
     }
 
     template <class Panel = ChoiceHandlerPanelWithCost>
     Panel& PanelOf(const QString& handler = "Buttons") {
-        return static_cast<Panel&>(novel::Get<novel::ChoiceHandlerManager>().GetOrAddActor(handler).HandlerPanel());
+        return static_cast<Panel&>(game.Get<novel::ChoiceHandlerManager>().GetOrAddActor(handler).HandlerPanel());
     }
 
     void Tap(int button, double seconds = 2) {
@@ -57,7 +57,7 @@ TEST_F(ChoicesTest, ARollbackOffersEveryChoiceAgainAndRefundsNothing) {
     Play(kThreeChoices);
     Tap(2);
     EXPECT_EQ(PlayerState::DiamondsCount(), 0);
-    ASSERT_TRUE(Await(novel::Get<novel::StateManager>().RollbackAsync()));
+    ASSERT_TRUE(Await(game.Get<novel::StateManager>().RollbackAsync()));
     game.clock.Advance(2);
     ASSERT_EQ(PanelOf().ChoiceButtons().size(), 3);
     EXPECT_EQ(Picked(), "");
@@ -134,7 +134,7 @@ TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
 }
 
 TEST_F(ChoicesTest, OverlappingCurrencyFlightsEachComplete) {
-    AnimateCurrency animation("/Test", novel::Get<Wallet>());
+    AnimateCurrency animation("/Test", game.Get<Wallet>());
     int completions = 0;
     QObject::connect(&animation, &AnimateCurrency::AnimationComplete, [&] { ++completions; });
     animation.ShowBalances();

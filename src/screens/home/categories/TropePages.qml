@@ -56,6 +56,7 @@ Item {
                 required property var model
 
                 width: pages.width - 2 * Theme.margin
+                tiles: pages.navigation.selectedStories.tiles
                 blockType: pages.navigation.selectedStories.blockType
                 number: index + 1
                 reportsTaps: true

@@ -18,6 +18,7 @@ Rail {
         required property var model
 
         width: rail.tileWidth
+        tiles: rail.stories.tiles
         blockType: rail.stories.blockType
         number: index + 1
         reportsTaps: true

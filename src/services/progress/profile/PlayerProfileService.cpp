@@ -12,9 +12,10 @@ constexpr auto kRecordName = "PlayerProfileService";
 
 }
 
-PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device,
-                                           cloud::Clients& cloud, ICustomSaves& saves, Wallet& wallet)
-    : ServiceWithRemoteConfig(configuration),
+PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configuration, RemoteValues remote,
+                                           device::Device& device, cloud::Clients& cloud, ICustomSaves& saves,
+                                           Wallet& wallet)
+    : ServiceWithRemoteConfig(configuration, std::move(remote)),
       SpriteSource(device.content, PlayerProfileConfiguration::DefaultPathPrefix),
       _device(device),
       _saves(saves),

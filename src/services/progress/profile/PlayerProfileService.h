@@ -12,8 +12,8 @@ class Wallet;
 class PlayerProfileService : public ServiceWithRemoteConfig<PlayerProfileConfiguration>, public SpriteSource {
     Q_OBJECT
 public:
-    PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device, cloud::Clients& cloud,
-                         ICustomSaves& saves, Wallet& wallet);
+    PlayerProfileService(PlayerProfileConfiguration& configuration, RemoteValues remote, device::Device& device,
+                         cloud::Clients& cloud, ICustomSaves& saves, Wallet& wallet);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
