@@ -14,9 +14,9 @@ using namespace CommonEventsData;
 
 namespace {
 
-Json WithCommonParameters(EventParameters parameters, const IPushData& push) {
+Json WithCommonParameters(EventParameters parameters, const novel::Engine& engine, const IPushData& push) {
     parameters.SetIfAbsent(BuildProp, device::Current().debugBuild ? "dev" : "prod");
-    if (novel::Engine::Current().Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
+    if (engine.Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
     if (const auto alias = push.FindPushValue(Constants::FCMpushAlias)) {
         parameters.SetIfAbsent(Constants::FCMpushAlias, *alias);
     }
@@ -64,7 +64,7 @@ void AmplitudeAnalyticsServiceImplementor::PostInit() {
 }
 
 void AmplitudeAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    _client.LogEvent(eventName, WithCommonParameters(parameters, *_push));
+    _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
 }
 
 void AmplitudeAnalyticsServiceImplementor::UpdateCurrencyProps() {
@@ -91,5 +91,5 @@ void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId() {
 }
 
 void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    _client.LogEvent(eventName, WithCommonParameters(parameters, *_push));
+    _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
 }

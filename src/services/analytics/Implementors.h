@@ -51,8 +51,8 @@ private:
 class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
     AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity,
-                                         novel::Later<const IPushData> push)
-        : _client(client), _identity(identity), _push(std::move(push)) {}
+                                         const novel::Engine& engine, novel::Later<const IPushData> push)
+        : _client(client), _identity(identity), _engine(engine), _push(std::move(push)) {}
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
@@ -63,5 +63,6 @@ private:
 
     cloud::AppsFlyerClient& _client;
     PlayerIdentity& _identity;
+    const novel::Engine& _engine;
     novel::Later<const IPushData> _push;
 };

@@ -17,7 +17,7 @@ class AchievementsService : public ServiceWithRemoteConfig<AchievementsConfigura
 public:
     // The gallery tells this service of its unlocks, and is asked for its counts only later.
     AchievementsService(AchievementsConfiguration& configuration, RemoteValues remote, const Content& content,
-                        ICustomSaves& saves, Wallet& wallet, PlayerProfileService& profile,
+                        novel::Engine& engine, ICustomSaves& saves, Wallet& wallet, PlayerProfileService& profile,
                         cloud::PlayFabClient& playFab, novel::Later<const GalleryService> gallery);
 
     Task<> InitializeServiceAsync() override;
@@ -68,6 +68,7 @@ private:
     void UnlockAchieve(const Achieve& achieve);
     void TryShowUnlockedAchieves();
 
+    novel::Engine& _engine;
     ICustomSaves& _saves;
     Wallet& _wallet;
     PlayerProfileService& _profile;

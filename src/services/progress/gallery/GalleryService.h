@@ -18,8 +18,8 @@ class GalleryService : public ServiceWithCloudConfig<GalleryConfiguration> {
     Q_OBJECT
 public:
     GalleryService(GalleryConfiguration& configuration, CloudConfigHolderService& delivery, const Content& content,
-                   ICustomSaves& saves, AchievementsService& achievements, PlayerProfileService& profile,
-                   novel::ScriptPlayer& player);
+                   novel::Engine& engine, ICustomSaves& saves, AchievementsService& achievements,
+                   PlayerProfileService& profile, novel::ScriptPlayer& player);
 
     Task<> InitializeServiceAsync() override;
     void ResetService() override { _totalOpenedArtsCount.reset(); }
@@ -59,6 +59,7 @@ private:
     void ValidateConfig() const;
     void UnlockShownBackground(const QString& appearance);
 
+    novel::Engine& _engine;
     ICustomSaves& _saves;
     AchievementsService& _achievements;
     PlayerProfileService& _profile;
