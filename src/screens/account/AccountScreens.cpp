@@ -1,10 +1,12 @@
 #include "screens/account/AccountScreens.h"
 
+#include "novel/Engine.h"
 #include "novel/uis/UIManager.h"
 #include "screens/account/ActiveSessionAlert.h"
 #include "screens/account/DataDifferenceAlert.h"
 #include "screens/account/DataPriorityUI.h"
 #include "screens/account/SignInSheet.h"
+#include "services/account/AccountLinks.h"
 #include "ui/window/Overlays.h"
 
 void AddAccountScreens(novel::Engine& engine, novel::UIRegistry& uis, ui::Overlays& overlays) {

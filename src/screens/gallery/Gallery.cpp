@@ -4,7 +4,6 @@
 #include "novel/uis/UIManager.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
 #include "screens/gallery/GalleryPopup.h"
-#include "services/player/Wallet.h"
 
 void AddGallery(novel::UIRegistry& uis) {
     uis.Add<GalleryArtViewPopup>();

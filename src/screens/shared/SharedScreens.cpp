@@ -1,6 +1,7 @@
 #include "screens/shared/SharedScreens.h"
 
 #include "device/Device.h"
+#include "novel/Engine.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"

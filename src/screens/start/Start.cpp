@@ -1,6 +1,7 @@
 #include "screens/start/Start.h"
 
 #include "device/Device.h"
+#include "novel/Engine.h"
 #include "novel/uis/UIManager.h"
 #include "screens/start/ConnectionChecker.h"
 #include "screens/start/NoInternetConnectionPopup.h"

@@ -3,7 +3,6 @@
 #include "novel/state/StateManager.h"
 #include "novel/uis/UIManager.h"
 #include "screens/tutorial/TutorialUI.h"
-#include "services/player/ICustomSaves.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/Wallet.h"
 

@@ -1,6 +1,7 @@
 #include "services/abtests/AbTests.h"
 
 #include "device/Device.h"
+#include "novel/Engine.h"
 #include "novel/state/VariableManager.h"
 #include "novel/uis/UIManager.h"
 #include "services/abtests/AbTestsService.h"

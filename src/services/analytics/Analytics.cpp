@@ -1,5 +1,6 @@
 #include "services/analytics/Analytics.h"
 
+#include "novel/Engine.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -8,6 +9,7 @@
 #include "services/analytics/StorySenders.h"
 #include "services/analytics/TimersEvent.h"
 #include "services/foundation/StartPhases.h"
+#include "services/player/PlayerLinks.h"
 
 void AddAnalytics(novel::Engine& engine) {
     engine.AddReady(engine.Construct<PlayerIdentity>());
