@@ -5,7 +5,7 @@
 #include "device/Device.h"
 #include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
-#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/shared/tile/StoryTiles.h"
 #include "services/account/PlayFabDataService.h"
@@ -69,8 +69,11 @@ MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, Play
 
 void MainMenuUI::Start() {
     _homeUI = _navigator.Find<HomeUI>();
-    _episodeScreenUI = _navigator.Find<EpisodeScreenUI>();
-    connect(this, &MainMenuUI::OnStoryChanged, _episodeScreenUI, &EpisodeScreenUI::PreloadCover);
+    _episodeScreenUI = _navigator.Find<IEpisodeScreenUI>();
+    connect(this, &MainMenuUI::OnStoryChanged, _navigator.UIOf<IEpisodeScreenUI>(),
+            [screen = _episodeScreenUI](const QString& coverAlias, const Story& story, const EpisodePtr& episode) {
+                screen->PreloadCover(coverAlias, story, episode);
+            });
     connect(&device::Current().scenes, &device::Scenes::OnSceneLoaded, this, &MainMenuUI::OnSceneLoaded);
     if (!_session.OnboardingClosed()) {
         connect(&_session, &PlayerSession::OnboardingClosedAction, this, &MainMenuUI::PlayMenuMusic);
@@ -120,7 +123,7 @@ void MainMenuUI::Show() {
     _billboard.UpdateCovers();
     ManagedUI::Show();
     // A push message may have opened another story already.
-    if (!_episodeScreenUI->Visible()) SelectCurrentStory();
+    if (!_navigator.IsShowing<IEpisodeScreenUI>()) SelectCurrentStory();
     ShowHomeUI();
     _categories.ResetNavigation();
     _swiper.ChangePage(kDiscoverPage);
@@ -188,7 +191,7 @@ void MainMenuUI::SelectTrope(Trope trope) {
 }
 
 void MainMenuUI::ShowCategoriesPage() {
-    _episodeScreenUI->Hide();
+    _navigator.Hide<IEpisodeScreenUI>();
     ShowHomeUI();
     _swiper.ChangePage(kCategoriesPage, true);
 }
@@ -218,7 +221,7 @@ void MainMenuUI::TryShowNotEnoughPopup(bool force) {
 }
 
 void MainMenuUI::ShowHomeUI() {
-    if (!_episodeScreenUI->Visible()) _homeUI->Show();
+    if (!_navigator.IsShowing<IEpisodeScreenUI>()) _homeUI->Show();
 }
 
 void MainMenuUI::ResetToDiscovery(double delay) {
@@ -228,7 +231,7 @@ void MainMenuUI::ResetToDiscovery(double delay) {
 }
 
 void MainMenuUI::ResetNow() {
-    _episodeScreenUI->Hide();
+    _navigator.Hide<IEpisodeScreenUI>();
     _categories.ResetNavigation();
     _swiper.ChangePage(kDiscoverPage, true);
     emit scrollToTopRequested();
@@ -236,7 +239,7 @@ void MainMenuUI::ResetNow() {
 }
 
 bool MainMenuUI::IsInFront() const {
-    return Visible() && !_episodeScreenUI->Visible() && _homeUI->CurrentTag() == FromType::Home;
+    return Visible() && !_navigator.IsShowing<IEpisodeScreenUI>() && _homeUI->CurrentTag() == FromType::Home;
 }
 
 void MainMenuUI::FollowPushRequest() {

@@ -14,7 +14,7 @@
 #include "ui/paging/DoubleScreenSwiper.h"
 
 class AnimatedCoversService;
-class EpisodeScreenUI;
+struct IEpisodeScreenUI;
 class FreeWeekendsService;
 class HomeUI;
 class PlayFabDataService;
@@ -104,7 +104,7 @@ private:
     const IPushData& _push;
     CurrencyToolbars& _toolbars;
     HomeUI* _homeUI = nullptr;
-    EpisodeScreenUI* _episodeScreenUI = nullptr;
+    IEpisodeScreenUI* _episodeScreenUI = nullptr;
 
     ui::DoubleScreenSwiper _swiper;
     MainMenuAnimatedBillboard _billboard;

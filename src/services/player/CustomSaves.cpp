@@ -36,5 +36,5 @@ Task<> CustomSaves::SaveEpisodeAsync() {
 
 void CustomSaves::Upload() {
     if (_engine.IsPlayingTest) return;
-    _uploader.SaveData();
+    _uploader->SaveData();
 }

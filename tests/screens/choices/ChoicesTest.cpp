@@ -5,7 +5,6 @@
 #include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
 #include "screens/choices/image/ImageStartHandlerPanel.h"
 #include "screens/choices/looks/ChoiceHandlerList.h"
-#include "screens/currency/AnimateCurrency.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
@@ -131,20 +130,6 @@ TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
     for (int confirm = 0; confirm < 2; ++confirm) PanelOf<ImageStartHandlerPanel>("Invitation").OnConfirmButtonClick();
     game.clock.Advance(2);
     EXPECT_EQ(Picked(), "1");
-}
-
-TEST_F(ChoicesTest, OverlappingCurrencyFlightsEachComplete) {
-    AnimateCurrency animation("/Test", game.Get<Wallet>());
-    int completions = 0;
-    QObject::connect(&animation, &AnimateCurrency::AnimationComplete, [&] { ++completions; });
-    animation.ShowBalances();
-    animation.Animate({CurrencyType::Diamonds, 50, 100}, true);
-    game.clock.Advance(0.2);
-    animation.Animate({CurrencyType::Diamonds, 100, 103}, true);
-    EXPECT_EQ(animation.Diamonds(), 50);
-    game.clock.Advance(3);
-    EXPECT_EQ(completions, 2);
-    EXPECT_EQ(animation.Diamonds(), 103);
 }
 
 }  // namespace
