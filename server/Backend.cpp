@@ -13,6 +13,7 @@
 #include "server/topics/Logins.h"
 #include "server/topics/Push.h"
 #include "server/topics/RemoteConfig.h"
+#include "server/topics/Seed.h"
 #include "server/topics/UserData.h"
 
 namespace server {
@@ -25,18 +26,19 @@ struct Backend::Parts {
         // The plain routes come again at the end, where they word the answer to an unknown path.
         const std::vector<const Protocol*> protocols{&context.playFab, &context.rest, &context.functions,
                                                      &context.rest};
-        http.emplace(context.options.host, context.options.port, protocols, context.changes, context.options.clock);
+        http.emplace(context.options, protocols, context.changes);
     }
 
     Context context;
+    const std::vector<SeedStory> seed = ReadSeed(context);
     Accounts accounts{context};
     Logins logins{context, accounts};
     UserData userData{context};
     Achievements achievements{context};
-    Charts charts{context};
+    Charts charts{context, seed};
     RemoteConfig remoteConfig{context};
     Experience experience{context, remoteConfig};
-    Likes likes{context};
+    Likes likes{context, seed};
     Push push{context};
     Analytics analytics{context};
     std::optional<HttpServer> http;  // last, so that it stops before the topics go
@@ -49,8 +51,11 @@ Backend::Backend(BackendOptions options) {
     } catch (const SQLite::Exception& error) {
         const std::string message = database + ": " + error.what();
         const int code = error.getErrorCode();
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabase(message);
-        if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) throw UnwritableDatabase(message);
+        std::error_code ignored;  // a link that leads nowhere is there too
+        const bool isThere = std::filesystem::exists(std::filesystem::symlink_status(database, ignored));
+        const bool cannotOpen = code == SQLITE_CANTOPEN && isThere;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || cannotOpen) throw DamagedDatabase(message);
+        if (IsUnwritable(code)) throw UnwritableDatabase(message);
         throw std::runtime_error(message);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/Content.h"
+#include "server/Limits.h"
 #include "server/http/WallClock.h"
 
 namespace server {
@@ -17,6 +19,11 @@ struct BackendOptions {
     std::string operatorToken;  // empty closes the operator's routes
     bool allowDebugGrants = false;
     WallClock clock = std::chrono::system_clock::now;
+    Limits limits;
+    // When set, a database that takes no more writes, as on a full disk, is copied into memory, where the backend
+    // goes on for the rest of its run; this is then called once, from the thread that met it, with the reason.
+    // Unset, such writes fail, since an acknowledged write must be on the disk.
+    std::function<void(const std::string& reason)> onUnwritable;
 };
 
 }  // namespace server

@@ -6,10 +6,44 @@
 #include <iostream>
 
 #include "core/Error.h"
+#include "core/Files.h"
 #include "core/Text.h"
 #include "server/Backend.h"
 
 namespace {
+
+constexpr const char* kTokenVariable = "VANTOREL_OPERATOR_TOKEN";
+
+// A file or the environment keeps the token out of the list of processes, where every local user can read it.
+std::string OperatorToken(const QCommandLineParser& parser) {
+    QStringList given;
+    if (parser.isSet("operator-token")) given << parser.value("operator-token");
+    if (parser.isSet("operator-token-file")) {
+        const QString file = parser.value("operator-token-file");
+        given << QString::fromUtf8(ReadFile(file).value_or("")).trimmed();
+        if (given.last().isEmpty()) throw Error(file + " holds no operator token");
+    }
+    if (qEnvironmentVariableIsSet(kTokenVariable)) given << qEnvironmentVariable(kTokenVariable);
+    if (given.size() > 1) {
+        throw Error(QString("give the operator token one way: --operator-token, --operator-token-file or ") +
+                    kTokenVariable);
+    }
+    return given.value(0).toStdString();
+}
+
+server::Limits ReadLimits(const QCommandLineParser& parser) {
+    if (!parser.isSet("limits")) return {};
+    const QString file = parser.value("limits");
+    const auto bytes = ReadFile(file);
+    if (!bytes) throw Error("cannot read " + file);
+    const auto limits = FromJsonText<server::Limits>(*bytes, file);
+    const bool allPositive = limits.requestSeconds > 0 && limits.keepAliveSeconds > 0 &&
+                             limits.connectionsPerAddress > 0 && limits.ticketHours > 0 &&
+                             limits.newPlayers.burst > 0 && limits.signIns.burst > 0 && limits.wrongPasswords > 0 &&
+                             limits.valueBytes > 0 && limits.playerBytes > 0 && limits.playerKeys > 0;
+    if (!allPositive) throw Error(file + ": every limit must be above 0");
+    return limits;
+}
 
 server::BackendOptions ReadOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
@@ -20,7 +54,13 @@ server::BackendOptions ReadOptions(const QCoreApplication& application) {
         {"host", "The address to listen on. Traffic is not encrypted.", "address", "127.0.0.1"},
         {"db", "The database file.", "file", "backend.sqlite"},
         {"content", "The game's content folder.", "folder", Content::BuiltInFolder()},
-        {"operator-token", "Opens the routes under /operator/ to \"Authorization: Bearer <token>\".", "token"},
+        {"operator-token",
+         QString("Opens the routes under /operator/ to \"Authorization: Bearer <token>\". Other local users can "
+                 "read it here: prefer --operator-token-file or the environment variable ") +
+             kTokenVariable + ".",
+         "token"},
+        {"operator-token-file", "Reads the operator token from the file.", "file"},
+        {"limits", "A JSON object of the limits to change; see server/README.md.", "file"},
         {"allow-debug-grants", "Accept the experience that debug builds grant themselves."},
     });
     parser.process(application);
@@ -32,8 +72,9 @@ server::BackendOptions ReadOptions(const QCoreApplication& application) {
             .content = Content({parser.value("content")}),
             .host = parser.value("host").toStdString(),
             .port = *port,
-            .operatorToken = parser.value("operator-token").toStdString(),
-            .allowDebugGrants = parser.isSet("allow-debug-grants")};
+            .operatorToken = OperatorToken(parser),
+            .allowDebugGrants = parser.isSet("allow-debug-grants"),
+            .limits = ReadLimits(parser)};
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "server/http/ConnectionServer.h"
 
-#include <poll.h>
-
 #include <future>
 #include <list>
+
+#include "server/http/ClientAddress.h"
+#include "server/http/ConnectionStream.h"
 
 namespace server {
 namespace {
 
-constexpr size_t kMaxConnections = 768;  // httplib waits with select(), which ends at descriptor 1023
-constexpr int kIdleMilliseconds = 180'000;
-constexpr time_t kTransferSeconds = 10;
+constexpr size_t kMaxConnections = 768;  // well inside the 1024 descriptors that a process may open by default
+constexpr std::chrono::seconds kWriteTimeout{10};
+constexpr std::chrono::seconds kLingerTime{1};
 
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
@@ -34,10 +35,14 @@ void AskForPlainAnswer(httplib::Request& request) {
 
 }  // namespace
 
-ConnectionServer::ConnectionServer() {
+ConnectionServer::ConnectionServer(const Limits& limits)
+    : _requestTimeout(Span(limits.requestSeconds)),
+      _idleTimeout(Span(limits.keepAliveSeconds)),
+      _connectionsPerClient(limits.connectionsPerAddress) {
     new_task_queue = [] { return new ThreadPerConnection; };
     set_tcp_nodelay(true);
-    set_keep_alive_timeout(kIdleMilliseconds / 1000);
+    // These only word the answers' Keep-Alive header; Serve below keeps to them.
+    set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(_idleTimeout).count());
     set_keep_alive_max_count(INT32_MAX);
     // The default, SO_REUSEPORT, would let a second backend share the port unnoticed.
     set_socket_options([](socket_t socket) {
@@ -71,38 +76,53 @@ void ConnectionServer::Stop() {
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
-        for (const socket_t socket : _connections) ::shutdown(socket, SHUT_RDWR);
+        for (const auto& [socket, client] : _connections) ::shutdown(socket, SHUT_RDWR);
     }
     _acceptor.join();
 }
 
 bool ConnectionServer::process_and_close_socket(socket_t socket) {
-    if (Admit(socket)) {
-        while (ServeNextRequest(socket)) {
-        }
+    const auto connected = std::chrono::steady_clock::now();
+    const std::string client = ClientOf(EndpointOf(socket, true).first);
+    if (!Admit(socket, client)) {
+        ConnectionStream::Answer(socket, 503, "Service Unavailable", "Too many connections; try again later.");
+        ::close(socket);
+        return true;
     }
-    const std::lock_guard lock(_mutex);
-    _connections.erase(socket);
-    ::close(socket);
+    Serve(socket, connected);
+    Leave(socket, client);
     return true;
 }
 
-bool ConnectionServer::Admit(socket_t socket) {
+bool ConnectionServer::Admit(socket_t socket, const std::string& client) {
     const std::lock_guard lock(_mutex);
     if (_stopping || _connections.size() >= kMaxConnections) return false;
-    _connections.insert(socket);
+    const auto held = _connectionsOfClient.find(client);
+    if (held != _connectionsOfClient.end() && held->second >= _connectionsPerClient) return false;
+    ++_connectionsOfClient[client];
+    _connections.emplace(socket, client);
     return true;
 }
 
-bool ConnectionServer::ServeNextRequest(socket_t socket) {
-    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
-    if (::poll(&waiting, 1, kIdleMilliseconds) <= 0) return false;
+// The first request counts from the connection, so that a client that sends nothing is soon gone.
+void ConnectionServer::Serve(socket_t socket, std::chrono::steady_clock::time_point connected) {
+    ConnectionStream stream(socket, kWriteTimeout);
+    stream.BeginRequest(connected + _requestTimeout);
+    while (true) {
+        bool closed = false;
+        const bool served = process_request(stream, /*close_connection=*/false, closed, AskForPlainAnswer);
+        if (stream.Refused()) return stream.Linger(kLingerTime);
+        if (!served || closed || !stream.AwaitRequest(_idleTimeout)) return;
+        stream.BeginRequest(std::chrono::steady_clock::now() + _requestTimeout);
+    }
+}
 
-    bool closed = false;
-    const auto serve = [&](httplib::Stream& stream) {
-        return process_request(stream, /*close_connection=*/false, closed, AskForPlainAnswer);
-    };
-    return httplib::detail::process_client_socket(socket, kTransferSeconds, 0, kTransferSeconds, 0, serve) && !closed;
+// Closed under the lock, so that Stop cannot hang up on a descriptor that is already someone else's.
+void ConnectionServer::Leave(socket_t socket, const std::string& client) {
+    const std::lock_guard lock(_mutex);
+    _connections.erase(socket);
+    if (--_connectionsOfClient[client] == 0) _connectionsOfClient.erase(client);
+    ::close(socket);
 }
 
 }  // namespace server

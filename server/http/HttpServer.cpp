@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "server/http/ClientAddress.h"
 #include "server/http/ConnectionServer.h"
 
 namespace server {
@@ -14,7 +15,8 @@ constexpr auto kHangUpCheckInterval = 1s;
 constexpr auto kKeepAliveInterval = 20s;
 
 Request Translate(const httplib::Request& raw) {
-    Request request{.method = raw.method == "HEAD" ? "GET" : raw.method, .path = raw.path};
+    Request request{
+        .method = raw.method == "HEAD" ? "GET" : raw.method, .path = raw.path, .client = ClientOf(raw.remote_addr)};
     request.query.insert(raw.params.begin(), raw.params.end());
     for (auto [name, value] : raw.headers) {
         std::string lowerCase = name;
@@ -45,8 +47,8 @@ std::string ReadBody(const httplib::Request& raw, const httplib::ContentReader& 
 
 class HttpServer::Dispatcher : public ConnectionServer {
 public:
-    Dispatcher(std::vector<const Protocol*> protocols, ChangeSignal& changes, WallClock clock)
-        : _protocols(std::move(protocols)), _changes(changes), _clock(std::move(clock)) {
+    Dispatcher(const Limits& limits, std::vector<const Protocol*> protocols, ChangeSignal& changes, WallClock clock)
+        : ConnectionServer(limits), _protocols(std::move(protocols)), _changes(changes), _clock(std::move(clock)) {
         const Handler bare = [this](const auto& raw, auto& out) { Dispatch(raw, out, nullptr); };
         const HandlerWithContentReader withBody = [this](const auto& raw, auto& out, const auto& reader) {
             Dispatch(raw, out, &reader);
@@ -119,10 +121,9 @@ private:
     std::atomic<bool> _closing = false;
 };
 
-HttpServer::HttpServer(const std::string& host, int port, std::vector<const Protocol*> protocols, ChangeSignal& changes,
-                       WallClock clock)
-    : _dispatcher(std::make_unique<Dispatcher>(std::move(protocols), changes, std::move(clock))),
-      _port(_dispatcher->Start(host, port)) {}
+HttpServer::HttpServer(const BackendOptions& options, std::vector<const Protocol*> protocols, ChangeSignal& changes)
+    : _dispatcher(std::make_unique<Dispatcher>(options.limits, std::move(protocols), changes, options.clock)),
+      _port(_dispatcher->Start(options.host, options.port)) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "server/BackendOptions.h"
 #include "server/http/ChangeSignal.h"
 #include "server/http/Protocol.h"
-#include "server/http/WallClock.h"
 
 namespace server {
 
@@ -16,9 +16,9 @@ class HttpServer {
 public:
     static constexpr size_t kMaxBodyBytes = size_t{4} * 1024 * 1024;
 
-    // Port 0 takes a free one. Throws when the address cannot be bound.
-    HttpServer(const std::string& host, int port, std::vector<const Protocol*> protocols, ChangeSignal& changes,
-               WallClock clock);
+    // Listens on the options' host and port, where port 0 takes a free one, and keeps to their limits. Throws when
+    // the address cannot be bound.
+    HttpServer(const BackendOptions& options, std::vector<const Protocol*> protocols, ChangeSignal& changes);
     ~HttpServer();
 
     int Port() const { return _port; }

@@ -15,6 +15,7 @@ namespace server {
 struct Request {
     std::string method;
     std::string path;
+    std::string client;                          // the address by which its sender is counted; see ClientOf
     std::map<std::string, std::string> headers;  // names in lower case
     std::map<std::string, std::string> query;
     std::string body;
@@ -45,6 +46,7 @@ constexpr int kUnauthenticated = 401;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
+constexpr int kTooManyRequests = 429;
 constexpr int kInternal = 500;
 }  // namespace status
 

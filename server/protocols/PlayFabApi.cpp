@@ -22,7 +22,9 @@ const char* NameOf(PlayFabError error) {
         case InternalServerError: return "InternalServerError";
         case APINotFound: return "APINotFound";
         case DataLengthExceeded: return "DataLengthExceeded";
+        case TooManyKeys: return "TooManyKeys";
         case LinkedIdentifierAlreadyClaimed: return "LinkedIdentifierAlreadyClaimed";
+        case APIClientRequestRateLimitExceeded: return "APIClientRequestRateLimitExceeded";
     }
     return "Unknown";
 }
@@ -38,6 +40,7 @@ HttpStatus StatusOf(PlayFabError error) {
         case NotAuthenticated:
         case InvalidSessionTicket: return {status::kUnauthenticated, "Unauthorized"};
         case APINotFound: return {status::kNotFound, "NotFound"};
+        case APIClientRequestRateLimitExceeded: return {status::kTooManyRequests, "TooManyRequests"};
         case InternalServerError: return {status::kInternal, "InternalServerError"};
         default: return {status::kBadRequest, "BadRequest"};
     }
@@ -86,7 +89,7 @@ Json PlayFabApi::Call(const Request& request) const {
         throw PlayFabRefusal(PlayFabError::APINotFound, "There is no such method.");
     }
     const Json body = request.BodyJson();
-    if (_logins.contains(name)) return _logins.at(name)(Fields(body));
+    if (_logins.contains(name)) return _logins.at(name)(Fields(body), request.client);
     return _methods.at(name)(Authenticate(request), Fields(body));
 }
 

@@ -21,7 +21,9 @@ enum class PlayFabError {
     InternalServerError = 1110,
     APINotFound = 1131,
     DataLengthExceeded = 1146,
+    TooManyKeys = 1147,  // this backend's choice, beside the others that bound a player's data
     LinkedIdentifierAlreadyClaimed = 1184,
+    APIClientRequestRateLimitExceeded = 1199,
 };
 
 // A refusal with one of PlayFab's own error codes.
@@ -39,7 +41,8 @@ class Tickets;
 // POST /Client/<Method>, and the cloud scripts behind ExecuteCloudScript. Handlers return the answer's data.
 class PlayFabApi : public Protocol {
 public:
-    using Login = std::function<Json(const Fields& request)>;
+    // Also gets the client's address, by which new players are counted.
+    using Login = std::function<Json(const Fields& request, const std::string& client)>;
     using Method = std::function<Json(const std::string& player, const Fields& request)>;
 
     explicit PlayFabApi(const Tickets& tickets);

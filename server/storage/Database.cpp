@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <sqlite3.h>
 
 namespace server {
@@ -9,8 +10,15 @@ constexpr int kBusyTimeoutMilliseconds = 5000;
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file)
-    : _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
+bool IsUnwritable(int sqliteCode) {
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY;
+}
+
+Database::Database(const std::filesystem::path& file, OnUnwritable onUnwritable)
+    : _connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds),
+      _onUnwritable(std::move(onUnwritable)),
+      _inMemory(file == ":memory:") {
     // It holds saves and password hashes. SQLite gives its side files the same permissions.
     using std::filesystem::perms;
     std::error_code ignored;  // some file systems have no permissions
@@ -21,6 +29,19 @@ Database::Database(const std::filesystem::path& file)
 
 void Database::Define(const char* schema) {
     Write([&](Sql&) { _connection.exec(schema); });
+}
+
+bool Database::MayMoveToMemory(const SQLite::Exception& error) const {
+    return _onUnwritable && !_inMemory && IsUnwritable(error.getErrorCode());
+}
+
+// What the file holds is still readable: a refused transaction leaves no trace in it.
+void Database::MoveToMemory(const std::string& reason) {
+    SQLite::Database memory(":memory:", SQLite::OPEN_READWRITE);
+    SQLite::Backup(memory, _connection).executeStep();
+    _connection = std::move(memory);
+    _inMemory = true;
+    _onUnwritable(reason);
 }
 
 }  // namespace server

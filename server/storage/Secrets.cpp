@@ -2,16 +2,31 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
-#include <mutex>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace server {
 namespace {
 
-// A password hash takes 64 MB, so a crowd of sign-ins is served one at a time.
-std::mutex passwordMutex;
+// A password hash takes 64 MB, so no more run at once than the machine has cores, and a crowd of sign-ins cannot
+// exhaust the memory. Below that they run side by side; the rate limits of sign-ins keep crowds smaller still.
+class HashTurns {
+public:
+    HashTurns() { Turns().acquire(); }
+    ~HashTurns() { Turns().release(); }
+    HashTurns(const HashTurns&) = delete;
+    HashTurns& operator=(const HashTurns&) = delete;
+
+private:
+    static std::counting_semaphore<>& Turns() {
+        static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
+        return turns;
+    }
+};
 
 void RequireSodium() {
     static const bool ready = sodium_init() >= 0;
@@ -49,7 +64,7 @@ bool SameSecret(const std::string& first, const std::string& second) {
 
 std::string HashPassword(const std::string& password) {
     RequireSodium();
-    const std::lock_guard lock(passwordMutex);
+    const HashTurns turn;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
@@ -60,7 +75,7 @@ std::string HashPassword(const std::string& password) {
 
 bool PasswordMatches(const std::string& hash, const std::string& password) {
     RequireSodium();
-    const std::lock_guard lock(passwordMutex);
+    const HashTurns turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -1,5 +1,7 @@
 #include "server/topics/Accounts.h"
 
+#include <algorithm>
+
 #include "server/storage/Secrets.h"
 
 namespace server {
@@ -25,16 +27,25 @@ Json Authorize(Sql& sql, const std::string& account, const std::string& accessTo
     return answer;
 }
 
+// Names are told apart regardless of case, as their column is.
+std::string AccountKey(const std::string& provider, std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return provider + ':' + name;
+}
+
 }  // namespace
 
-Accounts::Accounts(Context& context) : _database(context.database) {
+Accounts::Accounts(Context& context)
+    : _database(context.database),
+      _signIns(context.options.limits.signIns, context.options.clock),
+      _locks(context.options.limits, context.options.clock) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS accounts (
             id TEXT PRIMARY KEY, provider TEXT NOT NULL, name TEXT NOT NULL COLLATE NOCASE,
             password_hash TEXT NOT NULL, UNIQUE (provider, name));
         CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, account TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS auth_codes (digest TEXT PRIMARY KEY, account TEXT NOT NULL))");
-    context.rest.AddAction("/accounts/sign-in", std::bind_front(&Accounts::SignIn, this));
+    context.rest.Add("POST", "/accounts/sign-in", std::bind_front(&Accounts::SignIn, this));
     context.rest.AddAction("/accounts/refresh", std::bind_front(&Accounts::Refresh, this));
     context.rest.AddAction("/accounts/revoke", std::bind_front(&Accounts::Revoke, this));
 }
@@ -53,11 +64,21 @@ std::optional<std::string> Accounts::RedeemGoogleCode(const std::string& code) {
         [&](Sql& sql) { return sql.Text("DELETE FROM auth_codes WHERE digest = ? RETURNING account", Digest(code)); });
 }
 
-Json Accounts::SignIn(const Fields& request) {
+Response Accounts::SignIn(const Request& http) {
+    const Json body = http.BodyJson();
+    const Fields request(body);
     const std::string provider = request.Text("provider");
     if (provider != "google" && provider != "facebook") RefuseField("provider", "google or facebook");
     const std::string name = request.Text("name", kMaxNameBytes);
     const std::string password = request.Text("password");
+    // Both before the hash, which is what a guess costs.
+    if (!_signIns.TryTake(http.client)) {
+        throw Refusal(status::kTooManyRequests, "Too many sign-ins from this address; try again later.");
+    }
+    auto attempt = _locks.TryAttempt(AccountKey(provider, name));
+    if (!attempt) {
+        throw Refusal(status::kTooManyRequests, "Too many wrong passwords; this account is locked for a while.");
+    }
 
     const auto storedHash = [&](Sql& sql) {
         return sql.Text("SELECT password_hash FROM accounts WHERE provider = ? AND name = ?", provider, name);
@@ -76,14 +97,15 @@ Json Accounts::SignIn(const Fields& request) {
     if (!created && !PasswordMatches(hash.value(), password)) {
         throw Refusal(status::kUnauthenticated, "The password does not match this name.");
     }
+    attempt->Matched();
 
-    return _database.Write([&](Sql& sql) {
+    return {.body = _database.Write([&](Sql& sql) {
         const auto account =
             sql.Text("SELECT id FROM accounts WHERE provider = ? AND name = ?", provider, name).value();
         const std::string accessToken = RandomHex();
         sql.Run("INSERT INTO access_tokens VALUES (?, ?)", Digest(accessToken), account);
         return Authorize(sql, account, accessToken);
-    });
+    })};
 }
 
 Json Accounts::Refresh(const Fields& request) {

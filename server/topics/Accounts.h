@@ -1,11 +1,14 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/http/RateLimit.h"
+#include "server/topics/PasswordLocks.h"
 
 namespace server {
 
 // The account provider behind the Google and Facebook sign-in sheets. An account is a provider, a name and a
 // password, made at first use. Signing in gives a lasting access token and, for Google, a one-time auth code.
+// Sign-ins are limited by address, and wrong passwords in a row lock the account for a while.
 class Accounts {
 public:
     explicit Accounts(Context& context);
@@ -15,11 +18,13 @@ public:
     std::optional<std::string> RedeemGoogleCode(const std::string& code);
 
 private:
-    Json SignIn(const Fields& request);
+    Response SignIn(const Request& request);
     Json Refresh(const Fields& request);
     Json Revoke(const Fields& request);
 
     Database& _database;
+    RateLimit _signIns;
+    PasswordLocks _locks;
 };
 
 }  // namespace server

@@ -3,22 +3,13 @@
 #include <algorithm>
 
 namespace server {
-namespace {
 
-const std::map<std::string, int64_t> kDaysOfPeriod{{"weekly", 7}, {"monthly", 30}, {"allTime", INT32_MAX}};
-
-}  // namespace
-
-Charts::Charts(Context& context) : _context(context) {
+Charts::Charts(Context& context, const std::vector<SeedStory>& seed) : _context(context) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS story_opens (
             story INTEGER NOT NULL, day INTEGER NOT NULL, opens INTEGER NOT NULL, PRIMARY KEY (story, day)))");
-    const Json seed = context.ReadContent("backend/seed");
-    for (const Json& story : Fields(seed).List("stories")) {
-        const Fields opens(Fields(story).Object("opens"));
-        for (const auto& [period, days] : kDaysOfPeriod) {
-            _samplesByPeriod[period][Fields(story).Integer("id")] = opens.Integer(period);
-        }
+    for (const SeedStory& story : seed) {
+        for (const auto& [period, opens] : story.opensByPeriod) _samplesByPeriod[period][story.id] = opens;
     }
     context.functions.Add("incrementNovelOpenV2", std::bind_front(&Charts::CountOpen, this));
     context.functions.Add("getTopChartsV2", std::bind_front(&Charts::GetTop, this));

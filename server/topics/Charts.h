@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/topics/Seed.h"
 
 namespace server {
 
@@ -8,7 +9,7 @@ namespace server {
 // so the charts of a little-used backend stay full.
 class Charts {
 public:
-    explicit Charts(Context& context);
+    Charts(Context& context, const std::vector<SeedStory>& seed);
 
 private:
     using OpensByStory = std::map<int64_t, int64_t>;

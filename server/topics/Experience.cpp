@@ -15,6 +15,12 @@ int64_t LifetimeXp(Sql& sql, const std::string& player, const Fields& data) {
     return sql.Integer("SELECT xp FROM experience WHERE player = ?", player).value();
 }
 
+// The name under which the remote configuration may hold a replacement, and the rules.
+std::pair<std::string, ExperienceRules> BuiltInOf(const Json& configuration) {
+    const std::string key = Fields(configuration).TextOrEmpty("RemoteVariableID");
+    return {key.empty() ? kConfigurationName : key, ExperienceRules(configuration)};
+}
+
 Json Totals(const ExperienceRules& rules, int64_t before, int64_t added) {
     return {{"success", true},
             {"authoritative", true},
@@ -28,10 +34,9 @@ Json Totals(const ExperienceRules& rules, int64_t before, int64_t added) {
 }  // namespace
 
 Experience::Experience(Context& context, const RemoteConfig& remoteConfig)
-    : _context(context),
-      _remoteConfig(remoteConfig),
-      _configuration(context.ReadContent(QString("Configs/") + kConfigurationName)),
-      _builtInRules(_configuration) {
+    : _context(context), _remoteConfig(remoteConfig) {
+    std::tie(_remoteKey, _builtInRules) =
+        context.ReadContent(QString("Configs/") + kConfigurationName, BuiltInOf, {kConfigurationName, {}});
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS experience (player TEXT PRIMARY KEY, xp INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS experience_events (
@@ -85,8 +90,7 @@ std::string Experience::Authenticate(const Fields& data) const {
 
 // The game replaces its profile configuration with the remote value when there is a usable one; so does this.
 ExperienceRules Experience::CurrentRules() const {
-    const std::string remoteKey = Fields(_configuration).TextOrEmpty("RemoteVariableID");
-    const std::string remote = _remoteConfig.Entries().value(remoteKey.empty() ? kConfigurationName : remoteKey, "");
+    const std::string remote = _remoteConfig.Entries().value(_remoteKey, "");
     if (remote.empty()) return _builtInRules;
     try {
         return ExperienceRules(ParseJson(QByteArray::fromStdString(remote)));

@@ -21,7 +21,7 @@ private:
 
     Context& _context;
     const RemoteConfig& _remoteConfig;
-    Json _configuration;
+    std::string _remoteKey;
     ExperienceRules _builtInRules;
 };
 

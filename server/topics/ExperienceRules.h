@@ -13,6 +13,8 @@ namespace server {
 // The level table and the reward amounts, read from the same profile configuration as the game reads.
 class ExperienceRules {
 public:
+    // Only the first level, and nothing earns experience: what the game's own defaults give.
+    ExperienceRules() : _leavingXp{0} {}
     // Throws a Refusal when the configuration is not usable.
     explicit ExperienceRules(const Json& configuration);
 

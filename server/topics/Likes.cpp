@@ -26,15 +26,13 @@ std::optional<int64_t> CountAt(Sql& sql, const std::string& path) {
 
 }  // namespace
 
-Likes::Likes(Context& context) : _context(context) {
+Likes::Likes(Context& context, const std::vector<SeedStory>& seed) : _context(context) {
     context.database.Define("CREATE TABLE IF NOT EXISTS counters (path TEXT PRIMARY KEY, count INTEGER NOT NULL)");
-    const Json seed = context.ReadContent("backend/seed");
     context.database.Write([&](Sql& sql) {
-        for (const Json& story : Fields(seed).List("stories")) {
-            const Fields sample(story);
-            const std::string node = "LIKES_STORY/storyId_" + std::to_string(sample.Integer("id"));
-            sql.Run("INSERT OR IGNORE INTO counters VALUES (?, ?), (?, ?)", node + "/like", sample.Integer("likes"),
-                    node + "/dislike", sample.Integer("dislikes"));
+        for (const SeedStory& story : seed) {
+            const std::string node = "LIKES_STORY/storyId_" + std::to_string(story.id);
+            sql.Run("INSERT OR IGNORE INTO counters VALUES (?, ?), (?, ?)", node + "/like", story.likes,
+                    node + "/dislike", story.dislikes);
         }
     });
     context.rest.Add("GET", "/db/*", std::bind_front(&Likes::Get, this));

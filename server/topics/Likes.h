@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/topics/Seed.h"
 
 namespace server {
 
@@ -8,7 +9,7 @@ namespace server {
 // reads as null and cannot be written. Counters start from the seed file and never go below 0.
 class Likes {
 public:
-    explicit Likes(Context& context);
+    Likes(Context& context, const std::vector<SeedStory>& seed);
 
 private:
     Response Get(const Request& request) const;

@@ -22,7 +22,8 @@ std::optional<std::string> OwnerOf(Sql& sql, const std::string& kind, const std:
 
 }  // namespace
 
-Logins::Logins(Context& context, Accounts& accounts) : _context(context), _accounts(accounts) {
+Logins::Logins(Context& context, Accounts& accounts)
+    : _context(context), _accounts(accounts), _newPlayers(context.options.limits.newPlayers, context.options.clock) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY);
         CREATE TABLE IF NOT EXISTS identities (
@@ -57,9 +58,15 @@ Logins::Identity Logins::Google(const Fields& request) {
     return {"google", *account};
 }
 
-Json Logins::LogIn(Identify identify, const Fields& request) {
+Json Logins::LogIn(Identify identify, const Fields& request, const std::string& client) {
     const bool mayCreate = request.Flag("CreateAccount");
     const Identity identity = (this->*identify)(request);
+    const bool isKnown =
+        _context.database.Read([&](Sql& sql) { return OwnerOf(sql, identity.kind, identity.id).has_value(); });
+    if (mayCreate && !isKnown && !_newPlayers.TryTake(client)) {
+        throw PlayFabRefusal(PlayFabError::APIClientRequestRateLimitExceeded,
+                             "Too many new players from this address; try again later.");
+    }
     return _context.database.Write([&](Sql& sql) -> Json {
         auto player = OwnerOf(sql, identity.kind, identity.id);
         const bool isNew = !player;

@@ -84,8 +84,8 @@ Json Push::SendForOperator(const Fields& request) {
 
 int Push::Send(const std::vector<std::string>& tokens, const std::string& from, const Json& data) {
     const std::string event = FormatEvent("message", {{"from", from}, {"data", data}});
-    int recipients = 0;
-    _context.database.Write([&](Sql& sql) {
+    const int recipients = _context.database.Write([&](Sql& sql) {
+        int known = 0;
         for (const std::string& token : tokens) {
             if (!IsKnown(sql, token)) continue;
             sql.Run("INSERT INTO push_messages (token, event) VALUES (?, ?)", token, event);
@@ -93,8 +93,9 @@ int Push::Send(const std::vector<std::string>& tokens, const std::string& from, 
                 "DELETE FROM push_messages WHERE id IN "
                 "(SELECT id FROM push_messages WHERE token = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
                 token, kMaxWaitingMessages);
-            ++recipients;
+            ++known;
         }
+        return known;
     });
     _context.changes.Raise();
     return recipients;

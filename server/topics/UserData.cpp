@@ -8,11 +8,32 @@ namespace {
 constexpr size_t kMaxKeyBytes = 100;
 constexpr size_t kMaxKeysInUpdate = 10;
 
-void CheckUpdate(const Json& data) {
-    if (data.size() > kMaxKeysInUpdate) throw Refusal(status::kTooLarge, "Too many keys in one update.");
+void CheckUpdate(const Json& data, const Limits& limits) {
+    if (data.size() > kMaxKeysInUpdate) throw PlayFabRefusal(PlayFabError::TooManyKeys, "Too many keys in one update.");
     for (const auto& [key, value] : data.items()) {
         if (key.size() > kMaxKeyBytes) throw Refusal(status::kTooLarge, "A key is too long.");
         if (key.empty() || !(value.is_string() || value.is_null())) RefuseField("Data", "a map of texts");
+        if (value.is_string() && value.get_ref<const std::string&>().size() > size_t(limits.valueBytes)) {
+            throw PlayFabRefusal(PlayFabError::DataLengthExceeded,
+                                 "A value is longer than " + std::to_string(limits.valueBytes) + " bytes.");
+        }
+    }
+}
+
+// Once the update is in, so that a smaller value or a removed key makes room.
+void CheckPlayer(Sql& sql, const std::string& player, const Limits& limits) {
+    auto totals = sql.Query(
+        "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+        "FROM user_data WHERE player = ?",
+        player);
+    totals.executeStep();
+    if (totals.getColumn(0).getInt64() > limits.playerKeys) {
+        throw PlayFabRefusal(PlayFabError::TooManyKeys,
+                             "A player holds at most " + std::to_string(limits.playerKeys) + " keys.");
+    }
+    if (totals.getColumn(1).getInt64() > limits.playerBytes) {
+        throw PlayFabRefusal(PlayFabError::DataLengthExceeded,
+                             "A player holds at most " + std::to_string(limits.playerBytes) + " bytes of data.");
     }
 }
 
@@ -51,7 +72,8 @@ Json UserData::Get(const std::string& player, const Fields& request) const {
 
 Json UserData::Update(const std::string& player, const Fields& request) {
     const Json& data = request.Object("Data");
-    CheckUpdate(data);
+    const Limits& limits = _context.options.limits;
+    CheckUpdate(data, limits);
     const std::string now = FormatIsoDate(_context.options.clock());
     const auto version = _context.database.Write([&](Sql& sql) {
         for (const auto& [key, value] : data.items()) {
@@ -62,6 +84,7 @@ Json UserData::Update(const std::string& player, const Fields& request) {
                         value.get_ref<const std::string&>());
             }
         }
+        CheckPlayer(sql, player, limits);
         return sql.Integer(
             "INSERT INTO user_data_versions VALUES (?, 1) "
             "ON CONFLICT DO UPDATE SET version = version + 1 RETURNING version",

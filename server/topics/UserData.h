@@ -4,7 +4,8 @@
 
 namespace server {
 
-// Each player's private texts by key, the cloud save among them.
+// Each player's private texts by key, the cloud save among them, within the limits of one value's length, of all the
+// player's keys and values together, and of the number of keys.
 class UserData {
 public:
     explicit UserData(Context& context);

@@ -11,7 +11,6 @@ Game::Game(const GameOptions& options, const device::Platform& platform)
       _data(options.dataDir),
       _device(_data, _content, platform, options.language, options.debugBuild),
       _engine(std::make_unique<novel::Engine>(_content)) {
-    Log::OpenFile(_data.PathOf("logs/game.log"));
     Clock::Current().SetTimeScale(1);
     Wire(*this);
 }
@@ -20,6 +19,13 @@ Game::~Game() {
     _device.scenes.Unload();
     _engine.reset();
     while (!_parts.empty()) _parts.pop_back();
+}
+
+Game::LogFile::LogFile(const DataFolder& data) {
+    Log::OpenFile(data.PathOf("logs/game.log"));
+}
+
+Game::LogFile::~LogFile() {
     Log::CloseFile();
 }
 

@@ -42,9 +42,17 @@ public:
     }
 
 private:
+    // The player's log file, from before the device reads its files, so that their complaints are in it.
+    struct LogFile {
+        explicit LogFile(const DataFolder& data);
+        ~LogFile();
+        Q_DISABLE_COPY_MOVE(LogFile)
+    };
+
     const GameOptions _options;
     const Content _content;
     DataFolder _data;
+    LogFile _log{_data};
     device::Device _device;
     ui::Overlays _overlays;
     novel::UIRegistry _uis;

@@ -13,23 +13,43 @@ cloud::Settings SettingsOf(const GameOptions& options, const Content& content) {
     return settings;
 }
 
-std::unique_ptr<server::Backend> StartBackend(const GameOptions& options, const Content& content, DataFolder& data) {
-    const QString database = data.PathOf("backend.sqlite");
-    server::BackendOptions backend{
-        .database = database.toStdString(), .content = content, .allowDebugGrants = options.debugBuild};
-    if (options.backendClock) backend.clock = options.backendClock;
+// Said on the main thread, where a failed write of the player's folder is noticed.
+void KeepInMemory(DataFolder& data, const std::string& reason) {
+    QMetaObject::invokeMethod(
+        &data,
+        [&data, reason = QString::fromStdString(reason)] {
+            Log::Warning(Format("The backend keeps its data in memory for this run: {0}", reason));
+            emit data.OnWriteFailed(reason);
+        },
+        Qt::QueuedConnection);
+}
+
+std::unique_ptr<server::Backend> StartOnFile(const server::BackendOptions& backend, const QString& database) {
     try {
         return std::make_unique<server::Backend>(backend);
     } catch (const server::DamagedDatabase&) {
         // The device's own saves fill a new one again.
         for (const QString& file : {database, QString(database + "-wal")}) {
-            if (QFile::exists(file)) SetAside(file);
+            if (QFileInfo::exists(file) || QFileInfo(file).isSymLink()) SetAside(file);
         }
         return std::make_unique<server::Backend>(backend);
-    } catch (const server::UnwritableDatabase& error) {
-        // The file stays as it is for a later start. Until then the backend begins empty, and the device's own saves
-        // fill it, as they fill a new one after a damaged file.
-        Log::Warning(Format("The backend keeps its data in memory for this run: {0}", error.what()));
+    }
+}
+
+// An unwritable file, or a damaged one that cannot be set aside, stays as it is for a later start. Until then the
+// backend begins empty, and the device's own saves fill it, as they fill a new one after a damaged file. A disk that
+// fills up during the run has the backend go on in memory the same way.
+std::unique_ptr<server::Backend> StartBackend(const GameOptions& options, const Content& content, DataFolder& data) {
+    const QString database = data.PathOf("backend.sqlite");
+    server::BackendOptions backend{.database = database.toStdString(),
+                                   .content = content,
+                                   .allowDebugGrants = options.debugBuild,
+                                   .onUnwritable = [&data](const std::string& reason) { KeepInMemory(data, reason); }};
+    if (options.backendClock) backend.clock = options.backendClock;
+    try {
+        return StartOnFile(backend, database);
+    } catch (const server::UnusableDatabase& error) {
+        KeepInMemory(data, error.what());
         backend.database = ":memory:";
         return std::make_unique<server::Backend>(backend);
     }
@@ -44,7 +64,8 @@ Online::Online(const GameOptions& options, const Content& content, DataFolder& d
         settings.PointUnaddressedAt(QUrl(QString::fromStdString(_backend->Url())));
     }
     if (!options.network) _network = std::make_unique<cloud::NetworkTransport>();
-    _clients = std::make_unique<cloud::Clients>(options.network ? *options.network : *_network, settings, data);
+    _clients = std::make_unique<cloud::Clients>(options.network ? *options.network : *_network, settings, data,
+                                                options.appLink);
 }
 
 QUrl RemoteBackendOf(const GameOptions& options) {

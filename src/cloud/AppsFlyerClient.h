@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QMap>
+
 #include "cloud/EventQueue.h"
 #include "cloud/Settings.h"
 #include "cloud/Transport.h"
 
 namespace cloud {
 
-// In-app events for attribution. They go out one by one, about a second after they are logged.
+// The link that started the game, as the attribution library hands it to the game.
+struct DeepLink {
+    enum class Status { Found, NotFound, Error };
+    Status status = Status::NotFound;
+    // Found at the first start of the installation that the link led to, rather than opened by it later.
+    bool deferred = false;
+    QMap<QString, QString> values;  // the link's parameters
+};
+
+// The attribution library: in-app events, which go out one by one about a second after they are logged, and what it
+// learns of the installation and of the link that started the game.
+//
+// A desktop has no store that could tell which click an installation came from, so the link that started the game
+// stands for that click. At the first start of an installation the install is attributed, and kept in the player's
+// folder: to the link's campaign when its parameters name a media source ("pid"; "c" the campaign, "af_c_id" its id),
+// otherwise as organic. Every start reports that conversion data, with "is_first_launch" true only at the first.
+// A start through a link reports it as a deep link, deferred at the first start and direct later, and a later start
+// also as an app-open attribution: the link's parameters and the link itself. A first start without a link finds none.
 class AppsFlyerClient : public QObject {
     Q_OBJECT
 public:
-    AppsFlyerClient(Transport& transport, const Settings& settings, DataFolder& folder);
+    // `launchLink` is empty when the game was not started through a link.
+    AppsFlyerClient(Transport& transport, const Settings& settings, DataFolder& folder, QString launchLink);
 
     // An event needs the id of the installation; the unique device id serves.
     void SetAppsFlyerId(const QString& id) { _appsFlyerId = id; }
@@ -19,15 +39,38 @@ public:
     // `values` is a JSON object.
     void LogEvent(const QString& name, const Json& values);
 
+    // Begins the session. Soon after, on the main thread, comes what the link that started the game holds.
+    void Start() { ReportLinkAsync(); }
+    // Soon after, on the main thread, OnConversionData tells how this installation came.
+    void GetConversionData() { ReportConversionAsync(); }
+
+    // The library's own log lines, under a tag.
+    static void AFLog(const QString& tag, const QString& text);
+
     EventQueue& Queue() { return _queue; }
+
+signals:
+    // Each a JSON object, as text.
+    void OnConversionData(const QString& data);
+    void OnAppOpenAttribution(const QString& data);
+    void OnAppOpenAttributionFailure(const QString& error);
+    void OnDeepLink(const cloud::DeepLink& link);
 
 private:
     Task<QByteArrayList> Send(QByteArrayList events);
+    // Attributes the installation at its first start.
+    QByteArray Install();
+    Task<> ReportLinkAsync();
+    Task<> ReportConversionAsync();
 
     Transport& _transport;
     const Settings& _settings;
+    DataFolder& _folder;
+    const QString _launchLink;
     QString _appsFlyerId;
     QString _customerUserId;
+    QByteArray _install;
+    bool _firstLaunch = false;
     EventQueue _queue;
 };
 

@@ -16,11 +16,12 @@ namespace cloud {
 // The clients of all hosted services for one run of the game. Hand a service the one client it needs.
 struct Clients {
     // The analytics queues are kept in the player's folder. It and the network must outlive the clients.
-    Clients(Transport& network, Settings serviceSettings, DataFolder& folder)
+    // `launchLink` is the link that started the game, if one did.
+    Clients(Transport& network, Settings serviceSettings, DataFolder& folder, QString launchLink = {})
         : settings(std::move(serviceSettings)),
           transport(network),
           amplitude(transport, settings, folder),
-          appsFlyer(transport, settings, folder) {}
+          appsFlyer(transport, settings, folder, std::move(launchLink)) {}
 
     const Settings settings;
     PacedTransport transport;

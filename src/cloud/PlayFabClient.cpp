@@ -10,7 +10,7 @@ namespace cloud {
 using namespace wire;
 
 struct PlayFabClient::Upload {
-    QString ticket;
+    Session session;
     QString value;
     CompletionSource<Result<int>> result;
 };
@@ -19,6 +19,12 @@ namespace {
 
 Request RequestFor(const Settings& settings, const QString& method, const Json& fields) {
     return JsonRequest(Address(settings.addresses.playFab, "/Client/" + method), fields);
+}
+
+Request RequestAs(const Settings& settings, const QString& ticket, const QString& method, const Json& fields) {
+    Request request = RequestFor(settings, method, fields);
+    request.headers["x-authorization"] = ticket.toUtf8();
+    return request;
 }
 
 }  // namespace
@@ -70,7 +76,7 @@ Task<Result<>> PlayFabClient::UnlinkApple() {
 Task<Result<UserData>> PlayFabClient::GetUserData(QStringList keys) {
     Json fields = {{"PlayFabId", _playFabId.toStdString()}};
     for (const QString& key : keys) fields["Keys"].push_back(key.toStdString());
-    const auto answer = co_await CallAs(_ticket, "GetUserData", fields);
+    const auto answer = co_await CallAs(Current(), "GetUserData", fields);
     if (!answer) co_return answer.GetError();
 
     // An answer without its data must not pass for a player without a save.
@@ -87,7 +93,7 @@ Task<Result<int>> PlayFabClient::UpdateUserData(QString key, QString value) {
     const bool underWay = _uploads.contains(uploadKey);
     auto& waiting = _uploads[uploadKey];
     if (!waiting) waiting = std::make_shared<Upload>();
-    waiting->ticket = _ticket;
+    waiting->session = Current();
     waiting->value = std::move(value);
     const auto result = waiting->result.GetTask();
     if (!underWay) SendUploads(uploadKey);
@@ -98,7 +104,7 @@ Task<> PlayFabClient::SendUploads(UploadKey key) {
     const QPointer alive(this);
     while (const auto upload = std::exchange(_uploads.at(key), nullptr)) {
         const Json fields = {{"Data", {{key.second.toStdString(), upload->value.toStdString()}}}};
-        const auto answer = co_await CallAs(upload->ticket, "UpdateUserData", fields);
+        const auto answer = co_await CallAs(upload->session, "UpdateUserData", fields);
         upload->result.SetResult(answer ? Result<int>(IntegerOf(Member(answer.Value(), "DataVersion")))
                                         : answer.GetError());
         if (!alive) co_return;
@@ -111,7 +117,7 @@ Task<Result<Json>> PlayFabClient::ExecuteCloudScript(QString functionName, Json 
     Json fields = {{"FunctionName", functionName.toStdString()}};
     if (!parameter.is_null()) fields["FunctionParameter"] = parameter;
     if (generatePlayStreamEvent) fields["GeneratePlayStreamEvent"] = true;
-    const auto answer = co_await CallAs(_ticket, "ExecuteCloudScript", fields);
+    const auto answer = co_await CallAs(Current(), "ExecuteCloudScript", fields);
     if (!answer) co_return answer;
 
     const Json& failure = Member(answer.Value(), "Error");
@@ -140,18 +146,28 @@ Task<Result<LoginResult>> PlayFabClient::Login(QString method, Json fields) {
 }
 
 Task<Result<>> PlayFabClient::Command(QString method, Json fields) {
-    co_return (co_await CallAs(_ticket, method, fields)).WithoutValue();
+    co_return (co_await CallAs(Current(), method, fields)).WithoutValue();
 }
 
-Task<Result<Json>> PlayFabClient::CallAs(QString ticket, QString method, Json fields) {
-    if (ticket.isEmpty()) {
+Task<Result<Json>> PlayFabClient::CallAs(Session session, QString method, Json fields) {
+    if (session.ticket.isEmpty()) {
         co_await EndOfFrame();
         co_return Error{
             .code = playfab::kNotAuthenticated, .name = "NotAuthenticated", .message = "No player is logged in."};
     }
-    Request request = RequestFor(_settings, method, fields);
-    request.headers["x-authorization"] = ticket.toUtf8();
-    co_return co_await Post(std::move(request));
+    const auto answer = co_await Post(RequestAs(_settings, session.ticket, method, fields));
+    if (answer || answer.GetError().code != playfab::kInvalidSessionTicket) co_return answer;
+    // Someone else's ticket would put the call into another player's account.
+    if (!co_await RenewSession(session.ticket) || _playFabId != session.playFabId) co_return answer;
+    co_return co_await Post(RequestAs(_settings, _ticket, method, fields));
+}
+
+Task<bool> PlayFabClient::RenewSession(QString expiredTicket) {
+    if (_ticket != expiredTicket) co_return !_ticket.isEmpty();  // renewed meanwhile, or logged in anew
+    if (!_renewal) co_return false;
+    if (!_renewing || _renewing->IsDone()) _renewing = _renewal();
+    const Task<bool> renewing = *_renewing;
+    co_return co_await renewing;
 }
 
 // Gives the answer's "data".

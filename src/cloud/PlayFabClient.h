@@ -2,7 +2,9 @@
 
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "cloud/Result.h"
 #include "cloud/Settings.h"
@@ -18,6 +20,7 @@ constexpr int kAccountAlreadyLinked = 1011;
 constexpr int kLinkedAccountAlreadyClaimed = 1012;
 constexpr int kAccountNotLinked = 1014;
 constexpr int kNotAuthenticated = 1074;
+constexpr int kInvalidSessionTicket = 1100;
 }  // namespace playfab
 
 struct LoginResult {
@@ -29,11 +32,18 @@ using UserData = QMap<QString, QString>;
 
 // Logins, account links, user data and cloud scripts. It keeps the ticket of the last successful login; a call
 // that needs one before that fails with NotAuthenticated.
+//
+// Tickets expire. A call that the backend answers with InvalidSessionTicket has the session renewed, once for all
+// the calls that met the same ticket, and is then repeated once, provided the player is still the same.
 class PlayFabClient : public QObject {
     Q_OBJECT
 public:
     PlayFabClient(Transport& transport, const Settings& settings);
     ~PlayFabClient() override;
+
+    // Logs the same player in again, as whoever logged them in knows how; true when that worked.
+    using Renewal = std::function<Task<bool>()>;
+    void SetRenewal(Renewal renewal) { _renewal = std::move(renewal); }
 
     bool IsClientLoggedIn() const { return !_ticket.isEmpty(); }
     const QString& PlayFabId() const { return _playFabId; }
@@ -64,12 +74,18 @@ public:
     Task<Result<Json>> ExecuteCloudScript(QString functionName, Json parameter, bool generatePlayStreamEvent = true);
 
 private:
+    struct Session {
+        QString ticket;
+        QString playFabId;
+    };
     struct Upload;
     using UploadKey = std::pair<QString, QString>;  // player and data key
 
+    Session Current() const { return {_ticket, _playFabId}; }
     Task<Result<LoginResult>> Login(QString method, Json fields);
     Task<Result<>> Command(QString method, Json fields);
-    Task<Result<Json>> CallAs(QString ticket, QString method, Json fields);
+    Task<Result<Json>> CallAs(Session session, QString method, Json fields);
+    Task<bool> RenewSession(QString expiredTicket);
     Task<Result<Json>> Post(Request request);
     Task<> SendUploads(UploadKey key);
 
@@ -77,6 +93,8 @@ private:
     const Settings& _settings;
     QString _playFabId;
     QString _ticket;
+    Renewal _renewal;
+    std::optional<Task<bool>> _renewing;
     // Has an entry while an upload of the key is under way: the one that waits behind it, or null.
     std::map<UploadKey, std::shared_ptr<Upload>> _uploads;
 };

@@ -79,6 +79,10 @@ QString TextOf(const Json& value) {
     return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>()) : QString();
 }
 
+QString TextOrJsonOf(const Json& value) {
+    return value.is_string() ? TextOf(value) : QString::fromUtf8(DumpJson(value));
+}
+
 int IntegerOf(const Json& value) {
     return value.is_number_integer() ? value.get<int>() : 0;
 }

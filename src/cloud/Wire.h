@@ -18,6 +18,8 @@ Error Unreadable(const QString& what);
 Json ParseOrNull(const QByteArray& text);
 const Json& Member(const Json& object, const char* name);
 QString TextOf(const Json& value);
+// A text as it is, and any other value as its JSON text.
+QString TextOrJsonOf(const Json& value);
 int IntegerOf(const Json& value);
 
 }  // namespace cloud::wire

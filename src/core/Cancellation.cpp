@@ -4,13 +4,20 @@ void CancellationToken::ThrowIfCancelled() const {
     if (IsCancelled()) throw Cancelled();
 }
 
-quint64 CancellationToken::Register(std::function<void()> callback) const {
+quint64 CancellationToken::Register(Callback callback) const {
     if (_state->cancelled) {
         callback();
         return 0;
     }
-    _state->callbacks.emplace(++_state->lastId, std::move(callback));
+    _state->callbacks.emplace_back(++_state->lastId, std::move(callback));
     return _state->lastId;
+}
+
+// The latest are the likeliest to go first.
+void CancellationToken::State::Unregister(quint64 id) {
+    const auto found =
+        std::ranges::find(callbacks.rbegin(), callbacks.rend(), id, &decltype(callbacks)::value_type::first);
+    if (found != callbacks.rend()) callbacks.erase(std::next(found).base());
 }
 
 CancellationSource::CancellationSource() {
@@ -29,5 +36,5 @@ CancellationToken CancellationSource::Renew() {
 
 void CancellationSource::Cancel(CancellationToken token) {
     token._state->cancelled = true;
-    for (const auto& [id, callback] : std::exchange(token._state->callbacks, {})) callback();
+    for (auto& [id, callback] : std::exchange(token._state->callbacks, {})) callback();
 }

@@ -7,7 +7,7 @@
 //     if (request.IsCancelled()) co_return;
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "core/Task.h"
 
@@ -23,7 +23,7 @@ public:
         if (!_state) return;
         const auto id = Register([source] { source.Cancel(); });
         source.GetTask().WhenDone([token = std::weak_ptr(_state), id] {
-            if (const auto state = token.lock()) state->callbacks.erase(id);
+            if (const auto state = token.lock()) state->Unregister(id);
         });
     }
 
@@ -31,12 +31,16 @@ private:
     friend class CancellationSource;
 
     struct State {
-        std::map<quint64, std::function<void()>> callbacks;
+        // In the order of registration. A token has few at a time, and its vector keeps its room, so that guarding
+        // one wait after another costs no allocation.
+        std::vector<std::pair<quint64, Callback>> callbacks;
         quint64 lastId = 0;
         bool cancelled = false;
+
+        void Unregister(quint64 id);
     };
 
-    quint64 Register(std::function<void()> callback) const;
+    quint64 Register(Callback callback) const;
 
     std::shared_ptr<State> _state;
 };

@@ -27,6 +27,15 @@ void RemoveWithPreviousCopy(const QString& path) {
     }
 }
 
+// A file where a folder of the name should be would keep every file in it from being read or written.
+void ClearFoldersOf(const QString& root, const QString& name) {
+    QString folder = root;
+    for (const QString& part : name.split('/').sliced(0, name.count('/'))) {
+        folder += '/' + part;
+        if (const QFileInfo info(folder); info.exists() && !info.isDir()) SetAside(folder, "is not a folder");
+    }
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const QString& path) : _path(QDir(path).absolutePath()), _lock(_path + "/lock") {
@@ -59,10 +68,12 @@ std::optional<QByteArray> DataFolder::Read(const QString& name, const Validator&
         if (!bytes || Accepts(isReadable, *bytes)) return bytes;
         Flush();
     }
-    for (const QString& path : {PathOf(name), PreviousCopyOf(PathOf(name))}) {
-        if (!QFile::exists(path)) continue;
-        if (const auto bytes = ReadFile(path); bytes && Accepts(isReadable, *bytes)) return bytes;
-        SetAside(path);
+    const QString path = PathOf(name);
+    ClearFoldersOf(_path, name);
+    for (const QString& file : {path, PreviousCopyOf(path)}) {
+        if (!QFile::exists(file)) continue;
+        if (const auto bytes = ReadFile(file); bytes && Accepts(isReadable, *bytes)) return bytes;
+        SetAside(file);
     }
     return std::nullopt;
 }
@@ -77,6 +88,7 @@ Task<> DataFolder::Remove(const QString& name) {
 
 Task<> DataFolder::Change(QString name, std::optional<QByteArray> bytes) {
     const QString path = PathOf(name);
+    if (bytes) ClearFoldersOf(_path, name);
     _queued[name].bytes = bytes;
     ++_queued[name].changes;
     const Finally dequeue(this, [&] {

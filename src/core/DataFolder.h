@@ -2,6 +2,7 @@
 //
 // Writes and removals are durable and happen in order, off the main thread; reads see them at once, and the destructor
 // waits for them. Names are relative ("saves/Book_1_Part_1.json"), and one that would leave the folder throws Error.
+// A file that stands where a name's folder should be is set aside as a damaged one is, before a read or a write.
 #pragma once
 
 #include <QFile>

@@ -75,12 +75,12 @@ void WriteFileDurably(const QString& path, const QByteArray& bytes, const std::f
     run(WriteStep::SyncFolder, [&] { return SyncFolder(folder); });
 }
 
-void SetAside(const QString& path) {
+void SetAside(const QString& path, const QString& why) {
     QString aside = path + ".damaged";
     for (int number = 2; QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
     if (QFile::rename(path, aside)) {
-        Log::Warning(Format("{0} is unreadable and was set aside as {1}", path, aside));
+        Log::Warning(Format("{0} {1} and was set aside as {2}", path, why, aside));
     } else {
-        Log::Error(Format("{0} is unreadable and cannot be set aside", path));
+        Log::Error(Format("{0} {1} and cannot be set aside", path, why));
     }
 }

@@ -13,7 +13,7 @@ bool IsSafeName(const QString& name);
 std::optional<QByteArray> ReadFile(const QString& path);
 
 // Renames an unreadable file, so that it is neither used nor overwritten, and says so in the log.
-void SetAside(const QString& path);
+void SetAside(const QString& path, const QString& why = "is unreadable");
 
 enum class WriteStep { Create, Write, Sync, KeepPrevious, Rename, SyncFolder };
 

@@ -28,12 +28,23 @@ void TaskStateBase::SetError(std::exception_ptr error) {
 
 void TaskStateBase::Finish() {
     _done = true;
-    for (const auto& next : std::exchange(_waiting, {})) next();
+    Callback first = std::move(_first);
+    Callback second = std::move(_second);
+    auto more = std::exchange(_more, {});
+    if (first) first();
+    if (second) second();
+    for (Callback& next : more) next();
 }
 
-void TaskStateBase::WhenDone(std::function<void()> next) {
+void TaskStateBase::WhenDone(Callback next) {
     if (_done) return next();
-    _waiting.push_back(std::move(next));
+    if (!_first) {
+        _first = std::move(next);
+    } else if (!_second) {
+        _second = std::move(next);
+    } else {
+        _more.push_back(std::move(next));
+    }
 }
 
 void TaskStateBase::ThrowIfFailed() {
@@ -42,10 +53,8 @@ void TaskStateBase::ThrowIfFailed() {
     if (_error) std::rethrow_exception(_error);
 }
 
-AbandonGuard::~AbandonGuard() {
-    if (_state->IsDone()) return;
-    // Later, because sources tend to go in the destructor of the very object whose coroutine waits for them.
-    Clock::Post([state = _state] {
+void TaskStateBase::Abandon(std::shared_ptr<TaskStateBase> state) {
+    Clock::Post([state] {
         state->SetCancelled();
         state->Finish();
     });

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/BlockPool.h"
+#include "core/Callback.h"
 #include "core/Error.h"
 
 template <class T = void>
@@ -35,12 +37,26 @@ public:
     void SetError(std::exception_ptr error);
     void SetCancelled() { _cancelled = true; }
     void Finish();
-    void WhenDone(std::function<void()> next);
+    void WhenDone(Callback next);
     void ThrowIfFailed();
 
+    // Counts the copies of the CompletionSource that may still finish the task. When the last one goes first, the task
+    // is cancelled, later, because sources tend to go in the destructor of the very object whose coroutine waits.
+    void AddSource() noexcept { ++_sources; }
+    template <class State>
+    static void DropSource(const std::shared_ptr<State>& state) noexcept {
+        if (--state->_sources == 0 && !state->IsDone()) Abandon(state);
+    }
+
 private:
-    std::vector<std::function<void()>> _waiting;
+    static void Abandon(std::shared_ptr<TaskStateBase> state);
+
+    // Most tasks have one or two waiters, which are kept without an allocation.
+    Callback _first;
+    Callback _second;
+    std::vector<Callback> _more;
     std::exception_ptr _error;
+    int _sources = 0;
     bool _done = false;
     bool _cancelled = false;
     bool _errorSeen = false;
@@ -54,16 +70,10 @@ struct TaskState : TaskStateBase {
     std::optional<TaskValue<T>> value;
 };
 
-// Cancels a task once nobody is left who could finish it.
-class AbandonGuard {
-public:
-    explicit AbandonGuard(std::shared_ptr<TaskStateBase> state) : _state(std::move(state)) {}
-    ~AbandonGuard();
-    Q_DISABLE_COPY_MOVE(AbandonGuard)
-
-private:
-    std::shared_ptr<TaskStateBase> _state;
-};
+template <class T>
+std::shared_ptr<TaskState<T>> NewTaskState() {
+    return std::allocate_shared<TaskState<T>>(BlockPool::Allocator<TaskState<T>>());
+}
 
 class TaskOwner {
 public:
@@ -100,8 +110,11 @@ struct FinalAwaiter {
 
 template <class T>
 struct PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = NewTaskState<T>();
     TaskOwner owner;
+
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
 
     PromiseBase() = default;
     template <std::derived_from<QObject> Owner, class... Rest>
@@ -158,7 +171,7 @@ public:
     }
 
     // Calls `next` when the task has ended in any way; at once if it has.
-    void WhenDone(std::function<void()> next) const { _state ? _state->WhenDone(std::move(next)) : next(); }
+    void WhenDone(Callback next) const { _state ? _state->WhenDone(std::move(next)) : next(); }
 
 private:
     std::shared_ptr<detail::TaskState<T>> _state;
@@ -169,6 +182,16 @@ private:
 template <class T = void>
 class CompletionSource {
 public:
+    CompletionSource() { _state->AddSource(); }
+    // Never throws, so that a callable which holds a source is kept in place.
+    CompletionSource(const CompletionSource& other) noexcept : _state(other._state) { _state->AddSource(); }
+    CompletionSource& operator=(const CompletionSource& other) noexcept {
+        other._state->AddSource();
+        detail::TaskStateBase::DropSource(std::exchange(_state, other._state));
+        return *this;
+    }
+    ~CompletionSource() { detail::TaskStateBase::DropSource(_state); }
+
     Task<T> GetTask() const { return Task<T>(_state); }
     bool IsDone() const { return _state->IsDone(); }
 
@@ -208,8 +231,7 @@ private:
         state->Finish();
     }
 
-    std::shared_ptr<detail::TaskState<T>> _state = std::make_shared<detail::TaskState<T>>();
-    std::shared_ptr<detail::AbandonGuard> _guard = std::make_shared<detail::AbandonGuard>(_state);
+    std::shared_ptr<detail::TaskState<T>> _state = detail::NewTaskState<T>();
 };
 
 // A task that has finished with `value`.

@@ -33,6 +33,7 @@ Device::Device(DataFolder& data, const Content& content, const Platform& platfor
       preferences(data, "preferences.json"),
       terms(content, _system),
       sharing(clipboard, terms, platform.picturesDir),
+      browser(links, clipboard, terms),
       notificationPermission(_system) {
     if (current) throw Error("Another game is still running in this process.");
     current = this;

@@ -2,6 +2,7 @@
 // through its constructor; static facades use Current().
 #pragma once
 
+#include "device/Browser.h"
 #include "device/Lifecycle.h"
 #include "device/NotificationPermission.h"
 #include "device/Platform.h"
@@ -38,6 +39,7 @@ public:
     Terms terms;
     Lifecycle lifecycle;
     Sharing sharing;
+    Browser browser;
     NotificationPermission notificationPermission;
     Scenes scenes;
 };

@@ -16,11 +16,12 @@ struct FakeClipboard : device::IClipboard {
 
 struct FakeLinks : device::ILinks {
     bool Launch(const QUrl& url) override {
-        opened << url.toString();
-        return true;
+        if (hasBrowser) opened << url.toString();
+        return hasBrowser;
     }
 
     QStringList opened;
+    bool hasBrowser = true;
 };
 
 // Plays until it is destroyed, or until the test emits OnFinished.

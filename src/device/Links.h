@@ -14,6 +14,8 @@ public:
     // Addresses can come from a server, so anything but http, https and mailto is refused. Logs and answers false
     // when nothing was opened.
     bool Open(const QString& address);
+    // A web page or a mail address.
+    static bool IsOpenable(const QString& address);
 
 protected:
     virtual bool Launch(const QUrl& url) = 0;

@@ -9,6 +9,15 @@
 #include "core/Log.h"
 
 namespace device {
+namespace {
+
+// By its last two names, as "Pictures › Vantorel": the rest of the path only says where the player's home is.
+QString FolderName(const QString& path) {
+    const QStringList names = QDir::cleanPath(path).split('/', Qt::SkipEmptyParts);
+    return names.mid(std::max<qsizetype>(0, names.size() - 2)).join(" › ");
+}
+
+}  // namespace
 
 Sharing::Sharing(IClipboard& clipboard, const Terms& terms, QString picturesDir)
     : _clipboard(clipboard), _terms(terms), _picturesDir(std::move(picturesDir)) {}
@@ -28,8 +37,8 @@ Task<> Sharing::SharePictureAsync(QImage picture, QString text, QString subject)
         return folder.mkpath(".") && picture.save(folder.filePath(name));
     });
     if (!saved) Log::Warning("Cannot save a picture in " + _picturesDir);
-    emit OnNotice(
-        _terms.Translate(saved ? "Device/shared_picture" : "Device/share_failed", {{"FOLDER", _picturesDir}}));
+    emit OnNotice(_terms.Translate(saved ? "Device/shared_picture" : "Device/share_failed",
+                                   {{"FOLDER", FolderName(_picturesDir)}}));
 }
 
 }  // namespace device

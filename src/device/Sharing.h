@@ -1,5 +1,5 @@
 // What a share sheet comes to on a desktop: the text goes to the clipboard, the picture into the player's pictures
-// folder (named after the subject), and the window tells the player so.
+// folder (named after the subject), and the window tells the player so, naming the folder as a file manager would.
 #pragma once
 
 #include <QObject>

@@ -36,7 +36,11 @@ Terms::Terms(const Content& content, Preferences& store)
     : _store(store), _language(store.GetString(kLanguageKey, kFallbackLanguage)) {
     for (const QString& folder : content.Folders()) {
         for (const QFileInfo& file : QDir(folder + "/Terms").entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
-            _sources.append(ReadTermSource(file.filePath()));
+            try {
+                _sources.append(ReadTermSource(file.filePath()));
+            } catch (const JsonError& error) {
+                Log::Error(error.Message());  // the sources after it, the built-in ones among them, still count
+            }
         }
     }
 }

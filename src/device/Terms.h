@@ -24,7 +24,7 @@ TermSource ReadTermSource(const QString& file);
 class Terms : public QObject {
     Q_OBJECT
 public:
-    // Every file in the content's folder "Terms" becomes a source.
+    // Every file in the content's folder "Terms" becomes a source; one that is not is logged and left out.
     Terms(const Content& content, Preferences& store);
 
     static QStringList Languages() { return {"en", "es", "fr", "pt", "de", "tr"}; }

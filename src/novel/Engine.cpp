@@ -26,6 +26,9 @@ Engine::Engine(Content content) : _content(std::move(content)) {
 }
 
 Engine::~Engine() {
+    // A service that looks for another while they are destroyed must not find one that is gone.
+    _servicesCreated = false;
+    _lookups = ++lastLookups;
     while (_servicesStarted > 0) _services[--_servicesStarted].service->DestroyService();
     _services.clear();
     while (!_owned.empty()) {
@@ -76,6 +79,7 @@ void Engine::CreateServices() {
     const QScopedValueRollback creating(_creating, true);
     std::ranges::stable_sort(_slots, {}, [](const auto& slot) { return slot->options.priority; });
     for (const auto& slot : _slots) Resolve(*slot);
+    _servicesCreated = true;
 }
 
 void* Engine::Find(std::type_index type) {

@@ -57,6 +57,7 @@ public:
     template <class T>
     void Provide(T& object) {
         _entries[typeid(T)] = [&object] { return const_cast<std::remove_const_t<T>*>(&object); };
+        _lookups = ++lastLookups;
     }
 
     // Keeps a part that is no service, and provides it as a T. Parts go after the services, in the reverse order of
@@ -86,7 +87,8 @@ public:
     // Null when there is none, or none yet.
     template <class T>
     T* Find() {
-        return static_cast<T*>(Find(typeid(T)));
+        if (FoundBefore<T>().lookups == _lookups) return FoundBefore<T>().object;
+        return Remember(static_cast<T*>(Find(typeid(T))));
     }
 
     // Throws when there is none.
@@ -95,7 +97,8 @@ public:
         if constexpr (ConfigurationAsset<T>) {
             return Configuration<std::remove_const_t<T>>();
         } else {
-            return *static_cast<T*>(Get(typeid(T)));
+            if (FoundBefore<T>().lookups == _lookups) return *FoundBefore<T>().object;
+            return *Remember(static_cast<T*>(Get(typeid(T))));
         }
     }
 
@@ -179,6 +182,26 @@ private:
     template <class T, class As>
     void PublishAs(Slot& slot) {
         _entries[typeid(As)] = [this, &slot]() -> As* { return static_cast<T*>(Resolve(slot)); };
+        _lookups = ++lastLookups;
+    }
+
+    // What the registry answered for a T, for as long as its `lookups` is the running engine's: commands ask for the
+    // same few services for every line, and a look-up by type hashes the type's name.
+    template <class T>
+    struct Found {
+        quint64 lookups = 0;
+        T* object = nullptr;
+    };
+    template <class T>
+    static Found<T>& FoundBefore() {
+        static Found<T> found;
+        return found;
+    }
+    // Only once all services exist, since until then a look-up may create one, and only what was found.
+    template <class T>
+    T* Remember(T* object) {
+        if (object && _servicesCreated) FoundBefore<T>() = {_lookups, object};
+        return object;
     }
 
     Slot& AddSlot(ServiceOptions options, Factory create);
@@ -198,6 +221,10 @@ private:
     std::vector<std::function<Task<>()>> _postInitializationTasks;
     std::vector<std::shared_ptr<void>> _parts;
     size_t _servicesStarted = 0;
+    // Changes with every change of the registry, and from one engine to the next.
+    quint64 _lookups = 0;
+    static inline quint64 lastLookups = 0;
+    bool _servicesCreated = false;
     bool _creating = false;
     bool _initialized = false;
 };

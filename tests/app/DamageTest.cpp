@@ -58,6 +58,7 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
         {"notifications.json"},
         {"analytics/amplitude.json"},
         {"analytics/appsflyer.json"},
+        {"analytics/attribution.json"},
         {"backend.sqlite"},
     };
     for (const QStringList& files : cases) {
@@ -102,6 +103,45 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
     }
 }
 
+TEST_F(Damage, MalformedContentIsLoggedWithFileAndLineAndTheBuiltInStays) {
+    const QByteArray malformed = "{\n  \"a\": 1,\n  oops\n}\n";
+    const QStringList files = {"backend/remote-config.json", "backend/seed.json",
+                               "Configs/PlayerProfileConfiguration.json", "Terms/common.json"};
+    for (const QString& file : files) content.Write(file, malformed);
+
+    SteppedGame game(Options());
+    ASSERT_NO_FATAL_FAILURE(Start(game));
+    for (const QString& file : files) {
+        EXPECT_TRUE(game.log.Contains(content.Path(file) + ": not valid JSON at line 3")) << file.toStdString();
+    }
+    // The built-in file of the same name still counts.
+    EXPECT_FALSE(game.Device().terms.Translate("Common/ok").isEmpty());
+    EXPECT_TRUE(data.Read("logs/game.log").contains("Terms/common.json: not valid JSON at line 3"));
+}
+
+TEST_F(Damage, AFileInPlaceOfTheSavesFolderIsSetAsideAndTheCloudCopyComesBack) {
+    {
+        SteppedGame game(Options());
+        ASSERT_NO_FATAL_FAILURE(Start(game));
+        PlayerState::SetDiamondsCount(77);
+        Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
+        game.clock.Settle();
+        game.Quit();
+    }
+    QDir(data.Path("saves")).removeRecursively();
+    data.Write("saves", "not a folder");
+
+    SteppedGame game(Options());
+    ASSERT_NO_FATAL_FAILURE(Start(game));
+    EXPECT_TRUE(game.log.Contains("saves is not a folder and was set aside as " + data.Path("saves.damaged")));
+    EXPECT_EQ(game.log.Lines(Log::Level::Error), QStringList());
+    EXPECT_EQ(data.Read("saves.damaged"), "not a folder");
+    EXPECT_EQ(PlayerState::DiamondsCount(), 77);
+    game.clock.Advance(10);
+    game.Quit();
+    EXPECT_TRUE(data.Read("saves/GlobalSave.json").contains("77"));
+}
+
 // VANTOREL_KILLS asks for a longer run.
 TEST_F(Damage, AKillAtAnyMomentLeavesPricesAndPurchasesInAgreement) {
     constexpr int kChoices = 500;
@@ -116,6 +156,8 @@ TEST_F(Damage, AKillAtAnyMomentLeavesPricesAndPurchasesInAgreement) {
         game.Get<novel::VariableManager>().SaveGlobalState(state);
         const auto purchases = novel::VariableManager::GlobalVariablesOf(state)->keys().filter("_IsBought").size();
         EXPECT_EQ(PlayerState::DiamondsCount(), kDiamonds - kPrice * purchases);
+        // What the cloud save compares follows the save, wherever the kill came between their writes.
+        EXPECT_EQ(game.Device().preferences.GetInt(Constants::DiamondsAlias), PlayerState::DiamondsCount());
         return purchases;
     };
     {

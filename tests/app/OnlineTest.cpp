@@ -32,6 +32,38 @@ TEST(Online, TheBackendInsideTheGameKeepsItsPlayersAndSetsADamagedDatabaseAside)
         EXPECT_TRUE(folder.Read("backend.sqlite.damaged") == damaged);
         QFile::remove(folder.Path("backend.sqlite.damaged"));
     }
+
+    // A folder in its place, and a link to itself, which no one can open.
+    const QString database = folder.Path("backend.sqlite");
+    for (const auto& makeUnopenable : std::vector<std::function<void()>>{[&] { QDir().mkpath(database + "/inside"); },
+                                                                         [&] { QFile::link(database, database); }}) {
+        QFile::remove(database);
+        makeUnopenable();
+        EXPECT_TRUE(isNewPlayer());
+        EXPECT_FALSE(isNewPlayer());
+        QDir(database + ".damaged").removeRecursively();
+        QFile::remove(database + ".damaged");
+    }
+}
+
+TEST(Online, TheBackendInsideGoesOnInMemoryWhenTheDiskFillsUpAndSaysSo) {
+    drive::Playthrough play({}, {432, 936});
+    const auto run = [&](const QString& line) { drive::Execute(play, drive::SplitLine(line)); };
+    SteppedGame& game = play.Stepped();
+    ASSERT_TRUE(LogIn(game));
+    auto& playFab = game.Get<cloud::PlayFabClient>();
+    ASSERT_TRUE(Await(playFab.UpdateUserData("before", "kept")));
+    int notices = 0;
+    QObject::connect(&play.Device().data, &DataFolder::OnWriteFailed, [&] { ++notices; });
+
+    run("disk full");
+    const bool stored = bool(Await(playFab.UpdateUserData("during", "in memory")));
+    const auto data = Await(playFab.GetUserData());
+    run("disk free");
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(data.Value(), (cloud::UserData{{"before", "kept"}, {"during", "in memory"}}));
+    run(R"(expect log "The backend keeps its data in memory for this run")");
+    EXPECT_GE(notices, 1);
 }
 
 TEST(Online, AGivenBackendTakesThePlaceOfTheOneInside) {

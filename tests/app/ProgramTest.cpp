@@ -6,7 +6,6 @@
 TEST(Program, RefusesToStartWithOneClearLine) {
     const ScratchFolder folder;
     folder.Write("file", "");
-    folder.Write("content/Terms/broken.json", R"({"a": 1})");
     const DataFolder taken(folder.Path("taken"));
 
     const std::pair<QStringList, std::string> cases[] = {
@@ -15,7 +14,6 @@ TEST(Program, RefusesToStartWithOneClearLine) {
         {{"--language", "Spanish"}, "--language"},
         {{"--backend", "ftp://somewhere"}, "--backend"},
         {{"--content", folder.Path("nowhere")}, "nowhere"},
-        {{"--content", folder.Path("content")}, "broken.json"},
         {{"--data-dir", folder.Path("file/below")}, "file/below"},
         {{"--data-dir", taken.Path()}, "taken"},
     };

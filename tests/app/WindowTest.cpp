@@ -11,9 +11,11 @@
 class Panel : public novel::ManagedUI {
     Q_OBJECT
     Q_PROPERTY(int buttonY MEMBER buttonY CONSTANT)
+    Q_PROPERTY(bool answersBack MEMBER answersBack CONSTANT)
 public:
     using ManagedUI::ManagedUI;
     int buttonY = 0;
+    bool answersBack = false;
 };
 
 namespace {
@@ -25,11 +27,12 @@ protected:
     void Play(const QString& lines) { drive::ExecuteAll(play, lines); }
 
     // The engine is only begun, which is enough for its services to exist.
-    Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0) {
-        if (!play.Stepped().TheGame().Engine().Find<novel::UIManager>()) novel::Engine::Current().InitializeAsync();
+    Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0, bool answersBack = false) {
+        if (!play.Stepped().Find<novel::UIManager>()) play.Stepped().TheGame().Engine().InitializeAsync();
         Panel& panel = play.Stepped().Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
         panel.setObjectName(name);
         panel.buttonY = buttonY;
+        panel.answersBack = answersBack;
         panel.Show();
         return panel;
     }
@@ -80,6 +83,24 @@ TEST_F(Window, KeepsInputFromWhatLiesBehindAModalUi) {
     EXPECT_FALSE(page.Visible());
 }
 
+TEST_F(Window, GivesTheBackKeyToTheFrontmostWayBackAndNoneBehindAModalUi) {
+    const Panel& page = ShowPanel("page", {.layer = novel::UILayer::Page}, 0, true);
+    const Panel& popup = ShowPanel("popup", {.layer = novel::UILayer::Popup}, 200, true);
+    const Panel& overlay = ShowPanel("overlay", {.layer = novel::UILayer::Overlay}, 400);
+    Play("key Escape");
+    EXPECT_FALSE(popup.Visible());
+    EXPECT_TRUE(page.Visible() && overlay.Visible());
+
+    Panel& loading = ShowPanel("loading", {.layer = novel::UILayer::Loading, .modal = true}, 600);
+    Play("key Escape");
+    EXPECT_TRUE(page.Visible());
+
+    play.Stepped().Get<novel::UIManager>().RemoveUI(&loading);
+    Play("key Escape; key Escape");
+    EXPECT_FALSE(page.Visible());
+    EXPECT_TRUE(overlay.Visible());
+}
+
 TEST_F(Window, LetsASceneBeLeftFromItsOwnView) {
     device::Scenes& scenes = play.Device().scenes;
     scenes.Register("Empty");
@@ -120,6 +141,31 @@ TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
         {"1 < 2 &  3", "1 &lt; 2 &amp; &nbsp;3"},
         {R"(<img src="http://x">)", R"(&lt;img src="http://x"&gt;)"},
         {EscapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
+    };
+    for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
+}
+
+// Without a place to break, laying out a long run takes time that grows with its square.
+TEST(RichText, GivesEveryLongRunAnInvisiblePlaceToBreak) {
+    const QString run(64, 'a');
+    const QString words = QString("A very long word: ") + QString(63, 'e') + " ends here.";
+    const QChar gap(0x200B);
+    // As it is laid out: in pieces of four that may go to the next line.
+    const auto broken = [&](qsizetype length) {
+        QStringList pieces;
+        for (qsizetype from = 0; from < length; from += 4)
+            pieces << QString(std::min<qsizetype>(4, length - from), 'a');
+        return pieces.join(gap);
+    };
+    const std::pair<QString, QString> cases[] = {
+        {words, words},
+        {run, run},
+        {run + "aa", broken(66)},
+        {run + ' ' + run, run + ' ' + run},
+        {" \t" + QString(40, 'a') + "<b>" + QString(40, 'a') + "</b>",
+         " \t" + QString(40, 'a') + "<b>" + broken(40) + "</b>"},
+        {QString(63, 'a') + "&<", QString(63, 'a') + "&amp;" + gap + "&lt;"},
+        {run + '\n' + run, run + "<br>" + run},
     };
     for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
 }

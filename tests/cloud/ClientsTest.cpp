@@ -20,9 +20,12 @@ protected:
 
     void LogInAs(const QByteArray& player) {
         clients->playFab.LoginWithCustomID("phone");
-        network.Answer(
-            "Login", 200,
-            R"({"data": {"PlayFabId": "P", "SessionTicket": "P"}})"_qba.replace("\"P\"", '"' + player + '"'));
+        AnswerLogin(player, player);
+    }
+
+    void AnswerLogin(const QByteArray& player, const QByteArray& ticket) {
+        network.Answer("Login", 200,
+                       R"({"data": {"PlayFabId": ")" + player + R"(", "SessionTicket": ")" + ticket + "\"}}");
     }
 
     Json LastBody() const { return ParseJson(network.Sent().last().body); }
@@ -50,6 +53,43 @@ TEST_F(Clients, OnlyTheNewestWaitingUploadFollowsAndItStaysWithItsPlayer) {
     network.Answer("UpdateUserData", 200, R"({"data": {"DataVersion": 7}})");
     EXPECT_EQ(overtaken.Result().Value(), 7);
     EXPECT_FALSE(clients->playFab.IsUploading());
+}
+
+TEST_F(Clients, AnExpiredTicketIsRenewedOnceForAllItsCallsWhichGoAgainForTheSamePlayerOnly) {
+    const QByteArray expired = R"({"code": 401, "status": "Unauthorized", "error": "InvalidSessionTicket",
+        "errorCode": 1100, "errorMessage": "The session ticket is not valid."})";
+    const auto logInAgain = [](cloud::PlayFabClient& client) -> Task<bool> {
+        co_return bool(co_await client.LoginWithCustomID("phone"));
+    };
+    int renewals = 0;
+    clients->playFab.SetRenewal([&] {
+        ++renewals;
+        return logInAgain(clients->playFab);
+    });
+    LogInAs("ADA");
+    const auto read = clients->playFab.GetUserData();
+    const auto upload = clients->playFab.UpdateUserData("GlobalSave", "1");
+    network.Answer("GetUserData", 401, expired);
+    network.Answer("UpdateUserData", 401, expired);
+    AnswerLogin("ADA", "RENEWED");
+    EXPECT_EQ(renewals, 1);
+    ASSERT_EQ(network.Unanswered(), 2);
+    EXPECT_EQ(network.Sent().last().headers["x-authorization"], "RENEWED");
+    network.Answer("GetUserData", 200, R"({"data": {"Data": {}}})");
+    network.Answer("UpdateUserData", 200, R"({"data": {"DataVersion": 2}})");
+    EXPECT_TRUE(read.Result());
+    EXPECT_EQ(upload.Result().Value(), 2);
+
+    // A failed renewal, and one that leads to another player, leave the call failed, and it goes out no more.
+    for (const QByteArray& renewedAs : {QByteArray(), QByteArray("BO")}) {
+        const auto again = clients->playFab.GetUserData();
+        network.Answer("GetUserData", 401, expired);
+        clock.Advance(1);  // a login repeated after a refusal waits that long
+        renewedAs.isEmpty() ? network.Answer("Login", 400) : AnswerLogin(renewedAs, renewedAs);
+        EXPECT_EQ(Await(again).GetError().code, cloud::playfab::kInvalidSessionTicket);
+        EXPECT_EQ(network.Unanswered(), 0);
+    }
+    EXPECT_EQ(renewals, 3);
 }
 
 TEST_F(Clients, ALoginRepeatedWithoutPauseGoesOutOnceASecondWhateverGoesWrong) {

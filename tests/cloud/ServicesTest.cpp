@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Log.h"
 #include "support/cloud/TestBackend.h"
 
 using namespace std::chrono_literals;
@@ -119,6 +120,34 @@ TEST_F(Services, TheOperatorsValuesLieOverThoseOfTheFile) {
               (cloud::RemoteValues{{"a", "set"}, {"b", "2"}, {"c", R"({"z":1,"y":null})"}}));
 }
 
+TEST_F(Services, AnAbTestGivesEachInstallationOneVariantByTheWeightsAndKeepsIt) {
+    backend.ReplaceContent("backend/remote-config.json", R"({
+        "even": {"variants": {"v1": 50, "v2": 50}}, "also even": {"variants": {"v1": 1, "v2": 1}},
+        "rare": {"variants": {"v1": 90, "v2": 10}}, "weightless": {"variants": {"v1": 0}},
+        "not a test": {"variants": {"v1": 1}, "more": 2}})");
+    backend.Restart();
+    constexpr int kInstallations = 400;
+    QMap<QString, int> counts;
+    for (int installation = 0; installation < kInstallations; ++installation) {
+        const QString id = Format("installation-{0}", installation);
+        const cloud::RemoteValues values = Await(clients.remoteConfig.Fetch(id, "en")).Value();
+        ASSERT_EQ(Await(clients.remoteConfig.Fetch(id, "de")).Value(), values);
+        for (const QString key : {"even", "rare"}) ++counts[key + '=' + values[key]];
+        // Each test draws apart from the others.
+        if (values["even"] == values["also even"]) ++counts["alike"];
+        EXPECT_EQ(values["weightless"], R"({"variants":{"v1":0}})");
+        EXPECT_EQ(values["not a test"], R"({"variants":{"v1":1},"more":2})");
+    }
+    EXPECT_EQ(counts["even=v1"] + counts["even=v2"], kInstallations);
+    EXPECT_NEAR(counts["even=v2"], kInstallations / 2, kInstallations / 10);
+    EXPECT_NEAR(counts["rare=v2"], kInstallations / 10, kInstallations / 20);
+    EXPECT_NEAR(counts["alike"], kInstallations / 2, kInstallations / 10);
+
+    const Json shown = backend.Operate("remote-config", R"({"entries": {"rare": "v2"}})");
+    EXPECT_EQ(shown["entries"]["even"], R"({"variants":{"v1":50,"v2":50}})");
+    EXPECT_EQ(Await(clients.remoteConfig.Fetch("installation-0", "en")).Value()["rare"], "v2");
+}
+
 TEST_F(Services, PushesReachTheirTokenOrTopicOnceAndWaitForAnAbsentDevice) {
     CloudDevice other(backend);
     QStringList titles;
@@ -164,4 +193,28 @@ TEST_F(Services, BothIntakesStoreEventsAndAnInvalidOneDoesNotTakeItsBatchAlong) 
     EXPECT_EQ(events[0]["event"]["event_properties"]["story"], "2");
     EXPECT_EQ(events[1]["event"]["user_properties"]["Keys Amount"], 3);
     EXPECT_EQ(backend.Operate("events?intake=appsflyer")["events"][0]["event"]["eventValue"], R"({"story":"2"})");
+}
+
+TEST_F(Services, ABadContentFileIsLoggedWithItsPlaceAndTheBackendGoesOnWithoutIt) {
+    const struct {
+        const char *file, *text, *reason;
+    } cases[] = {
+        {"backend/remote-config.json", "{\n  \"a\": \"1\",\n  oops\n}", "not valid JSON at line 3"},
+        {"backend/seed.json", R"({"stories": 5})", "stories must be a list"},
+        {"backend/seed.json", "[]", "expected an object"},
+        {"Configs/PlayerProfileConfiguration.json", R"({"levelsExp": []})", "levelsExp must be"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.file);
+        const Log::Collector log;
+        TestBackend bad;
+        bad.ReplaceContent(one.file, one.text);
+        bad.Restart();
+        EXPECT_TRUE(log.Contains(QString(one.file) + ": " + one.reason)) << log.Lines().join('\n').toStdString();
+
+        CloudDevice phone(bad);
+        ASSERT_TRUE(Await(phone.clients.playFab.LoginWithCustomID("phone")));
+        EXPECT_TRUE(Await(phone.clients.remoteConfig.Fetch("phone", "en")));
+        EXPECT_TRUE(Await(phone.clients.functions.Call("getTopChartsV2", {{"limit", 8}, {"period", "weekly"}})));
+    }
 }

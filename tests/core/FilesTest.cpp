@@ -65,9 +65,27 @@ TEST_F(FilesTest, AnUnreadableFileIsSetAsideAndTheCopyBeforeIsUsed) {
     EXPECT_EQ(scratch.Read("a.json.damaged"), "[2");
 }
 
+TEST_F(FilesTest, AFileWhereAFolderShouldBeIsSetAside) {
+    const Log::Collector log;
+    for (const bool reading : {true, false}) {
+        DataFolder folder(scratch.Path());
+        scratch.Write("saves", "a file where the folder should be");
+        if (reading) {
+            EXPECT_EQ(folder.Read("saves/a.json", IsJson), std::nullopt);
+        } else {
+            Await(folder.Write("saves/a.json", "[1]"));
+            EXPECT_EQ(folder.Read("saves/a.json", IsJson), "[1]");
+        }
+        EXPECT_EQ(scratch.Read(reading ? "saves.damaged" : "saves.damaged-2"), "a file where the folder should be");
+        QDir(scratch.Path("saves")).removeRecursively();
+    }
+    EXPECT_EQ(log.Lines(Log::Level::Warning).filter("saves is not a folder and was set aside as").size(), 2);
+}
+
 TEST_F(FilesTest, AFailedWriteIsReported) {
     DataFolder folder(scratch.Path());
-    scratch.Write("saves", "a file where the folder should be");
+    // A folder in the way of the temporary file.
+    ASSERT_TRUE(QDir().mkpath(scratch.Path("saves/a.json.writing/inside")));
     QString reason;
     QObject::connect(&folder, &DataFolder::OnWriteFailed, [&](const QString& text) { reason = text; });
     EXPECT_THROW(Await(folder.Write("saves/a.json", "1")), Error);

@@ -153,6 +153,32 @@ TEST_F(TaskTest, ASequenceCanBeStoppedOrCompleted) {
     EXPECT_TRUE(completed.Result());
 }
 
+// Waiters are kept in place when they are small and on the heap when not: either way they run once and let go of what
+// they hold, also when they are moved first or never run.
+TEST(Callback, RunsOnceAndReleasesWhatItHolds) {
+    const auto held = std::make_shared<int>(0);
+    std::array<std::shared_ptr<int>, 8> many;
+    many.fill(held);
+    const std::vector<std::function<Callback()>> callbacks = {
+        [&] { return Callback([held] { ++*held; }); },
+        [&] { return Callback([many] { ++*many[7]; }); },
+        [&] { return Callback([held, calls = 0]() mutable { *held += ++calls; }); },
+    };
+    for (const auto& make : callbacks) {
+        *held = 0;
+        Callback first = make();
+        Callback moved = std::move(first);
+        EXPECT_FALSE(first);
+        moved();
+        EXPECT_EQ(*held, 1);
+        moved = make();
+        moved = Callback();
+        EXPECT_EQ(*held, 1);
+    }
+    many.fill(nullptr);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(RunningClock, EndsWaitsFromTheEventLoop) {
     Clock clock(Clock::Running);
     QEventLoop loop;

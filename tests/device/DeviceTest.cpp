@@ -8,6 +8,11 @@
 
 using testing::ElementsAre;
 
+namespace {
+// Its terms, in the words that the player reads.
+const QString kContent = TEST_FOLDER "/../../content";
+}  // namespace
+
 TEST(Preferences, KeepTheirTypesAcrossLaunches) {
     TestDevice device;
     device->preferences.SetInt("count", -3);
@@ -82,14 +87,34 @@ TEST(Links, OpenOnlyWebPagesAndMail) {
     EXPECT_THAT(device.platform.links.opened, ElementsAre("https://example.org/a", "mailto:help@example.org"));
 }
 
-TEST(Sharing, SavesThePictureInsideItsFolderAndCopiesTheText) {
-    TestDevice device;
+TEST(Sharing, SavesThePictureInsideItsFolderCopiesTheTextAndNamesTheFolderAsAFileManagerWould) {
+    TestDevice device({kContent});
+    QStringList notices;
+    QObject::connect(&device->sharing, &device::Sharing::OnNotice, [&](const QString& notice) { notices << notice; });
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
     Await(device->sharing.SharePictureAsync(picture, "Look!", "../../up"));
 
-    EXPECT_EQ(QDir(device.folder.Path("pictures")).entryList({"up *.png"}).size(), 1);
+    EXPECT_EQ(QDir(device.folder.Path("Pictures/Vantorel")).entryList({"up *.png"}).size(), 1);
     EXPECT_EQ(device.platform.clipboard.text, "Look!");
+    EXPECT_THAT(notices, ElementsAre("Message copied. The picture is in Pictures › Vantorel"));
+}
+
+TEST(Browser, CopiesAnAddressThatNoProgramOpensAndSaysWhereThePageIs) {
+    TestDevice device({kContent});
+    QStringList notices;
+    QObject::connect(&device->browser, &device::Browser::OnNotice, [&](const QString& notice) { notices << notice; });
+    device->browser.Open("https://example.org/terms");
+    device.platform.links.hasBrowser = false;
+    device->browser.Open("javascript:alert(1)");
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(device.platform.clipboard.text, "");
+
+    device->browser.Open("https://example.org/privacy");
+    EXPECT_THAT(device.platform.links.opened, ElementsAre("https://example.org/terms"));
+    EXPECT_THAT(notices,
+                ElementsAre("No browser could open the page. Its address is copied:\nhttps://example.org/privacy"));
+    EXPECT_EQ(device.platform.clipboard.text, "https://example.org/privacy");
 }
 
 TEST(Scenes, LetTheOldPresenterFinishTheFlowThatLeftIt) {

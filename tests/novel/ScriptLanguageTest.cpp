@@ -1,6 +1,7 @@
 #include "ScriptFixture.h"
 #include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptError.h"
+#include "novel/script/Syntax.h"
 
 namespace novel {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(ScriptLanguageTest, NoScriptRunsAway) {
         {"== a|@music rain|@music stop:true|@goto a", "Main, line 2: too many sounds at once"},
         {"== a|@gosub a", "too many '@gosub'"},
         {"@set s = \"ab\"|== a|@set s += s; n++|@goto a if:n < 20|@set n = 1 / 0", "the text is too long"},
-        {"@print " + QString(100'000, '['), "nested too deeply"},
+        {"@print " + QString(syntax::kLongestLine - 7, '['), "nested too deeply"},
     };
     for (const auto& [script, cause] : cases) {
         log.Clear();
@@ -106,6 +107,21 @@ TEST_F(ScriptLanguageTest, NoScriptRunsAway) {
         EXPECT_TRUE(log.Contains(cause)) << cause.toStdString();
         EXPECT_FALSE(Player().Playing());
     }
+}
+
+// A longer line would freeze the window while it is laid out, so the script's reader refuses it as soon as it loads.
+TEST_F(ScriptLanguageTest, ALineLongerThanTheLimitIsRefusedWithItsScriptAndLine) {
+    const QString longest(syntax::kLongestLine, 'a');
+    WriteScript("Main.es", "< first|> " + longest + "a|< last|> " + longest.sliced(2));
+    Play("first|Mira: " + longest + "|  " + longest + "  |" + longest + "a|@stop|last");
+    EXPECT_THAT(log.Lines(Log::Level::Warning), ElementsAre("Main, line 2: the line is longer than 10,000 characters",
+                                                            "Main, line 4: the line is longer than 10,000 characters"));
+    EXPECT_EQ(Printed(), "first|" + longest);
+
+    Get<LocalizationManager>().SelectLocale("es");
+    Player().Continue();
+    EXPECT_EQ(Printed(), longest.sliced(2));
+    EXPECT_TRUE(log.Contains("Main.es, line 2: the line is longer than 10,000 characters"));
 }
 
 struct Probe : Command {

@@ -11,7 +11,7 @@ class TextPrinterTest : public ScriptFixture {
 protected:
     TextPrinterTest() {
         AddBuiltInCommands(Scripts().Commands());
-        engine->Configuration<TextPrintersConfiguration>().Metadata.insert("Chat", {});
+        engine->Configuration<TextPrintersConfiguration>().Metadata.insert("Chat", {.AutoReset = false});
     }
 
     static RevealableTextPrinterPanel& Panel(const QString& id) {
@@ -35,6 +35,22 @@ TEST_F(TextPrinterTest, ATapCompletesTheLineAndTheNextGoesOn) {
     Tap();
     EXPECT_EQ(box.Text(), "Second.");
     EXPECT_LT(box.RevealProgress(), 1);
+}
+
+TEST_F(TextPrinterTest, ABoxThatPrinterBringsBackShowsOnlyItsNextLine) {
+    Play("First.|@printer Chat|@printer Dialogue|Second.");
+    QStringList shown;
+    const auto& box = Panel("Dialogue");
+    QObject::connect(&box, &ManagedUI::OnVisibilityChanged, [&](bool visible) {
+        if (visible) shown.append(box.Text());
+    });
+    clock.Advance(1);
+    Tap();
+    clock.Advance(1);
+    EXPECT_EQ(shown, QStringList{"Second."});
+
+    Play("@printer Chat|@stop");
+    EXPECT_TRUE(Panel("Chat").Visible()) << "a chat shows its frame before its first message";
 }
 
 TEST_F(TextPrinterTest, ChoiceValuesGoToTheNamedAndTheHiddenPrintersAndAreSaved) {

@@ -1,54 +1,41 @@
 // The backend as a careless or hostile client meets it.
 
-#include <httplib.h>
-
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QProcess>
-#include <nlohmann/json.hpp>
+#include <csignal>
 
+#include "Clients.h"
 #include "support/cloud/TestBackend.h"
 
 namespace {
 
 const std::string kCounter = "/db/LIKES_STORY/storyId_99/like.json";
 
-// A client that sends exactly what it is given.
-class RawClient {
-public:
-    explicit RawClient(const QUrl& url) : _http(url.toString().toStdString()) { _http.set_read_timeout(60); }
-
-    // The status, which is 0 for no answer, and the body.
-    std::pair<int, std::string> Send(const std::string& method, const std::string& path, const std::string& body = {}) {
-        httplib::Request request;
-        request.method = method;
-        request.path = path;
-        request.body = body;
-        request.headers = {{"X-Authorization", ticket}, {"Authorization", "Bearer wrong"}};
-        const auto result = _http.send(request);
-        return result ? std::pair(result->status, result->body) : std::pair(0, std::string());
-    }
-
-    Json Client(const std::string& method, const Json& fields) {
-        return Json::parse(Send("POST", "/Client/" + method, fields.dump()).second).at("data");
-    }
-
-    std::string LogIn(const std::string& device) {
-        const Json session = Client("LoginWithCustomID", {{"CustomId", device}, {"CreateAccount", true}});
-        ticket = session["SessionTicket"];
-        return session["PlayFabId"];
-    }
-
-    std::string ticket;
-
-private:
-    httplib::Client _http;
-};
-
-QUrl StartProgram(QProcess& process, const QString& database) {
-    process.start(QCoreApplication::applicationDirPath() + "/vantorel-server", {"--port", "0", "--db", database});
+QUrl StartProgram(QProcess& process, const QString& database, const QStringList& more = {}) {
+    process.start(QCoreApplication::applicationDirPath() + "/vantorel-server",
+                  QStringList{"--port", "0", "--db", database} + more);
     process.waitForReadyRead();
     return QUrl(QString(process.readLine()).trimmed().section(' ', -1));
 }
+
+// While it lives, every write that would grow a file fails in the kernel, as on a full disk; only this process meets
+// it.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);  // which would end the process at the first refused write
+        getrlimit(RLIMIT_FSIZE, &_before);
+        rlimit none = _before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit _before{};
+};
 
 }  // namespace
 
@@ -132,6 +119,62 @@ TEST(Backend, ATakenPortIsAnErrorAndNotShared) {
     auto options = first.options;
     options.database = ":memory:";
     EXPECT_THROW(server::Backend{options}, std::runtime_error);
+}
+
+TEST(Backend, OnAFullDiskItAcknowledgesNothingUnlessAllowedToGoOnInMemory) {
+    TestBackend backend;
+    RawClient client(backend.Url());
+    client.LogIn("phone");
+    client.Client("UpdateUserData", {{"Data", {{"before", "kept"}}}});
+    const auto update = [&](const char* value) {
+        return client.Send("POST", "/Client/UpdateUserData", Json{{"Data", {{"during", value}}}}.dump()).first;
+    };
+    {
+        const FullDisk full;
+        EXPECT_EQ(update("refused"), 500);
+    }
+
+    std::atomic<int> told = 0;
+    backend.options.onUnwritable = [&](const std::string& reason) {
+        EXPECT_THAT(reason, testing::HasSubstr("I/O error"));
+        ++told;
+    };
+    backend.Restart();
+    const FullDisk full;
+    EXPECT_EQ(update("in memory"), 200);
+    EXPECT_EQ(update("in memory again"), 200);
+    EXPECT_EQ(told, 1);
+    const Json data = client.Client("GetUserData", Json::object())["Data"];
+    EXPECT_EQ(data["before"]["Value"], "kept");
+    EXPECT_EQ(data["during"]["Value"], "in memory again");
+}
+
+TEST(BackendProgram, TakesTheOperatorTokenFromAFileOrTheEnvironmentButOnlyOneWay) {
+    const ScratchFolder folder;
+    folder.Write("token", "from the file\n");
+    const auto operatorCalls = [&](const QStringList& arguments, const QString& variable, const std::string& token) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTOREL_OPERATOR_TOKEN", variable);
+        if (variable.isEmpty()) environment.remove("VANTOREL_OPERATOR_TOKEN");
+        process.setProcessEnvironment(environment);
+        const QUrl url = StartProgram(process, folder.Path("db"), arguments);
+        if (url.isEmpty()) {
+            process.waitForFinished();
+            return process.exitCode() == 1 ? -1 : 0;
+        }
+        httplib::Client http(url.toString().toStdString());
+        const auto answer = http.Get("/operator/events", {{"Authorization", "Bearer " + token}});
+        process.terminate();
+        process.waitForFinished();
+        return answer ? answer->status : 0;
+    };
+    EXPECT_EQ(operatorCalls({"--operator-token-file", folder.Path("token")}, "", "from the file"), 200);
+    EXPECT_EQ(operatorCalls({"--operator-token-file", folder.Path("token")}, "", "from the file\n"), 401);
+    EXPECT_EQ(operatorCalls({}, "from the environment", "from the environment"), 200);
+    EXPECT_EQ(operatorCalls({"--operator-token", "given"}, "", "given"), 200);
+    EXPECT_EQ(operatorCalls({"--operator-token", "given"}, "from the environment", "given"), -1);
+    EXPECT_EQ(operatorCalls({"--operator-token-file", folder.Path("nowhere")}, "", ""), -1);
 }
 
 TEST(BackendProgram, AnAcknowledgedWriteSurvivesAKillAndATermEndsItCleanly) {

@@ -14,7 +14,7 @@ public:
         _device.reset();
         _data.reset();
         _data.emplace(folder.Path("data"));
-        _device.emplace(*_data, content, platform.Parts(folder.Path("pictures")), "en", false);
+        _device.emplace(*_data, content, platform.Parts(folder.Path("Pictures/Vantorel")), "en", false);
     }
 
     device::Device& operator*() { return *_device; }

@@ -1,4 +1,5 @@
-// How many reads and durable uploads the backend serves a second to 16 clients over loopback.
+// How many reads and durable uploads the backend serves a second to 16 clients over loopback, and how much longer a
+// sign-in takes while others guess passwords.
 
 #include <httplib.h>
 
@@ -61,6 +62,43 @@ double CallsPerSecond(std::list<Player>& players, void (Player::*call)()) {
     return calls / std::chrono::duration<double>(Time::now() - start).count();
 }
 
+double SignInSeconds(const std::string& url, const char* from, const std::string& name, const std::string& password) {
+    httplib::Client http(url);
+    http.set_interface(from);  // a loopback address to send from, since sign-ins are counted by address
+    const Json request = {{"provider", "google"}, {"name", name}, {"password", password}};
+    const auto start = std::chrono::steady_clock::now();
+    http.Post("/accounts/sign-in", request.dump(), "application/json");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Of three, which with the first one stays within the sign-ins that one address is allowed at once.
+double MedianSignInSeconds(const std::string& url) {
+    std::vector<double> seconds;
+    for (int round = 0; round < 3; ++round) seconds.push_back(SignInSeconds(url, "127.0.0.1", "Ada", "correct horse"));
+    std::ranges::sort(seconds);
+    return seconds[1];
+}
+
+// Eight clients of one address guess another account's password as fast as they can.
+double SignInSlowdownWhileEightGuess(const QString& database, const server::Limits& limits) {
+    const server::Backend backend(
+        {.database = database.toStdString(), .content = Content({Content::BuiltInFolder()}), .limits = limits});
+    SignInSeconds(backend.Url(), "127.0.0.1", "Ada", "correct horse");
+    SignInSeconds(backend.Url(), "127.0.0.2", "Bo", "correct horse");
+    const double alone = MedianSignInSeconds(backend.Url());
+
+    std::atomic<bool> guessing = true;
+    std::vector<std::jthread> guessers;
+    for (int guesser = 0; guesser < 8; ++guesser) {
+        guessers.emplace_back([&] {
+            while (guessing) SignInSeconds(backend.Url(), "127.0.0.2", "Bo", "guess");
+        });
+    }
+    const double crowded = MedianSignInSeconds(backend.Url());
+    guessing = false;
+    return crowded / alone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,4 +113,12 @@ int main(int argc, char** argv) {
     PrintFigure("Durable uploads of 20 kB, 16 clients", CallsPerSecond(players, &Player::Upload), Bound::AtLeast, 500,
                 "a second");
     PrintFigure("Reads of 20 kB, 16 clients", CallsPerSecond(players, &Player::Read), Bound::AtLeast, 2000, "a second");
+    PrintFigure("A sign-in while 8 others guess, against alone",
+                SignInSlowdownWhileEightGuess(folder.filePath("guesses.sqlite"), {}), Bound::AtMost, 1.5, "times");
+    // Without the limits, nine hashes of 64 MB run side by side, bound by the machine's memory and cores. Were they
+    // taken one at a time, each sign-in would wait for the eight guesses before it.
+    const server::Limits unlimited{.signIns = {.burst = 1'000'000, .seconds = 1e-6}, .wrongPasswords = 1'000'000};
+    PrintFigure("The same without limits on guesses",
+                SignInSlowdownWhileEightGuess(folder.filePath("unlimited.sqlite"), unlimited), Bound::AtMost, 5,
+                "times");
 }

@@ -1,6 +1,8 @@
-// Measures the story engine, without a window, on a generated script of 20,000 lines with a choice every 50.
+// Measures the story engine, without a window, on generated scripts with a choice every 50 lines: 20,000 lines for
+// parsing, playing and the state, and 2,000 to 200,000 to show that restoring a slot does not grow with the script.
 #include <QElapsedTimer>
 
+#include "bench/Allocations.h"
 #include "bench/Budget.h"
 #include "headless/HeadlessEngine.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
@@ -18,9 +20,9 @@ constexpr int kLines = 20'000;
 constexpr int kLinesPerScene = 50;
 constexpr int kRepeats = 9;
 
-QString GenerateScript() {
+QString GenerateScript(int lineCount) {
     QStringList lines;
-    for (int scene = 0; scene < kLines / kLinesPerScene; ++scene) {
+    for (int scene = 0; scene < lineCount / kLinesPerScene; ++scene) {
         lines << Format("== scene{0}", scene) << "// A note to the writer." << "@set visits += 1" << "@if trust > 3"
               << "Mira: I have told you {trust} secrets." << "@else" << "She says nothing." << "@end";
         while (lines.size() % kLinesPerScene != kLinesPerScene - 3) {
@@ -30,7 +32,7 @@ QString GenerateScript() {
         lines << Format("@choice Stay with her set:picked{0} = 1; trust += 1 goto:scene{1}", scene, scene + 1)
               << Format("@choice Walk away set:picked{0} = 2", scene) << "@stop";
     }
-    lines << Format("== scene{0}", kLines / kLinesPerScene);
+    lines << Format("== scene{0}", lineCount / kLinesPerScene);
     return lines.join('\n');
 }
 
@@ -53,13 +55,20 @@ T Finish(const Task<T>& task) {
     return task.Result();
 }
 
-// A reader who taps without a pause and always takes the first option.
-void ReadToTheEnd(const ScriptPtr& script) {
+ScriptPtr LoadScript(const QString& name, int lineCount) {
+    Finish(Get<DataFolder>().Write("Scripts/" + name + ".story", GenerateScript(lineCount).toUtf8()));
+    ScriptPtr script = Finish(Get<ScriptManager>().LoadScriptAsync(name));
+    if (!script->Problems().empty()) throw Error(script->Problems().front().ToString());
+    return script;
+}
+
+// A reader who taps without a pause and always takes the first option, until the story has passed `index`.
+void ReadTo(const ScriptPtr& script, int index) {
     auto& player = Get<ScriptPlayer>();
     auto& input = Get<ContinueInput>();
     auto& handlers = Get<ChoiceHandlerManager>();
     player.Play(script);
-    while (player.PlayedIndex() < script->CommandCount()) {
+    while (player.PlayedIndex() < index) {
         if (player.Playing()) {
             input.Trigger();
         } else {
@@ -67,6 +76,23 @@ void ReadToTheEnd(const ScriptPtr& script) {
             handler.HandleChoice(handler.Choices().at(0).id);
         }
     }
+}
+
+void ReadToTheEnd(const ScriptPtr& script) {
+    ReadTo(script, script->CommandCount());
+}
+
+// The same reader's first 1,000 lines, saved to a slot: the state is the same for every length of script.
+void MeasureRestoreOf(int lineCount) {
+    auto& state = Get<StateManager>();
+    const QString name = Format("Bench{0}", lineCount);
+    const ScriptPtr script = LoadScript(name, lineCount);
+    Finish(state.ResetStateAsync());
+    ReadTo(script, script->IndexAtLine(20 * kLinesPerScene));
+    Finish(state.SaveGameAsync(name));
+    const double load = MedianMilliseconds([&] { Finish(state.LoadGameAsync(name)); });
+    const QString figure = "restore a slot, script of " + QLocale(QLocale::English).toString(lineCount) + " lines";
+    PrintFigure(qPrintable(figure), load, Bound::AtMost, 0.3, "ms");
 }
 
 }  // namespace
@@ -79,17 +105,21 @@ int main() {
     Get<ChoiceHandlersConfiguration>().DefaultDuration = 0;
     auto& state = Get<StateManager>();
 
-    const QString text = GenerateScript();
+    const QString text = GenerateScript(kLines);
     ScriptPtr script;
     const double parse =
         MedianMilliseconds([&] { script = Get<ScriptManager>().Parse("Bench", text); }, [&] { script = nullptr; });
-    Finish(Get<DataFolder>().Write("Scripts/Bench.story", text.toUtf8()));
-    script = Finish(Get<ScriptManager>().LoadScriptAsync("Bench"));
-    if (!script->Problems().empty()) throw Error(script->Problems().front().ToString());
     PrintFigure("parse 20,000 lines", parse, Bound::AtMost, 30, "ms");
+    script = LoadScript("Bench", kLines);
 
     const double play = MedianMilliseconds([&] { ReadToTheEnd(script); }, [&] { Finish(state.ResetStateAsync()); });
-    PrintFigure("play, tapping through every line", kLines / play * 1000, Bound::AtLeast, 500'000, "lines/s");
+    PrintFigure("play, tapping through every line", kLines / play * 1000, Bound::AtLeast, 1'000'000, "lines/s");
+    Finish(state.ResetStateAsync());
+    const auto before = AllocationCount();
+    ReadToTheEnd(script);
+    if (const auto after = AllocationCount()) {
+        PrintFigure("allocations a line, in that play", double(*after - *before) / kLines, Bound::AtMost, 5, "");
+    }
 
     // With the variables of all 400 choices, and as far as the bytes of a slot.
     const double capture = MedianMilliseconds([&] { state.CaptureState().Serialize(); });
@@ -103,4 +133,6 @@ int main() {
     Finish(state.SaveGameAsync("Bench"));
     const double load = MedianMilliseconds([&] { Finish(state.LoadGameAsync("Bench")); });
     PrintFigure("restore the state, from a slot on disk", load, Bound::AtMost, 1, "ms");
+
+    for (const int lineCount : {2'000, 20'000, 200'000}) MeasureRestoreOf(lineCount);
 }

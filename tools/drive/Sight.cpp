@@ -73,6 +73,11 @@ std::optional<Seen> Pick(QList<Seen> screen, const std::function<bool(const Seen
     return screen[index];
 }
 
+void Collect(QQuickItem* item, QList<QQuickItem*>& items) {
+    items.append(item);
+    for (QQuickItem* child : item->childItems()) Collect(child, items);
+}
+
 bool IsLoading(const QQuickItem* item) {
     constexpr int imageLoading = 2;
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading) return true;
@@ -105,6 +110,12 @@ std::optional<Seen> Find(const QList<Seen>& screen, const Word& target) {
 
 bool IsLoadingPictures(QQuickWindow& window) {
     return IsLoading(window.contentItem());
+}
+
+QList<QQuickItem*> Items(QQuickWindow& window) {
+    QList<QQuickItem*> items;
+    Collect(window.contentItem(), items);
+    return items;
 }
 
 }  // namespace drive

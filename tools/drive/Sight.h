@@ -7,6 +7,7 @@
 
 #include "drive/Line.h"
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace drive {
@@ -35,5 +36,8 @@ std::optional<Seen> Find(const QList<Seen>& screen, const Word& target);
 QList<QRectF> Controls(QQuickWindow& window);
 
 bool IsLoadingPictures(QQuickWindow& window);
+
+// Every item of the window, seen or not, each before its children: for tests that look into what a view made.
+QList<QQuickItem*> Items(QQuickWindow& window);
 
 }  // namespace drive

@@ -4,6 +4,8 @@ SteppedGame::SteppedGame(GameOptions options)
     : _network(options.network ? *options.network : _realNetwork), _options(std::move(options)) {
     if (_options.dataDir.isEmpty()) _options.dataDir = _scratch.filePath("player");
     if (_options.language.isEmpty()) _options.language = "en";
+    // Like a machine without a desktop, so that a link shows what the game does when no program opens it.
+    platform.links.hasBrowser = false;
     _options.network = &_network;
     if (!_options.backendClock) {
         _options.backendClock = [this] {
@@ -29,5 +31,5 @@ void SteppedGame::Quit() {
 void SteppedGame::Recreate() {
     _game.reset();
     clock.Settle();
-    _game.emplace(_options, platform.Parts(_options.dataDir + "/pictures"));
+    _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
 }

@@ -89,7 +89,7 @@ QStringList WatchedTransport::Describe() const {
     return lines;
 }
 
-QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& name) const {
+QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& name, const char* kind) const {
     using namespace cloud::wire;
     QList<QMap<QString, QString>> found;
     for (const auto& [request, status] : _calls) {
@@ -98,8 +98,8 @@ QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& n
         for (const Json& event : Member(batch, "events")) {
             if (TextOf(Member(event, "event_type")) != name) continue;
             auto& properties = found.emplaceBack();
-            for (const auto& [key, value] : Member(event, "event_properties").items()) {
-                properties[QString::fromStdString(key)] = value.is_string() ? TextOf(value) : QString(DumpJson(value));
+            for (const auto& [key, value] : Member(event, kind).items()) {
+                properties[QString::fromStdString(key)] = TextOrJsonOf(value);
             }
         }
     }

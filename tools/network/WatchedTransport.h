@@ -36,8 +36,9 @@ public:
     // A line a call: method, path, status. Queries, headers and bodies, where the secrets are, are left out.
     QStringList Describe() const;
 
-    // The properties of each analytics event of that name that the backend has taken, oldest first.
-    QList<QMap<QString, QString>> DeliveredEvents(const QString& name) const;
+    // The properties of each analytics event of that name that the backend has taken, oldest first: those of the
+    // event, or with "user_properties" those of the player as the event went.
+    QList<QMap<QString, QString>> DeliveredEvents(const QString& name, const char* kind = "event_properties") const;
 
 signals:
     void OnSending();

@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kMostLineBreaks = 20;
 
+// The reader's tap during a reveal completes it.
+Task<> CompleteOnTapAsync(TextPrinterPanel& panel, CancellationToken token) {
+    co_await Get<ContinueInput>().WaitAsync(token);
+    panel.CompleteReveal();
+}
+
 void HideOtherPrinters(const TextPrinterManager& printers, const TextPrinter& kept, double seconds) {
     for (TextPrinter* other : printers.All()) {
         if (other != &kept && other->Visible()) other->ChangeVisibilityAsync(false, seconds);
@@ -34,9 +40,9 @@ Task<> PrintText::ExecuteAsync(CommandContext context) {
     if (!context.resumed) {
         AddLineTo(printer);
         if (Look.HasValue() || VoiceId.HasValue()) extras = DressAndVoiceAsync();
-        co_await RevealAsync(&printer, context.token);
+        co_await RevealAsync(printer, context.token);
     }
-    if (waitsForInput) co_await WaitSignal(Get<ContinueInput>(), &ContinueInput::OnTriggered, context.token);
+    if (waitsForInput) co_await Get<ContinueInput>().WaitAsync(context.token);
     // Only now, so that a wrong look or voice is reported without costing the reader the line.
     if (extras.IsDone()) extras.Result();
 }
@@ -44,17 +50,17 @@ Task<> PrintText::ExecuteAsync(CommandContext context) {
 void PrintText::AddLineTo(TextPrinter& printer) const {
     auto& printers = Get<TextPrinterManager>();
     const bool reset = Reset.Or(printer.Metadata().AutoReset);
-    const QString breaks(reset ? 0 : std::clamp(LineBreaks.Get(), 0, kMostLineBreaks), '\n');
-    const PrintedLine line{LineIndex(), breaks + Text.Get(), Author.Get()};
+    const int breaks = reset ? 0 : std::clamp(LineBreaks.Get(), 0, kMostLineBreaks);
+    const PrintedLine line{LineIndex(), breaks > 0 ? QString(breaks, '\n') + Text.Get() : Text.Get(), Author.Get()};
 
     const bool makesDefault = MakeDefault.Or(true);
     if (makesDefault) printers.SetDefaultPrinterId(printer.Id());
+    printer.Panel().AddLine(line, reset);
     if (!printer.Visible()) {
         const double fade = FadeTime.Or(printers.DefaultDuration());
         if (makesDefault) HideOtherPrinters(printers, printer, fade);
         printer.ChangeVisibilityAsync(true, fade);
     }
-    printer.Panel().AddLine(line, reset);
 }
 
 Task<> PrintText::DressAndVoiceAsync() const {
@@ -65,18 +71,20 @@ Task<> PrintText::DressAndVoiceAsync() const {
     co_await author.ChangeAppearanceAsync(Look.Get(), author.Visible() ? characters.DefaultDuration() : 0);
 }
 
-Task<> PrintText::RevealAsync(TextPrinter* printer, CancellationToken token) const {
-    TextPrinterPanel& panel = printer->Panel();
+Task<> PrintText::RevealAsync(TextPrinter& printer, CancellationToken token) const {
+    TextPrinterPanel& panel = printer.Panel();
     const double delay = Get<TextPrinterManager>().RevealDelayAt(RevealSpeed());
-    const Task<> reveal = panel.RevealPrintedTextOverTimeAsync(LineIndex(), delay);
-    if (reveal.IsDone()) co_return co_await reveal;
+    Task<> reveal = panel.RevealPrintedTextOverTimeAsync(LineIndex(), delay);
+    return reveal.IsDone() ? reveal : FollowRevealAsync(&panel, std::move(reveal), std::move(token));
+}
 
-    const auto skip =
-        QObject::connect(&Get<ContinueInput>(), &ContinueInput::OnTriggered, &panel, &TextPrinterPanel::CompleteReveal);
+Task<> PrintText::FollowRevealAsync(TextPrinterPanel* panel, Task<> reveal, CancellationToken token) const {
+    CancellationSource revealing;
+    CompleteOnTapAsync(*panel, revealing.Token());
     const QPointer speaker = Get<CharacterManager>().FindActor(Author.Get());
     if (speaker) speaker->NotifyIsSpeakingChanged(true);
     const auto end = qScopeGuard([&] {
-        QObject::disconnect(skip);
+        revealing.Cancel();
         if (speaker) speaker->NotifyIsSpeakingChanged(false);
     });
     co_await WithCancellation(reveal, token);
@@ -95,6 +103,8 @@ Task<> ModifyTextPrinter::ExecuteAsync(CommandContext context) {
         }
         HideOtherPrinters(printers, printer, seconds);
     }
+    // A hidden box of one line at a time still holds a line of an earlier scene: its next line brings it back.
+    if (!printer.Visible() && printer.Metadata().AutoReset) co_return;
     co_await WithCancellation(printer.ChangeVisibilityAsync(true, seconds), context.token);
 }
 

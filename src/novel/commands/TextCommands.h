@@ -5,6 +5,7 @@
 namespace novel {
 
 class TextPrinter;
+class TextPrinterPanel;
 
 // Reveals a line and waits for the reader. A first tap completes the line, and the next goes on.
 class PrintText : public Command {
@@ -22,6 +23,8 @@ public:
     Parameter<QString> VoiceId{this, "voiceId"};
 
     Task<> ExecuteAsync(CommandContext context) override;
+    // Both its waits, for the reveal and for the reader, do.
+    bool EndsWithItsToken() const override { return true; }
 
 protected:
     virtual double RevealSpeed() const { return Speed.Or(1); }
@@ -29,7 +32,8 @@ protected:
 private:
     void AddLineTo(TextPrinter& printer) const;
     Task<> DressAndVoiceAsync() const;
-    Task<> RevealAsync(TextPrinter* printer, CancellationToken token) const;
+    Task<> RevealAsync(TextPrinter& printer, CancellationToken token) const;
+    Task<> FollowRevealAsync(TextPrinterPanel* panel, Task<> reveal, CancellationToken token) const;
 };
 
 // @printer Chat choiceTimer:10 defaultChoice:2

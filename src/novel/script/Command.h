@@ -39,16 +39,22 @@ public:
 
     // The command outlives the task. Whatever it throws is reported with the script and the line.
     virtual Task<> ExecuteAsync(CommandContext context) = 0;
-    // Runs for every command before its script starts. Parameters that are dynamic cannot be known yet.
+    // Runs for every command that overrides it before its script starts. Parameters that are dynamic cannot be known
+    // yet.
     virtual Task<> PreloadAsync() { return {}; }
     // The story goes on after a command that failed; one that steers it decides here what happens instead.
     virtual void SteerAfterFailure(Playback& /*playback*/) {}
+    // True for a command whose every wait carries its context's token, so that its task ends as soon as that is
+    // cancelled: the player then awaits the task as it is, instead of guarding it with the token once more.
+    virtual bool EndsWithItsToken() const { return false; }
 
     // Begins a run: forgets the values of the run before and answers whether the `if` parameter holds. Throws a
     // ScriptError for a line that is faulty.
     bool BeginRun();
 
     bool IsFaulty() const { return !_fault.isEmpty(); }
+    // Whether its class overrides PreloadAsync.
+    bool Preloads() const { return _preloads; }
     const Script& OwningScript() const { return *_script; }
     // Counted from 0, with blank lines and comments.
     int LineIndex() const { return _lineIndex; }
@@ -56,6 +62,7 @@ public:
     const ParameterBase* FindParameter(QStringView name) const { return Find(name); }
 
 private:
+    friend class CommandRegistry;
     friend class ParameterBase;
     friend class ScriptParser;
 
@@ -74,6 +81,7 @@ private:
     QString _fault;
     int _lineIndex = 0;
     bool _isPlainLine = false;
+    bool _preloads = false;
 
 public:
     ConditionParameter Condition{this, "if"};

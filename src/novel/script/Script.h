@@ -25,6 +25,8 @@ public:
     int LineCount() const { return _lineCount; }
     const std::vector<std::unique_ptr<Command>>& Commands() const { return _commands; }
     int CommandCount() const { return static_cast<int>(_commands.size()); }
+    // The indexes of the commands that have something to preload, in order: few, even in a long script.
+    const std::vector<int>& PreloadingIndexes() const { return _preloading; }
     // From the top down.
     const std::vector<ScriptProblem>& Problems() const { return _problems; }
 
@@ -50,6 +52,7 @@ private:
     const Expressions& _evaluator;
     int _lineCount = 0;
     std::vector<std::unique_ptr<Command>> _commands;
+    std::vector<int> _preloading;
     QHash<QString, int> _labels;
     std::vector<ScriptProblem> _problems;
     Translation _translation;

@@ -62,6 +62,7 @@ void ScriptParser::ParseLines() {
     for (const QStringView line : lines) {
         const int countBefore = _script.CommandCount();
         try {
+            syntax::CheckLength(line.trimmed());
             ParseLine(line.trimmed());
         } catch (const ScriptError& error) {
             Report(_lineIndex, error.Message());
@@ -154,6 +155,7 @@ Command& ScriptParser::AddCommand(QStringView name) {
     if (!command) throw ScriptError("unknown command " + Quoted(name));
     command->_script = &_script;
     command->_lineIndex = _lineIndex;
+    if (command->Preloads()) _script._preloading.push_back(_script.CommandCount());
     return *_script._commands.emplace_back(std::move(command));
 }
 

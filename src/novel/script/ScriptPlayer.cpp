@@ -128,13 +128,13 @@ Task<> ScriptPlayer::StartCommand(const ScriptPtr& script, int index, CommandCon
         return {};
     }
     task.WhenDone([keptAlive = script] {});
-    return WithCancellation(task, context.token);
+    return command.EndsWithItsToken() ? task : WithCancellation(task, context.token);
 }
 
 Task<> ScriptPlayer::PreloadAsync(ScriptPtr script, bool reportProgress, CancellationToken token) {
     token.ThrowIfCancelled();
     std::vector<Task<>> loads;
-    for (int index = 0; index < script->CommandCount(); ++index) {
+    for (const int index : script->PreloadingIndexes()) {
         Command& command = *script->Commands()[index];
         if (command.IsFaulty()) continue;
         try {

@@ -1,5 +1,6 @@
 #include "novel/script/Syntax.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "novel/script/ScriptError.h"
@@ -78,6 +79,11 @@ std::vector<QStringView> SplitLines(QStringView text) {
         start = end + 1;
     }
     return lines;
+}
+
+void CheckLength(QStringView line) {
+    if (line.size() <= kLongestLine) return;
+    throw ScriptError("the line is longer than " + QLocale(QLocale::English).toString(kLongestLine) + " characters");
 }
 
 }  // namespace novel::syntax

@@ -9,6 +9,9 @@ namespace novel::syntax {
 
 // How deep quotes, braces, brackets and operators may nest; it bounds every recursion.
 constexpr int kMaxNesting = 64;
+// The most characters that a line of a script or of a translation holds. Nothing a reader is shown is that long, and
+// laying out a longer text would cost the window its frames, so such a line is refused when the file is read.
+constexpr qsizetype kLongestLine = 10'000;
 
 inline bool IsNameCharacter(QChar character) {
     return character.isLetterOrNumber() || character == u'_';
@@ -34,5 +37,7 @@ QStringView WithoutQuotes(QStringView text);
 std::vector<QStringView> SplitList(QStringView text);
 // The lines of a file. A line break at its very end begins no further line.
 std::vector<QStringView> SplitLines(QStringView text);
+// Throws a ScriptError for a line longer than kLongestLine.
+void CheckLength(QStringView line);
 
 }  // namespace novel::syntax

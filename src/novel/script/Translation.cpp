@@ -18,6 +18,7 @@ Translation::Translation(const QString& name, QString text, const Expressions& e
         const QStringView content = line.sliced(1).trimmed();
         const QStringView before = std::exchange(original, {});
         try {
+            syntax::CheckLength(line);
             if (line.front() == u'<') {
                 original = content;
             } else if (line.front() != u'>') {

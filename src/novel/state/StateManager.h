@@ -50,8 +50,8 @@ public:
     // Saves begun in one frame are one write, of the state at that frame's end. One begun before the global save has
     // been read waits for that, so it cannot overwrite it.
     Task<> SaveGlobalAsync();
-    // False for a new player, and when the file and the copy before it are both damaged.
-    bool HasStoredGlobalState();
+    // The global save on the disk: nothing for a new player, and when the file and the copy before it are both damaged.
+    std::optional<StateMap> StoredGlobalState();
     // As last saved or loaded.
     const StateMap& GlobalState() const { return _globalState; }
     // Writes another global save in place of this device's. During the start it is the one that will be read; in a

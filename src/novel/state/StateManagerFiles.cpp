@@ -44,8 +44,8 @@ bool StateManager::SlotReadable(const QString& slot) {
     return Read(slot).has_value();
 }
 
-bool StateManager::HasStoredGlobalState() {
-    return Read(kGlobalSlot).has_value();
+std::optional<StateMap> StateManager::StoredGlobalState() {
+    return Read(kGlobalSlot);
 }
 
 void StateManager::ReadSettingsAndGlobalState() {

@@ -38,15 +38,25 @@ Task<> ManagedUI::FadeAsync(bool visible, double seconds) {
         emit OnStackOrderChanged();
     }
     const double target = visible ? 1 : 0;
-    const auto fade = _fade.Play({.from = _opacity,
-                                  .to = target,
-                                  .seconds = _opacity == target ? 0 : seconds,
-                                  .ease = Ease::InOutSine,
-                                  .apply = [this](double opacity) { SetOpacity(opacity); }});
+    const Task<> fade = _opacity != target && seconds > 0 ? FadeToAsync(target, seconds) : JumpTo(target);
     if (changes) HandleVisibilityChanged(visible);
     // The handler may have changed it back, and has then told the listeners itself.
     if (changes && _visible == visible) emit OnVisibilityChanged(visible);
-    co_await fade;
+    return fade;
+}
+
+Task<> ManagedUI::FadeToAsync(double target, double seconds) {
+    co_await _fade.Play(
+        {.from = _opacity, .to = target, .seconds = seconds, .ease = Ease::InOutSine, .apply = [this](double opacity) {
+             SetOpacity(opacity);
+         }});
+}
+
+// What most changes of visibility are, with no tween to play.
+Task<> ManagedUI::JumpTo(double opacity) {
+    _fade.Stop();
+    SetOpacity(opacity);
+    return {};
 }
 
 void ManagedUI::SetOpacity(double opacity) {

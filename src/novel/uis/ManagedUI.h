@@ -85,6 +85,8 @@ protected:
 
 private:
     Task<> FadeAsync(bool visible, double seconds);
+    Task<> FadeToAsync(double target, double seconds);
+    Task<> JumpTo(double opacity);
     void SetOpacity(double opacity);
 
     static inline quint64 _lastShowNumber = 0;

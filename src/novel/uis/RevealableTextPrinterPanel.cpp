@@ -13,6 +13,7 @@ struct Record {
 
 // Without the tags.
 double VisibleLength(const QString& markup) {
+    if (!markup.contains(u'<')) return double(markup.size());
     int length = 0;
     bool inTag = false;
     for (const QChar character : markup) {
@@ -37,11 +38,19 @@ void RevealableTextPrinterPanel::AddLine(const PrintedLine& line, bool reset) {
 }
 
 Task<> RevealableTextPrinterPanel::RevealPrintedTextOverTimeAsync(int, double revealDelay) {
-    co_await _reveal.Play({.from = _revealProgress,
-                           .to = 1,
-                           .seconds = (1 - _revealProgress) * VisibleLength(_text) * revealDelay,
-                           .ease = Ease::Linear,
-                           .apply = [this](double progress) { SetRevealProgress(progress); }});
+    const double seconds = revealDelay > 0 ? (1 - _revealProgress) * VisibleLength(_text) * revealDelay : 0;
+    if (seconds > 0) return RevealOverTimeAsync(seconds);
+    // A reader who has the reveal off sees every line at once, with no tween to play.
+    _reveal.Stop();
+    SetRevealProgress(1);
+    return {};
+}
+
+Task<> RevealableTextPrinterPanel::RevealOverTimeAsync(double seconds) {
+    co_await _reveal.Play(
+        {.from = _revealProgress, .to = 1, .seconds = seconds, .ease = Ease::Linear, .apply = [this](double progress) {
+             SetRevealProgress(progress);
+         }});
 }
 
 void RevealableTextPrinterPanel::SetRevealProgress(double progress) {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void SetContent(const QString& text, const QString& authorId, double revealProgress);
+    Task<> RevealOverTimeAsync(double seconds);
     QString RecordName() const { return "RevealableTextPrinterPanel/" + Name(); }
 
     CharacterManager& _characters;

@@ -35,15 +35,17 @@ Rectangle {
 
     Flickable {
         id: page
-        anchors { top: parent.top; bottom: buttons.top; left: parent.left; right: parent.right; bottomMargin: Theme.space }
-        contentHeight: Math.max(height, column.height + 2 * Theme.spaceHuge)
+        // Below the back button, so that what scrolls never passes under it.
+        anchors { top: back.bottom; bottom: buttons.top; left: parent.left; right: parent.right; bottomMargin: Theme.space }
+        contentHeight: Math.max(height, column.y + column.height + Theme.space)
         flickableDirection: Flickable.AutoFlickIfNeeded
         clip: true
 
         ColumnLayout {
             id: column
             x: Theme.margin
-            y: Math.max(2 * Theme.spaceHuge, (page.height - height) / 2 + Theme.spaceHuge)
+            // Room above for the medal's stars.
+            y: Math.max(Theme.spaceWide, (page.height - height) / 2)
             width: parent.width - 2 * x
             spacing: Theme.spaceLarge
 
@@ -133,11 +135,14 @@ Rectangle {
     }
 
     IconButton {
+        id: back
         objectName: "closeButtonFirst"
         x: Theme.space
         y: Theme.space
         iconName: view.presenter.lastAvailable ? "close" : "arrow_back"
         onClicked: view.presenter.OnClose()
+
+        BackAction { onTriggered: back.clicked() }
     }
     CurrencyHeader {
         toolbars: view.presenter.toolbars

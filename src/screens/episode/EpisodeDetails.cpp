@@ -26,12 +26,14 @@ EpisodeDetails EpisodeDetails::Of(const Story& story, const StoryPart& episode, 
     details.storyNum = PlaceInStory(story, episode);
     details.storyTime = Format("{0} min", episode.time);
     if (story.isAlternativeNovel) details.goalText = story.alternativeNovelData.GoalIncompleteText();
+    if (story.isComingSoon) details.releaseDate = StoryTexts::AnnouncedDate(story);
     for (const Genre genre : story.sorting.genres) details.genres.append(StoryTexts::GenreName(genre));
     for (const Trope trope : story.sorting.tropes) details.tropes.append(TropeLocalization::GetTitle(trope));
 
     const bool unopened = story.isAlternativeNovel && episode.id == 1 && !PlayerState::IsChapterUnlocked(story.id, 1);
+    const bool played = PlayerState::GetPlayedStoriesHistory().contains(story.id);
     details.comingSoon = story.isComingSoon;
-    details.canRestart = !story.isComingSoon && !unopened;
+    details.canRestart = !story.isComingSoon && !unopened && played;
     details.hasStats = story.HasStats();
     details.hasDisclaimer = story.isDisclaimerEnabled;
     details.hasInsights = story.hasInsights && hasInsightsScreen;

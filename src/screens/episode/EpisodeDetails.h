@@ -16,6 +16,7 @@ struct EpisodeDetails {
     Q_PROPERTY(QString storyNum MEMBER storyNum)
     Q_PROPERTY(QString storyTime MEMBER storyTime)
     Q_PROPERTY(QString goalText MEMBER goalText)
+    Q_PROPERTY(QString releaseDate MEMBER releaseDate)
     Q_PROPERTY(QStringList genres MEMBER genres)
     Q_PROPERTY(QStringList tropes MEMBER tropes)
     Q_PROPERTY(bool comingSoon MEMBER comingSoon)
@@ -37,9 +38,12 @@ public:
     QString storyTime;
     // What opens an alternative story.
     QString goalText;
+    // The announced date of a story still to come, as its tile shows it; empty without one.
+    QString releaseDate;
     QStringList genres;
     QStringList tropes;
     bool comingSoon = false;
+    // Only a story that has been played has something to restart.
     bool canRestart = false;
     bool hasStats = false;
     bool hasDisclaimer = false;

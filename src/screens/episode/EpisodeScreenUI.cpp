@@ -22,6 +22,7 @@ constexpr double kRefillLockSeconds = 1;
 
 PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int price) {
     if (story.isComingSoon) return PlayButtonNames::ComingSoon;
+    if (!StoriesStateExtensions::AlternativeStoryAvailable(story)) return PlayButtonNames::Locked;
     const bool open = PlayerState::IsChapterUnlocked(story.id, episodeId) || (hasSlot && !story.isAlternativeNovel);
     if (!open && price > 0) return PlayButtonNames::StartKeyLocked;
     return hasSlot ? PlayButtonNames::Resume : PlayButtonNames::Start;

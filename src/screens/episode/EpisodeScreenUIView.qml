@@ -65,9 +65,12 @@ Rectangle {
         height: Theme.touchTarget
 
         IconButton {
+            id: back
             objectName: "closeEpisode"
             iconName: "arrow_back"
             onClicked: view.presenter.OnClickClose()
+
+            BackAction { onTriggered: back.clicked() }
         }
         IconButton {
             objectName: "showDisclaimer"

@@ -14,5 +14,9 @@ double CollectionProgress::Fill() const {
 }
 
 QString CollectionProgress::Text() const {
-    return Format("{0} / {1} {2}", collected, total, Translate("Auto/memories_collected"));
+    return CountText(collected, total, "Auto/memories_collected");
+}
+
+QString CollectionProgress::CountText(int collected, int total, const QString& term) {
+    return Format("{0} / {1} {2}", collected, total, Translate(total == 1 ? term + "_one" : term));
 }

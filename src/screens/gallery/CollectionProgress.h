@@ -14,5 +14,8 @@ struct CollectionProgress {
 
     // From 0 to 1; at least `kLeastFill` once there is a card.
     double Fill() const;
+    // As "2 / 7 memories collected".
     QString Text() const;
+    // "{collected} / {total}" and the term, whose "_one" form follows a total of one.
+    static QString CountText(int collected, int total, const QString& term);
 };

@@ -101,10 +101,13 @@ Rectangle {
         }
     }
     IconButton {
+        id: close
         objectName: "closeArt"
         anchors { top: parent.top; right: parent.right; margins: Theme.spaceLarge }
         iconName: "close"
         onClicked: view.presenter.OnClose()
+
+        BackAction { onTriggered: close.clicked() }
     }
     ConfettiShower {
         anchors.fill: parent
@@ -124,9 +127,12 @@ Rectangle {
 
         InputBlocker { onClicked: view.presenter.FullScreen(false) }
         IconButton {
+            id: shrink
             anchors { top: parent.top; right: parent.right; margins: Theme.spaceLarge }
             iconName: "fullscreen_exit"
             onClicked: view.presenter.FullScreen(false)
+
+            BackAction { onTriggered: shrink.clicked() }
         }
     }
 }

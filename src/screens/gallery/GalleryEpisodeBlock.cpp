@@ -1,6 +1,7 @@
 #include "screens/gallery/GalleryEpisodeBlock.h"
 
 #include "core/Text.h"
+#include "screens/gallery/CollectionProgress.h"
 #include "screens/shared/Translate.h"
 #include "services/player/PlayerState.h"
 #include "services/player/Wallet.h"
@@ -27,7 +28,7 @@ QString GalleryEpisodeBlock::Title() const {
 }
 
 QString GalleryEpisodeBlock::ProgressText() const {
-    return Format("{0} / {1} {2}", CountOpened(), int(_cards.size()), Translate("Auto/memories_unlocked"));
+    return CollectionProgress::CountText(CountOpened(), int(_cards.size()), "Auto/memories_unlocked");
 }
 
 bool GalleryEpisodeBlock::IsAwardIssued() const {

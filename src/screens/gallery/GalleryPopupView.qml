@@ -83,10 +83,13 @@ Rectangle {
         spacing: 0
 
         IconButton {
+            id: back
             objectName: "closeGallery"
             floating: false
             iconName: "arrow_back"
             onClicked: view.presenter.OnClose()
+
+            BackAction { onTriggered: back.clicked() }
         }
         TitleText { Layout.fillWidth: true; text: Terms.tr("Home/gallery"); font.pixelSize: Theme.headingSize }
         CurrencyHeader { toolbars: view.presenter.toolbars }

@@ -40,6 +40,11 @@ std::optional<int> Placement(const Story& story, SortingBlockType type, std::opt
     return std::nullopt;
 }
 
+// A story still to come cannot be opened, so it has no place among the most read ones.
+bool IsReadable(const Story& story) {
+    return !story.isComingSoon;
+}
+
 bool IsNewRelease(const Story& story) {
     const auto newlyReleased = [](const EpisodePtr& part) { return part->isNewEpisode && !part->isComingSoon; };
     return (story.isNewStoryFlag && !story.isComingSoon) || std::ranges::any_of(story.episodes, newlyReleased);
@@ -62,7 +67,8 @@ Stories MostPopular(const StoriesStateConfiguration& catalogue, const QList<TopC
             throw Error(Format("The weekly chart names the story {0} twice.", row.novelId));
         opens[row.novelId] = row.opens;
     }
-    const Stories charted = Matching(catalogue, [&](const Story& story) { return opens.contains(story.id); });
+    const Stories charted =
+        Matching(catalogue, [&](const Story& story) { return opens.contains(story.id) && IsReadable(story); });
     return SortedBy(charted, [&](const Story& story) { return -opens.value(story.id); });
 }
 
@@ -91,8 +97,7 @@ Stories GetStoriesByBlockType(const StoriesStateConfiguration& catalogue, Sortin
     switch (type) {
         case SortingBlockType::NewReleases: return WithEpisodes(Matching(catalogue, IsNewRelease));
         case SortingBlockType::MostPopular: return WithEpisodes(MostPopular(catalogue, weeklyChart));
-        case SortingBlockType::Recommended:
-            return WithEpisodes(Matching(catalogue, [](const Story& story) { return !story.isComingSoon; }));
+        case SortingBlockType::Recommended: return WithEpisodes(Matching(catalogue, IsReadable));
         case SortingBlockType::MyStories: return WithEpisodes(PlayersStories(catalogue).mid(0, kMyStoriesLimit));
         case SortingBlockType::ComingSoon: return WithEpisodes(ComingSoon(catalogue));
         case SortingBlockType::MyStoriesAll: return WithEpisodes(PlayersStories(catalogue));
@@ -108,7 +113,7 @@ Stories InPlacementOrder(Stories stories, SortingBlockType type) {
 Stories OfChart(const StoriesStateConfiguration& catalogue, const QList<TopChartsNovelData>& chart) {
     Stories stories;
     for (const TopChartsNovelData& row : chart) {
-        if (const Story* story = Find(catalogue, row.novelId)) stories << story;
+        if (const Story* story = Find(catalogue, row.novelId); story && IsReadable(*story)) stories << story;
     }
     return stories;
 }

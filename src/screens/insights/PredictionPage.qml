@@ -86,6 +86,7 @@ Item {
                 width: buttons.count > 1 ? (pages.width - pages.spacing) / 2 : pages.width
                 text: modelData.title
                 textSize: Theme.smallSize
+                maximumLineCount: 2
                 textColor: modelData.selected ? Theme.gold : Theme.textSoft
                 iconName: modelData.locked ? "lock" : ""
                 onClicked: Qt.callLater(page.insights.PageClicked, index)
@@ -100,5 +101,7 @@ Item {
         y: Theme.spaceLarge
         iconName: "arrow_back"
         onClicked: page.insights.Back()
+
+        BackAction { onTriggered: back.clicked() }
     }
 }

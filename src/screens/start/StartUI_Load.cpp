@@ -50,16 +50,16 @@ void StartUI_Load::OnTermsConfirmClick() {
 
 void StartUI_Load::OnTermsPrivacyClick() {
     _analytics.SendEvent(CommonEventsData::PpClikedEvent);
-    _device.links.Open(_configuration.privacyPolicyUrl);
+    _device.browser.Open(_configuration.privacyPolicyUrl);
 }
 
 void StartUI_Load::OnTermsOfUseClick() {
     _analytics.SendEvent(CommonEventsData::TosClikedEvent);
-    _device.links.Open(_configuration.termsOfUseUrl);
+    _device.browser.Open(_configuration.termsOfUseUrl);
 }
 
 void StartUI_Load::OnUpdateGameButtonClick() {
-    _device.links.Open(_configuration.storeUrl);
+    _device.browser.Open(_configuration.storeUrl);
 }
 
 Task<> StartUI_Load::RunAsync() {

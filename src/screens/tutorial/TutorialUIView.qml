@@ -87,12 +87,15 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
             PrimaryButton {
+                id: close
                 objectName: "closeTutorial"
                 Layout.fillWidth: true
                 premium: view.rewards
                 iconName: view.rewards ? "card_giftcard" : ""
                 text: Terms.tr(view.rewards ? "Tutorial/claim" : "Tutorial/got_it")
                 onClicked: view.rewards ? view.presenter.ClaimAndClose() : view.presenter.Close()
+
+                BackAction { onTriggered: close.clicked() }
             }
         }
     }

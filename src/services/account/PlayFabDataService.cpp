@@ -101,8 +101,12 @@ Task<> PlayFabDataService::FetchData(Task<> earlierFetch, QString player, QStrin
 Task<bool> PlayFabDataService::IsRemotePriority(novel::StateMap remoteData) {
     const auto variables = novel::VariableManager::GlobalVariablesOf(remoteData);
     if (!variables) co_return false;
-    // The mirrors may speak of a save that is lost.
-    if (!_engine.Initialized() && !_state.HasStoredGlobalState()) co_return true;
+    if (!_engine.Initialized()) {
+        // The mirrors may speak of a save that is lost.
+        const auto stored = _state.StoredGlobalState();
+        if (!stored) co_return true;
+        RewriteMirrors(*stored);
+    }
     const SaveSummary local = SaveSummary::Of(_device.preferences);
     // A game that had to start without its copy is still a fresh install while nothing has been played.
     if (_freshInstall && !IsDecided() && local.episodes == 0) co_return true;
@@ -114,6 +118,20 @@ Task<bool> PlayFabDataService::IsRemotePriority(novel::StateMap remoteData) {
     const bool ask = !_login.LoggedInWithCustomId() || PlayerState::IsDataPendingToFetch();
     if (ask && co_await _differenceAlert.IsRemotePriority()) co_return true;
     co_return remote.episodes > local.episodes;
+}
+
+void PlayFabDataService::LoadGlobalState(const novel::StateMap& state) {
+    RewriteMirrors(state);
+}
+
+// A kill or a failed write can leave the mirrors and the save apart, and only the save holds what was played.
+void PlayFabDataService::RewriteMirrors(const novel::StateMap& save) {
+    const auto variables = novel::VariableManager::GlobalVariablesOf(save);
+    if (!variables) return;
+    const SaveSummary saved = SaveSummary::Of(*variables);
+    if (saved == SaveSummary::Of(_device.preferences)) return;
+    Log::Info("The balances that the cloud save compares are rewritten from the global save.");
+    saved.MirrorTo(_device.preferences);
 }
 
 Task<> PlayFabDataService::ApplyAsync(novel::StateMap remoteData) {

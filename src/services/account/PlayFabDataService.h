@@ -31,6 +31,8 @@ public:
 
     // Ends with the first download, however that goes; without a login it waits for one.
     Task<> InitializeServiceAsync() override;
+    // The save that was read rules over the balances mirrored in the preferences.
+    void LoadGlobalState(const novel::StateMap& state) override;
 
     void SaveData() override;
     void LoadData() { GetUserData(DataPriority::None); }
@@ -57,6 +59,7 @@ private:
     Task<> FetchData(Task<> earlierFetch, QString player, QString jsonData, DataPriority priority);
     Task<bool> IsRemotePriority(novel::StateMap remoteData);
     Task<> ApplyAsync(novel::StateMap remoteData);
+    void RewriteMirrors(const novel::StateMap& save);
     Task<> SaveAfterStartAsync();
     void MarkDecided(const QString& player);
     void MarkFailed();

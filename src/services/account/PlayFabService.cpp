@@ -20,7 +20,13 @@ PlayFabService::PlayFabService(cloud::PlayFabClient& client, IFirebaseFunctionsS
       _google(google),
       _facebook(facebook),
       _system(system),
-      _activeDevice(client, messages, functions) {}
+      _activeDevice(client, messages, functions) {
+    _client.SetRenewal([this] { return RenewSessionAsync(); });
+}
+
+PlayFabService::~PlayFabService() {
+    _client.SetRenewal({});
+}
 
 Task<> PlayFabService::InitializeServiceAsync() {
     LoginAsync();
@@ -73,6 +79,19 @@ Task<> PlayFabService::LinkCustomID() {
     const auto linked = co_await _client.LinkCustomID(_customId, true);
     if (!linked) co_return Log::Warning("Failed to link CustomID with error: " + linked.GetError().message);
     Log::Info("Linked CustomID successfully!");
+}
+
+// Quietly, since the player stays the same.
+Task<bool> PlayFabService::RenewSessionAsync() {
+    Log::Info("PlayFab: the session has expired; logging in again.");
+    switch (_currentLoginMode) {
+        case Socials::Facebook: co_return ReportLogin(co_await _client.LoginWithFacebook(_facebook.AccessToken()));
+        case Socials::Google:
+            // Each code works once.
+            if (!co_await _google.SignInSilently()) co_return false;
+            co_return ReportLogin(co_await _client.LoginWithGoogleAccount(_google.ServerAuthCode()));
+        default: co_return ReportLogin(co_await _client.LoginWithCustomID(_system.deviceId));
+    }
 }
 
 Task<> PlayFabService::SignInWithSocialMedia(Socials socials, Callback callback) {

@@ -1,5 +1,6 @@
 // Gives every run a player: by Facebook or Google where the device is signed in to one, otherwise by the device's id,
-// which is tried until it succeeds. Later it links and unlinks those accounts. Failures are only logged.
+// which is tried until it succeeds. Later it links and unlinks those accounts, and logs the player in again the same
+// way when the session expires. Failures are only logged.
 #pragma once
 
 #include "services/account/ActiveDevice.h"
@@ -18,6 +19,7 @@ public:
 
     PlayFabService(cloud::PlayFabClient& client, IFirebaseFunctionsService& functions, GoogleAuthService& google,
                    FacebookManager& facebook, IMessageReceiver& messages, const device::SystemInfo& system);
+    ~PlayFabService() override;
 
     // Ends with the first login, or with the first failure of the device's.
     Task<> InitializeServiceAsync() override;
@@ -41,6 +43,7 @@ private:
     Task<bool> LoginWithCustomID();
     Task<bool> LoginWith(Socials socials, bool changesPlayer);
     Task<> LinkCustomID();
+    Task<bool> RenewSessionAsync();
     Task<bool> AuthorizeAsync(Socials socials);
     Task<> LinkAsync(Socials socials);
     Task<> UnlinkAsync(Socials socials);

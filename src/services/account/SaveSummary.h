@@ -24,9 +24,13 @@ struct SaveSummary {
                 preferences.GetInt(Constants::DiamondsAlias)};
     }
 
+    // Writes only what differs, so that a device that has finished no episode still has no count of them.
     void MirrorTo(device::Preferences& preferences) const {
-        preferences.SetInt(Constants::TotalEpisodesCountKey, episodes);
-        preferences.SetInt(Constants::KeysAlias, keys);
-        preferences.SetInt(Constants::DiamondsAlias, diamonds);
+        const auto mirror = [&](const char* name, int value) {
+            if (preferences.GetInt(name) != value) preferences.SetInt(name, value);
+        };
+        mirror(Constants::TotalEpisodesCountKey, episodes);
+        mirror(Constants::KeysAlias, keys);
+        mirror(Constants::DiamondsAlias, diamonds);
     }
 };

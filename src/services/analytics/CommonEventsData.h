@@ -19,6 +19,11 @@ inline constexpr auto NotifpermissionShownEvent = "notifpermission_shown";
 inline constexpr auto NotifpermissionAllowedEvent = "notifpermission_allowed";
 inline constexpr auto NotifpermissionDeniedEvent = "notifpermission_denied";
 
+// Attribution.
+inline constexpr auto AfConversionDataEvent = "af_conversion_data";
+inline constexpr auto AfAttributionDataEvent = "af_attribution_data";
+inline constexpr auto AfDeeplinkValueEvent = "af_deeplink_value";
+
 // Story playback.
 inline constexpr auto StoryDropOutEvent = "story_dropout";
 inline constexpr auto StoryCharnameShownEvent = "story_charname_shown";
@@ -208,6 +213,9 @@ inline constexpr auto PlayerLevelBeforeProp = "player_level_before";
 inline constexpr auto PlayerLevelAfterProp = "player_level_after";
 inline constexpr auto BonusTypeProperty = "bonus_type";
 inline constexpr auto SourceProp = "source";
+inline constexpr auto AfStatusProp = "af_status";
+inline constexpr auto MediaSourceProp = "media_source";
+inline constexpr auto CampaignIdProp = "campaign_id";
 
 // Pieces of a bonus type.
 inline constexpr auto DailyLogin = "daily_login";

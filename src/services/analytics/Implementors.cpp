@@ -81,8 +81,12 @@ void AppsFlyerAnalyticsServiceImplementor::SetDeviceId(const QString&) {
 }
 
 void AppsFlyerAnalyticsServiceImplementor::Initialize() {
+    connect(&_client, &cloud::AppsFlyerClient::OnDeepLink, this, &AppsFlyerAnalyticsServiceImplementor::OnDeepLink);
     SetCustomerUserId();
     connect(&_identity, &PlayerIdentity::OnIdentityChanged, this, [this] { SetCustomerUserId(); });
+    _client.Start();
+    _client.GetConversionData();
+    _engine.WhenInitialized(this, [this] { SetCustomerUserId(); });
 }
 
 void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId() {
@@ -92,4 +96,15 @@ void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId() {
 
 void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
     _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
+}
+
+void AppsFlyerAnalyticsServiceImplementor::OnDeepLink(const cloud::DeepLink& link) {
+    using enum cloud::DeepLink::Status;
+    if (link.status == NotFound) return cloud::AppsFlyerClient::AFLog("OnDeepLink", "Deep link not found");
+    if (link.status == Error) return cloud::AppsFlyerClient::AFLog("OnDeepLink", "Deep link error");
+    cloud::AppsFlyerClient::AFLog("OnDeepLink",
+                                  link.deferred ? "This is a deferred deep link" : "This is a direct deep link");
+    if (link.values.contains("deep_link_value")) {
+        _analytics.SendEvent(AfDeeplinkValueEvent, {{SourceProp, link.values["deep_link_value"]}});
+    }
 }

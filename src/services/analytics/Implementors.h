@@ -5,6 +5,7 @@
 #include "cloud/AppsFlyerClient.h"
 #include "novel/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AppsFlyerConversionObject.h"
 #include "services/analytics/PlayerIdentity.h"
 
 class AbTestsService;
@@ -48,11 +49,18 @@ private:
     novel::Later<AbTestsService> _tests;
 };
 
+// Also hands on what the attribution library learns of the installation and of the link that opened the game.
 class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
     AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity,
-                                         const novel::Engine& engine, novel::Later<const IPushData> push)
-        : _client(client), _identity(identity), _engine(engine), _push(std::move(push)) {}
+                                         novel::Engine& engine, AnalyticsManager& analytics,
+                                         novel::Later<const IPushData> push)
+        : _client(client),
+          _identity(identity),
+          _engine(engine),
+          _analytics(analytics),
+          _push(std::move(push)),
+          _conversions(client, analytics) {}
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
@@ -60,9 +68,12 @@ public:
 
 private:
     void SetCustomerUserId();
+    void OnDeepLink(const cloud::DeepLink& link);
 
     cloud::AppsFlyerClient& _client;
     PlayerIdentity& _identity;
-    const novel::Engine& _engine;
+    novel::Engine& _engine;
+    AnalyticsManager& _analytics;
     novel::Later<const IPushData> _push;
+    AppsFlyerConversionObject _conversions;
 };

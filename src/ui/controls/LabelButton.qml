@@ -1,7 +1,8 @@
 import QtQuick
 import Vantorel.Ui
 
-// A button with a caption and an optional icon; on its own it has no ground. A long caption shrinks to fit.
+// A button with a caption and an optional icon; on its own it has no ground. A long caption wraps onto as many as
+// `maximumLineCount` lines, and shrinks only when that is not enough.
 Pressable {
     id: button
     property string iconName
@@ -9,6 +10,7 @@ Pressable {
     property int textSize: Theme.bodySize
     // Shows a spinner in place of the caption.
     property bool busy: false
+    property int maximumLineCount: 1
 
     horizontalPadding: Theme.space
 
@@ -45,11 +47,12 @@ Pressable {
                 color: button.textColor
                 font.pixelSize: button.textSize
                 font.weight: Font.DemiBold
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: button.maximumLineCount > 1 ? Text.Fit : Text.HorizontalFit
                 minimumPixelSize: Theme.captionSize - 2
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
+                wrapMode: button.maximumLineCount > 1 ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: button.maximumLineCount
             }
         }
         Spinner {

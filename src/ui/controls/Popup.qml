@@ -25,6 +25,11 @@ Item {
     }
 
     Scrim { onTapped: if (popup.closable && popup.open) popup.dismissed() }
+    // One that cannot be dismissed still keeps the back key from what lies behind it.
+    BackAction {
+        active: popup.open
+        onTriggered: if (popup.closable) popup.dismissed()
+    }
     Card {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.spaceHuge

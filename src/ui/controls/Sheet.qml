@@ -22,6 +22,10 @@ Item {
         opacity: sheet.shown
         onTapped: if (sheet.open) sheet.dismissed()
     }
+    BackAction {
+        active: sheet.open
+        onTriggered: sheet.dismissed()
+    }
     Card {
         // Its lower corners stay below the screen.
         y: parent.height - sheet.shown * (height - radius)

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QScreen>
 
@@ -9,6 +10,7 @@
 #include "novel/uis/UIManager.h"
 #include "ui/images/ContentImages.h"
 #include "ui/images/EmojiImages.h"
+#include "ui/window/BackAction.h"
 #include "ui/window/ManagedUIHost.h"
 #include "ui/window/ViewHost.h"
 #include "ui/window/Viewport.h"
@@ -33,6 +35,13 @@ void Fill(QQuickItem* item, QQuickItem* parent) {
     QObject::connect(parent, &QQuickItem::widthChanged, item, resize);
     QObject::connect(parent, &QQuickItem::heightChanged, item, resize);
     resize();
+}
+
+// Escape stands for a phone's back key. Held down, it goes back once.
+bool IsBackKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back) && !key.isAutoRepeat();
 }
 
 QSize FirstSize(const QScreen& screen) {
@@ -88,6 +97,10 @@ double GameWindow::Scale() const {
 
 bool GameWindow::event(QEvent* event) {
     if (event->type() == QEvent::Close) _lifecycle.Quit();
+    if (IsBackKey(*event)) {
+        BackAction::Press(*this);
+        return true;
+    }
     return QQuickWindow::event(event);
 }
 

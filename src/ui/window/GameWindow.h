@@ -1,5 +1,6 @@
 // The portrait window. From back to front it shows the active scene, the managed UIs, the overlays and the system's
-// dialogs, all scaled as a whole. Minimising pauses the game and closing quits it. It must go before what it shows.
+// dialogs, all scaled as a whole. Minimising pauses the game and closing quits it; Escape is a phone's back key (see
+// BackAction). It must go before what it shows.
 #pragma once
 
 #include <QQmlEngine>

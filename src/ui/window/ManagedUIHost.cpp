@@ -22,6 +22,7 @@ void ManagedUIHost::Follow() {
     setVisible(_ui.Visible() || _ui.Opacity() > 0);
     setAcceptedMouseButtons(blocks ? Qt::AllButtons : Qt::NoButton);
     setAcceptHoverEvents(blocks);
+    _back->SetActive(blocks);
     _view->setEnabled(_ui.Visible() && _ui.Interactable());
     if (_ui.Visible()) _view->SetPresenter(&_ui);
 }

@@ -1,10 +1,11 @@
 // Shows one managed UI: loads its view when it is first shown, and follows its opacity, its place in the stack and
-// whether it takes input. A modal UI keeps all input from what lies behind it.
+// whether it takes input. A modal UI keeps all input from what lies behind it, the back key included.
 #pragma once
 
 #include <QQuickItem>
 
 #include "novel/uis/ManagedUI.h"
+#include "ui/window/BackAction.h"
 
 namespace ui {
 
@@ -22,7 +23,8 @@ class ManagedUIHost : public QQuickItem {
     Q_OBJECT
 public:
     // The host goes with its UI.
-    explicit ManagedUIHost(novel::ManagedUI& ui) : _ui(ui) {}
+    // Made first, so that the view's own actions lie in front of it.
+    explicit ManagedUIHost(novel::ManagedUI& ui) : _ui(ui), _back(new BackAction(this)) {}
 
     // Starts following the UI; `view` lies inside this item.
     void ShowIn(ViewHost& view);
@@ -36,6 +38,7 @@ private:
     void Follow();
 
     novel::ManagedUI& _ui;
+    BackAction* _back;
     ViewHost* _view = nullptr;
 };
 

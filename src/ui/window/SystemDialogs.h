@@ -1,5 +1,5 @@
-// What a phone's system would draw over the game: the notification question, and the notices after sharing and
-// when the disk takes no more.
+// What a phone's system would draw over the game: the notification question, and the notices after sharing, for a
+// link that nothing opened, and when the disk takes no more.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +18,7 @@ public:
     explicit SystemDialogs(device::Device& device) : _permission(device.notificationPermission) {
         connect(&_permission, &device::NotificationPermission::OnAskingChanged, this, &SystemDialogs::changed);
         connect(&device.sharing, &device::Sharing::OnNotice, this, &SystemDialogs::noticed);
+        connect(&device.browser, &device::Browser::OnNotice, this, &SystemDialogs::noticed);
         connect(&device.data, &DataFolder::OnWriteFailed, this,
                 [this, &terms = device.terms] { emit noticed(terms.Translate("Device/save_failed")); });
     }

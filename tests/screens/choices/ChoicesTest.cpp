@@ -5,6 +5,7 @@
 #include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
 #include "screens/choices/image/ImageStartHandlerPanel.h"
 #include "screens/choices/looks/ChoiceHandlerList.h"
+#include "screens/tutorial/TutorialUI.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
@@ -81,6 +82,25 @@ TEST_F(ChoicesTest, TheOnboardingEpisodeCapsPrices) {
     Play(kThreeChoices);
     Tap(0);
     EXPECT_EQ(PlayerState::DiamondsCount(), 40);
+}
+
+TEST_F(ChoicesTest, TheGoldenChoiceTutorialWaitsForAChoicePricedInDiamonds) {
+    auto& tutorial = *game.FindUI<TutorialUI>();
+    const auto showButtons = [&](const QByteArray& script) {
+        Play(script);
+        for (const auto* button : PanelOf().ChoiceButtons()) button->Appeared(nullptr);
+        game.clock.Advance(2);
+    };
+    showButtons(R"(
+@choice Spell set:picked = "spell" costType:3 costAmount:2
+@choice Van set:picked = "van" costType:2 costAmount:1
+@choice Wave set:picked = "wave"
+@stop)");
+    EXPECT_FALSE(tutorial.Visible());
+
+    showButtons(kThreeChoices);
+    EXPECT_TRUE(tutorial.Visible());
+    EXPECT_EQ(tutorial.property("reward").toInt(), 20);
 }
 
 TEST_F(ChoicesTest, ATrailerPressesItsOwnButtonPastAMissingTemplate) {

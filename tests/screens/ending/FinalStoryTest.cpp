@@ -6,6 +6,7 @@
 #include "screens/shared/ConfirmationUI.h"
 #include "screens/shared/stats/StatHolder.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/analytics/AnalyticsStartup.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/GlobalValues.h"
@@ -120,6 +121,35 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
         ASSERT_EQ(bars.size(), 1);
         EXPECT_EQ(bars[0].value<StatHolder>().before, before);
         EXPECT_EQ(bars[0].value<StatHolder>().now, 4);
+    }
+}
+
+TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheRestartReports) {
+    for (const QString variant : {"v1", "v2"}) {
+        SCOPED_TRACE(variant.toStdString());
+        const bool second = variant == "v2";
+        content.Write("backend/remote-config.json", R"({"final_screen_abtest": ")" + variant.toUtf8() + "\"}");
+        Launch();
+        StartAnalytics();
+        for (const QString stat : {"Wit", "Nerve", "Theo", "Idris", "Noor"}) {
+            GlobalValues::WriteInt("G_Moon_" + stat, 4);
+            GlobalValues::WriteInt("G_Moon_" + stat + "_2", 2);
+        }
+        const auto restarts = [&] { return game.Network().DeliveredEvents("finished_episode_screen_restart"); };
+        const qsizetype restartsBefore = restarts().size();
+
+        Finish(3);
+        EXPECT_EQ(Screen().property("partOfNovel").toString() == "<color #E18D9B>3</color> / 3", second);
+        EXPECT_EQ(Screen().property("stats").toList().size(), second ? 5 : 4);
+        PlayerState::SetKeysCount(PlayerState::ResetEpisodePrice);
+        Screen().RestartConfirmation();
+        game.FindUI<ConfirmationUI>()->Confirm();
+        game.clock.Advance(3);
+        EXPECT_EQ(PlayerState::KeysCount(), 0);
+
+        // Two for the press, and one for the restart itself but in the second variant.
+        EXPECT_EQ(restarts().size() - restartsBefore, second ? 2 : 3);
+        EXPECT_EQ(game.Network().DeliveredEvents("finished_episode_screen_shown").last()["fes_type_test"], variant);
     }
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kMoon = 2;
 constexpr int kTable = 1;
+constexpr int kSideStory = 5;
+constexpr int kAnnounced = 7;
 
 class EpisodeScreenTest : public ServicesTest {
 protected:
@@ -44,6 +46,9 @@ protected:
     void ReadAndLeave(int storyId, int episodeId) {
         Open(storyId, episodeId);
         Play();
+        Leave(storyId, episodeId);
+    }
+    void Leave(int storyId, int episodeId) {
         Await(PlayerState::SaveSlotAsync(storyId, episodeId));
         Await(game.Get<novel::StateManager>().ResetStateAsync());
         LoadScene(SceneNames::Home);
@@ -68,6 +73,40 @@ TEST_F(EpisodeScreenTest, AReplayIsTheCurrentEpisodeAndASecondPressIsIgnored) {
     EXPECT_EQ(launches, 1);
     ExpectPlaying(kMoon, 1);
     EXPECT_EQ(PlayerState::GetLastOpenedPartInBook(kMoon), 3);
+}
+
+TEST_F(EpisodeScreenTest, ThePlayButtonLooksLikeWhatAPressDoesAndOnlyAPlayedStoryOffersARestart) {
+    struct Case {
+        int storyId;
+        QString caption;
+        bool pressable;
+        bool accented;
+        QString releaseDate;
+    };
+    const Case cases[] = {
+        {kSideStory, "Episode/locked_title", true, false, ""},
+        {kAnnounced, "Auto/coming_soon", false, false, "Mar 21"},
+        {kMoon, "Auto/play", true, true, ""},
+    };
+    for (const auto& [storyId, caption, pressable, accented, releaseDate] : cases) {
+        Open(storyId, 1);
+        const TitleStartStoryButton& button = *Screen().StartButton();
+        const auto details = Screen().property("details").value<EpisodeDetails>();
+        EXPECT_EQ(button.CaptionTerm(), caption) << storyId;
+        EXPECT_EQ(button.Pressable(), pressable) << storyId;
+        EXPECT_EQ(button.property("accented").toBool(), accented) << storyId;
+        EXPECT_EQ(details.releaseDate, releaseDate) << storyId;
+        EXPECT_FALSE(details.canRestart) << storyId;
+
+        Play();
+        EXPECT_EQ(PlayerState::IsPlayingEpisode(), storyId == kMoon) << storyId;
+        EXPECT_EQ(Screen().property("unavailableNoticeOpen").toBool(), storyId == kSideStory) << storyId;
+    }
+
+    Leave(kMoon, 1);
+    Open(kMoon, 1);
+    EXPECT_EQ(Screen().StartButton()->CaptionTerm(), "Auto/continue");
+    EXPECT_TRUE(Screen().property("details").value<EpisodeDetails>().canRestart);
 }
 
 TEST_F(EpisodeScreenTest, RestartingAnUnbegunEpisodeReplaysTheOneBefore) {

@@ -31,16 +31,10 @@ protected:
         Play("wait discoverPage; gone startScreen; advance 1");
     }
 
-    static QList<QQuickItem*> ItemsOf(QQuickItem* item) {
-        QList<QQuickItem*> items = {item};
-        for (QQuickItem* child : item->childItems()) items += ItemsOf(child);
-        return items;
-    }
-
     // How far the list has been scrolled, once it is at rest.
     double Scrolled(const QString& name, const char* property) {
         Play("advance 2");
-        const QList<QQuickItem*> items = ItemsOf(play.Window().contentItem());
+        const QList<QQuickItem*> items = drive::Items(play.Window());
         const auto list = std::ranges::find(items, name, &QObject::objectName);
         return list == items.end() ? throw Error("no " + name) : (*list)->property(property).toDouble();
     }
@@ -56,7 +50,7 @@ TEST_F(DiscoverPageTest, ALargeCatalogueMakesNoMoreItemsThanASmallOne) {
     const auto itemsFor = [this](int stories) {
         Launch(stories);
         Play("tap categoriesTitle; advance 1");
-        return ItemsOf(play.Window().contentItem()).size();
+        return drive::Items(play.Window()).size();
     };
     const qsizetype few = itemsFor(10);
     EXPECT_EQ(itemsFor(500), few);
@@ -93,7 +87,7 @@ TEST_F(DiscoverPageTest, EachGestureMovesOneThingOnly) {
 
 TEST_F(DiscoverPageTest, AToggleFollowsItsValueAgainAfterBeingDisabled) {
     Launch(1);
-    const QList<QQuickItem*> items = ItemsOf(play.Window().contentItem());
+    const QList<QQuickItem*> items = drive::Items(play.Window());
     QQmlComponent component(qmlEngine(*std::ranges::find(items, "discoverPage", &QObject::objectName)));
     component.setData("import QtQuick; import Vantorel.Ui; MultiTargetToggle { targets: children; Item {} Item {} }",
                       {});

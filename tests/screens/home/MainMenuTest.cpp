@@ -83,12 +83,12 @@ TEST_F(MainMenuTest, AFailedChartCostsOnlyItsOwnBlockOrTab) {
     Await(Menu().Blocks()->SpawnStories());
     game.clock.Advance(1);
     TopChartsView& charts = *Menu().Blocks()->TopCharts();
-    EXPECT_THAT(charts.Items()->Ids(), ElementsAre(2, 1, 5, 3, 7, 4, 9, 6));
+    EXPECT_THAT(charts.Items()->Ids(), ElementsAre(2, 1, 5, 3, 4, 9, 6, 10));
 
     charts.ShowPeriod(TopChartsView::Month);
     EXPECT_TRUE(charts.Loading());
     game.clock.Advance(1);
-    EXPECT_THAT(charts.Items()->Ids(), ElementsAre(3, 1, 2, 5, 4, 6, 7, 8));
+    EXPECT_THAT(charts.Items()->Ids(), ElementsAre(3, 1, 2, 5, 4, 6, 9, 10));
     EXPECT_FALSE(charts.ReportsTaps(0));
     EXPECT_TRUE(charts.ReportsTaps(1));
 }

@@ -75,8 +75,9 @@ TEST_F(StoryRulesTest, ThePlayersStoriesAreCutToSixBeforeMissingOnesAreDropped) 
     EXPECT_THAT(Block(Type::MyStoriesAll), ElementsAre(7, 3, 6, 4, 2, 1, 5, 9));
 }
 
-TEST_F(StoryRulesTest, ChartsDropUnknownStoriesAndRefuseRepeatedOnes) {
-    const QList<TopChartsNovelData> chart = {{5, 10}, {99, 50}, {2, 10}, {7, 30}};
+TEST_F(StoryRulesTest, ChartsDropUnknownAndAnnouncedStoriesAndRefuseRepeatedOnes) {
+    At(3).isComingSoon = true;
+    const QList<TopChartsNovelData> chart = {{5, 10}, {99, 50}, {2, 10}, {3, 40}, {7, 30}};
     EXPECT_THAT(Ids(GetStoriesByBlockType(catalogue, Type::MostPopular, chart)), ElementsAre(7, 2, 5));
     EXPECT_THAT(Ids(OfChart(catalogue, chart)), ElementsAre(5, 2, 7));
     EXPECT_THROW(GetStoriesByBlockType(catalogue, Type::MostPopular, {{5, 1}, {5, 2}}), Error);

@@ -3,6 +3,8 @@
 #include "novel/uis/UIManager.h"
 #include "services/ServicesTest.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsStartup.h"
 
 namespace {
 
@@ -47,6 +49,29 @@ TEST_F(AbTests, OnlyAReadableRemoteConfigurationReplacesTheBuiltInOneAndThenWhol
         Initialize();
         EXPECT_EQ(engine.Get<AbTestsService>().GetAbTestValue("G_BuiltIn") == "v1", builtInStays) << remote;
     }
+}
+
+TEST_F(AbTests, TheGamesOwnTestsReachBothVariantsAndTheSecondGivesFreeKeysIn) {
+    QSet<QString> seen;
+    for (int installation = 0; installation < 40 && seen.size() < 4; ++installation) {
+        // The remote configuration knows an installation by what its preferences hold.
+        game.Device().preferences.DeleteAll();
+        game.Device().preferences.Save();
+        Launch();
+        StartAnalytics();
+        AnalyticsManager::Instance().SendEvent("looked");
+        game.clock.Advance(2);
+
+        const auto& tests = game.Get<AbTestsService>();
+        for (const QString key : {"free_keys_in", "final_screen_abtest"}) {
+            const QString variant = tests.GetAbTestValue(key);
+            ASSERT_TRUE(variant == "v1" || variant == "v2") << key.toStdString() << ": " << variant.toStdString();
+            seen << key + '=' + variant;
+        }
+        const auto properties = game.Network().DeliveredEvents("looked", "user_properties").last();
+        EXPECT_EQ(properties["Free Keys In"] == "true", tests.GetAbTestValue("free_keys_in") == "v2");
+    }
+    EXPECT_EQ(seen.size(), 4) << seen.values().join(' ').toStdString();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 namespace {
 
 using enum DataPriority;
+using namespace std::chrono_literals;
 
 class AccountTest : public testing::Test {
 protected:
@@ -110,6 +111,27 @@ TEST_F(AccountTest, AReinstallGetsItsProgressBackWhicheverRequestOfTheStartFails
             ASSERT_EQ(InCloud(), progress);
             EXPECT_EQ(InGame(), progress);
         }
+    }
+}
+
+TEST_F(AccountTest, AnExpiredSessionIsRenewedTheWayThePlayerLoggedInAndTheUploadGoesThrough) {
+    int hoursLater = 0;
+    for (const Socials login : {Socials::None, Socials::Facebook, Socials::Google}) {
+        const QString device = EnumName(login);
+        SCOPED_TRACE(device.toStdString());
+        Launch(device);
+        if (login != Socials::None) SignIn(login, device);
+        const QString player = game->Get<PlayFabService>().PlayFabId();
+        hoursLater += 25;
+        backend.options.clock = [hoursLater] { return std::chrono::system_clock::now() + 1h * hoursLater; };
+        backend.Restart();
+
+        const SaveSummary progress{hoursLater, 1, 1};
+        Play(progress);
+        EXPECT_EQ(InCloud(), progress);
+        EXPECT_EQ(game->Get<PlayFabService>().PlayFabId(), player);
+        EXPECT_EQ(game->Get<PlayFabService>().CurrentLoginMode(), login);
+        EXPECT_TRUE(game->log.Contains("the session has expired"));
     }
 }
 
@@ -208,6 +230,31 @@ TEST_F(AccountTest, AChoiceLeftOpenIsAskedAgainAtTheNextStart) {
     BeginStart();
     Answer(*static_cast<DataDifferenceAlert&>(game->Get<IDataDifferenceAlert>()).Choice(), Remote);
     EXPECT_EQ(InGame().diamonds, 500);
+}
+
+TEST_F(AccountTest, MirrorsThatAKillLeftApartFromTheSaveAreRewrittenFromIt) {
+    const SaveSummary saved{3, 4, 50};
+    // At the start's comparison, or when the start's download fails, after the save has been read.
+    for (const int failedDownloads : {0, 1}) {
+        const QString device = Format("device{0}", failedDownloads);
+        SCOPED_TRACE(device.toStdString());
+        Launch(device);
+        SignIn(Socials::Google, device);
+        Play(saved);
+        // The preferences reached the disk, and the save that should have followed did not.
+        SaveSummary{3, 9, 80}.MirrorTo(game->Device().preferences);
+        game->Device().preferences.Save();
+        game->clock.Settle();
+
+        SwitchTo(device);
+        game->Network().Fail("GetUserData", failedDownloads);
+        BeginStart();
+        game->clock.Advance(15);
+        // The copy in the cloud is the save, so there is nothing to ask.
+        EXPECT_FALSE(static_cast<DataDifferenceAlert&>(game->Get<IDataDifferenceAlert>()).Choice()->IsOpen());
+        EXPECT_EQ(SaveSummary::Of(game->Device().preferences), saved);
+        EXPECT_EQ(InGame(), saved);
+    }
 }
 
 TEST_F(AccountTest, TheOlderDeviceIsSignedOutAndUploadsNoMore) {

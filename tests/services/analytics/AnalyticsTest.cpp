@@ -61,3 +61,57 @@ TEST_F(AnalyticsTest, ALoadingLeavesOutTheBackgroundAndAQuitReportsItUnfinished)
     EXPECT_EQ(loads[0]["timer"], "3");
     EXPECT_EQ(loads[0]["finished"], "False");
 }
+
+TEST(Attribution, TheFirstStartsLinkIsTheInstallsCampaignAndEveryLinkIsReported) {
+    using Events = QList<QMap<QString, QString>>;
+    const QString campaign =
+        "https://vantorel.example/open?pid=moon_ads&c=spring&af_c_id=42&deep_link_value=story_2&af_dp=vantorel%3A%2F%2F"
+        "story&is_retargeting=true";
+    const Events organic{{{"af_status", "Organic"}}};
+    const Events fromCampaign{{{"media_source", "moon_ads"}, {"campaign_id", "42"}, {"af_status", "Non-organic"}}};
+    const Events opened{{{"pid", "moon_ads"},
+                         {"af_dp", "vantorel://story"},
+                         {"c", "spring"},
+                         {"link", campaign},
+                         {"is_retargeting", "true"}}};
+    const Events toStory{{{"source", "story_2"}}};
+    const struct {
+        int installation;
+        QString link;
+        Events conversions;
+        QString deepLink;  // what the log says of it, if anything
+        Events deepLinkValues, attributions;
+    } starts[] = {
+        {0, campaign, fromCampaign, "This is a deferred deep link", toStory, {}},
+        {0, campaign, fromCampaign, "This is a direct deep link", toStory, opened},
+        {0, "", fromCampaign, "", {}, {}},
+        {0, "not a link", fromCampaign, "Deep link error", {}, {}},
+        {1, "", organic, "Deep link not found", {}, {}},
+        // An app-open attribution needs all that the reports count on.
+        {1, "https://vantorel.example/open?pid=late", organic, "This is a direct deep link", {}, {}},
+    };
+    const ScratchFolder installations[2];
+    for (int row = 0; const auto& start : starts) {
+        SCOPED_TRACE(row++);
+        SteppedGame game({.dataDir = installations[start.installation].Path(), .appLink = start.link});
+        game.clock.AdvanceUntil([&game] { return game.Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        Await(game.TheGame().Engine().InitializeAsync());
+        StartAnalytics();
+        game.clock.Advance(3);
+
+        // Leaves out the parameters that every event carries.
+        const auto delivered = [&](const char* name) {
+            Events events = game.Network().DeliveredEvents(name);
+            for (auto& event : events) {
+                for (const char* common : {"build", "player_level", "unique_user_id", "device_uuid"})
+                    event.remove(common);
+            }
+            return events;
+        };
+        EXPECT_EQ(delivered("af_conversion_data"), start.conversions);
+        EXPECT_EQ(delivered("af_deeplink_value"), start.deepLinkValues);
+        EXPECT_EQ(delivered("af_attribution_data"), start.attributions);
+        EXPECT_EQ(game.log.Contains("AppsFlyer OnDeepLink: " + start.deepLink), !start.deepLink.isEmpty());
+        EXPECT_EQ(game.log.Contains("onAppOpenAttributionFailure"), start.link == "not a link");
+    }
+}

@@ -42,7 +42,8 @@ QVariant ChoiceHandlerButtonWithCost::Position() const {
 
 void ChoiceHandlerButtonWithCost::Appeared(QQuickItem* item) const {
     PlayerProfileService& profile = _services.profile;
-    if (!_isPaidChoice || profile.ChoiceTutorProcessed()) return;
+    const bool inDiamonds = Offer().Data().CostType == CurrencyType::Diamonds;
+    if (!_isPaidChoice || !inDiamonds || profile.ChoiceTutorProcessed()) return;
     profile.ProcessChoiceTutorial();
     _services.saves.SaveGlobalAsync(false);
     _services.navigator.Find<TutorialUI>()->ShowWithDelay(TutorialType::PremiumChoice, item, {}, kTutorialDelay);

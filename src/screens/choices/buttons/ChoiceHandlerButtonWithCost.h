@@ -59,7 +59,8 @@ public:
     QString Summary() const { return _choice.summary; }
     QVariant Position() const;
 
-    // The view has made this item for the button. The first paid one ever is explained by the tutorial.
+    // The view has made this item for the button. The first one ever priced in diamonds is explained by the tutorial,
+    // whose reward in diamonds pays for it.
     Q_INVOKABLE void Appeared(QQuickItem* item) const;
     // Starts the highlight that the choice's record asks for.
     void UpdateChoice(const novel::ChoiceState& choice);

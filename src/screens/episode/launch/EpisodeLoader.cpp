@@ -69,7 +69,7 @@ bool EpisodeLoader::TryBuyEpisode(const Story& story, int episodeId) {
 Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
     const auto press = TryBeginPress();
     const PlayButtonNames mode = _startButton.PlayButtonName();
-    if (!press || mode == PlayButtonNames::ComingSoon) co_return;
+    if (!press) co_return;
     if (episode->scriptName.isEmpty()) {
         Log::Error("Can't start new game: specify start script name in the settings.");
         co_return;

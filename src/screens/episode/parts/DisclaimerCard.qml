@@ -41,11 +41,14 @@ Card {
         }
     }
     IconButton {
+        id: hide
         objectName: "hideDisclaimer"
         anchors { right: parent.right; top: parent.top; margins: 2 }
         floating: false
         iconName: "close"
         iconColor: Theme.textMuted
         onClicked: card.dismissed()
+
+        BackAction { onTriggered: hide.clicked() }
     }
 }

@@ -37,6 +37,8 @@ Column {
             Fact { objectName: "storyNum"; text: info.details.storyNum; rightPadding: Theme.spaceSmall }
             Icon { name: "schedule"; color: Theme.lilac; size: 17; visible: time.visible }
             Fact { id: time; text: info.details.storyTime; visible: !info.details.comingSoon }
+            Icon { name: "event"; color: Theme.lilac; size: 17; visible: date.visible }
+            Fact { id: date; objectName: "releaseDate"; text: info.details.releaseDate; visible: text !== "" }
         }
         BodyText {
             width: parent.width

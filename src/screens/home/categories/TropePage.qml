@@ -23,6 +23,8 @@ HorizontalSwipeContainer {
         floating: false
         iconName: "arrow_back"
         onClicked: page.backPressed()
+
+        BackAction { onTriggered: back.clicked() }
     }
     TitleText {
         anchors { left: back.right; right: parent.right; margins: Theme.spaceTiny; verticalCenter: back.verticalCenter }

@@ -52,13 +52,11 @@ Item {
             reuseItems: true
             model: pages.navigation.selectedStories
             delegate: StoryTile {
-                required property int index
                 required property var model
 
                 width: pages.width - 2 * Theme.margin
                 tiles: pages.navigation.selectedStories.tiles
                 blockType: pages.navigation.selectedStories.blockType
-                number: index + 1
                 reportsTaps: true
                 storyId: model.storyId
             }

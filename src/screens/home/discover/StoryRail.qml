@@ -14,13 +14,11 @@ Rail {
     implicitHeight: 1
     model: stories
     delegate: StoryTile {
-        required property int index
         required property var model
 
         width: rail.tileWidth
         tiles: rail.stories.tiles
         blockType: rail.stories.blockType
-        number: index + 1
         reportsTaps: true
         storyId: model.storyId
         onHeightChanged: rail.implicitHeight = height

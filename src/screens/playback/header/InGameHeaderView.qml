@@ -35,6 +35,9 @@ Item {
         iconName: "home"
         onClicked: view.presenter.OnHomeButtonClick()
 
+        // Also while the menu is tucked away: a way out of the story is always there.
+        BackAction { onTriggered: home.clicked() }
+
         Behavior on y {
             NumberAnimation { duration: view.slideMs; easing.type: Easing.OutQuint }
         }

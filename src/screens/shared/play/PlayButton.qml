@@ -10,11 +10,12 @@ PrimaryButton {
 
     objectName: "play"
     visible: button !== null && button.shown
+    enabled: button === null || button.pressable
     busy: button !== null && button.waiting
     text: button ? Terms.tr(button.captionTerm) : ""
     textSize: Theme.readingSize
     textColor: accented ? Theme.textOnAccent : Theme.textSoft
-    iconName: accented ? "play_arrow" : "schedule"
+    iconName: button ? button.iconName : ""
     onClicked: button.Click()
 
     background: Rectangle {

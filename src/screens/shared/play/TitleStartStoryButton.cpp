@@ -10,7 +10,7 @@ void TitleStartStoryButton::InitButtonText(PlayButtonNames mode, int price, cons
     _state = State::Ready;
     _mode = mode;
     _price = mode == PlayButtonNames::StartKeyLocked ? price : 0;
-    _accented = !startScript.isEmpty() && mode != PlayButtonNames::ComingSoon;
+    _accented = !startScript.isEmpty() && mode != PlayButtonNames::ComingSoon && mode != PlayButtonNames::Locked;
     emit changed();
 }
 
@@ -20,10 +20,19 @@ void TitleStartStoryButton::Hide() {
 }
 
 QString TitleStartStoryButton::CaptionTerm() const {
-    if (_mode == PlayButtonNames::ComingSoon) return "Auto/coming_soon";
-    return _mode == PlayButtonNames::Resume ? "Auto/continue" : "Auto/play";
+    switch (_mode) {
+        case PlayButtonNames::ComingSoon: return "Auto/coming_soon";
+        case PlayButtonNames::Locked: return "Episode/locked_title";
+        case PlayButtonNames::Resume: return "Auto/continue";
+        default: return "Auto/play";
+    }
+}
+
+QString TitleStartStoryButton::IconName() const {
+    if (_mode == PlayButtonNames::Locked) return "lock_outline";
+    return _accented ? "play_arrow" : "schedule";
 }
 
 void TitleStartStoryButton::Click() {
-    if (_state == State::Ready) emit OnClicked();
+    if (_state == State::Ready && Pressable()) emit OnClicked();
 }

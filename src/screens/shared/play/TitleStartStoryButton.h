@@ -5,7 +5,8 @@
 
 #include <QObject>
 
-enum class PlayButtonNames { Start, Resume, Restart, StartKeyLocked, Continue, Play, ComingSoon = Play };
+// `Locked` is a story that opens once another is read far enough: a press says how. `ComingSoon` takes no press.
+enum class PlayButtonNames { Start, Resume, Restart, StartKeyLocked, Continue, Play, ComingSoon, Locked };
 
 class TitleStartStoryButton : public QObject {
     Q_OBJECT
@@ -14,6 +15,8 @@ class TitleStartStoryButton : public QObject {
     Q_PROPERTY(bool waiting READ Waiting NOTIFY changed)
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
     Q_PROPERTY(bool accented MEMBER _accented NOTIFY changed)
+    Q_PROPERTY(bool pressable READ Pressable NOTIFY changed)
+    Q_PROPERTY(QString iconName READ IconName NOTIFY changed)
     Q_PROPERTY(QString captionTerm READ CaptionTerm NOTIFY changed)
     // In keys; 0 unless the episode is locked.
     Q_PROPERTY(int price MEMBER _price NOTIFY changed)
@@ -27,6 +30,8 @@ public:
     bool Waiting() const { return _state == State::Waiting; }
     bool Shown() const { return _state != State::Hidden; }
     QString CaptionTerm() const;
+    bool Pressable() const { return _mode != PlayButtonNames::ComingSoon; }
+    QString IconName() const;
 
     Q_INVOKABLE void Click();
 

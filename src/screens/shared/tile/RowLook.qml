@@ -21,6 +21,7 @@ Item {
         spacing: Theme.space
 
         TitleText {
+            objectName: "rank"
             Layout.preferredWidth: 28
             visible: look.number > 0 && !look.resumes
             text: look.number

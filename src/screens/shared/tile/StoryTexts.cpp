@@ -46,10 +46,15 @@ QString StoryTexts::UpcomingEpisodes(const Story& story) {
     return ListEpisodes(story, [](const StoryPart& episode) { return episode.isComingSoon; });
 }
 
-QString StoryTexts::ReleaseDate(const Story& story) {
+QString StoryTexts::AnnouncedDate(const Story& story) {
     if (story.hasComingSoonDate) return TimeFormatter::FormatShortMonthDay(story.Month, story.Day);
     for (const EpisodePtr& episode : story.episodes) {
         if (episode->hasComingSoonDate) return TimeFormatter::FormatShortMonthDay(episode->Month, episode->Day);
     }
-    return Translate("Auto/upcoming");
+    return {};
+}
+
+QString StoryTexts::ReleaseDate(const Story& story) {
+    const QString date = AnnouncedDate(story);
+    return date.isEmpty() ? Translate("Auto/upcoming") : date;
 }

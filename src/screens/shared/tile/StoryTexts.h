@@ -13,6 +13,9 @@ QString Progress(const Story& story);
 // "New episodes 5,6", or "5-9" from three on.
 QString NewEpisodes(const Story& story);
 QString UpcomingEpisodes(const Story& story);
+// The announced date of the story or of an episode, as "Mar 21"; empty without one.
+QString AnnouncedDate(const Story& story);
+// That date, or "Upcoming".
 QString ReleaseDate(const Story& story);
 
 }  // namespace StoryTexts
