@@ -50,36 +50,31 @@ TEST_F(RegistryTest, StartsByPriorityAfterDependenciesOneAtATime) {
     EXPECT_EQ(engine.Find<IStore>(), &engine.Get<Step<'a'>>());
 }
 
-struct Late;
-
-// Each names the other, which references could not do.
-struct Early : Service {
-    Early(QStringList& steps, Later<Late> late) : steps(steps), late(late) {}
+// Names the other for later, which a reference could not do when the other names this one too.
+template <char Name, class Other>
+struct NamesLater : Service {
+    NamesLater(QStringList& steps, Later<Other> other) : steps(steps), other(other) {}
     Task<> InitializeServiceAsync() override {
-        steps.append("early");
+        steps.append(QString(Name));
         return {};
     }
     QStringList& steps;
-    Later<Late> late;
+    Later<Other> other;
 };
 
-struct Late : Service {
-    Late(QStringList& steps, Later<Early> early) : steps(steps), early(early) {}
-    Task<> InitializeServiceAsync() override {
-        steps.append("late");
-        return {};
-    }
-    QStringList& steps;
-    Later<Early> early;
+struct Late;
+using Early = NamesLater<'e', Late>;
+struct Late : NamesLater<'l', Early> {
+    using NamesLater::NamesLater;
 };
 
 TEST_F(RegistryTest, WhatIsNamedForLaterIsFoundAtFirstUseAndDoesNotStartFirst) {
     engine.Add<Late>({.priority = 2});
     engine.Add<Early>({.priority = 1});
     Await(engine.InitializeAsync());
-    EXPECT_EQ(steps.join(','), "early,late");
-    EXPECT_EQ(&*engine.Get<Early>().late, &engine.Get<Late>());
-    EXPECT_EQ(&*engine.Get<Late>().early, &engine.Get<Early>());
+    EXPECT_EQ(steps.join(','), "e,l");
+    EXPECT_EQ(&*engine.Get<Early>().other, &engine.Get<Late>());
+    EXPECT_EQ(&*engine.Get<Late>().other, &engine.Get<Early>());
 }
 
 TEST_F(RegistryTest, AMissingDependencyIsNamed) {

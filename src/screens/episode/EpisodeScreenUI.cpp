@@ -38,7 +38,7 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
       _stories(stories),
       _starter(starter),
       _navigator(navigator),
-      _loader({starter, wallet, saves, navigator, tests, weekends, achievements}) {
+      _loader(starter, wallet, saves, navigator, tests, weekends, achievements) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();

@@ -25,14 +25,16 @@ constexpr auto kRestartSource = "ep_screen";
 
 }  // namespace
 
-EpisodeLoader::EpisodeLoader(const Services& services)
-    : _starter(services.starter),
-      _wallet(services.wallet),
-      _saves(services.saves),
-      _navigator(services.navigator),
-      _tests(services.tests),
-      _weekends(services.weekends),
-      _achievements(services.achievements) {
+EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves,
+                             const novel::Navigator& navigator, const AbTestsService& tests,
+                             const FreeWeekendsService& weekends, AchievementsService& achievements)
+    : _starter(starter),
+      _wallet(wallet),
+      _saves(saves),
+      _navigator(navigator),
+      _tests(tests),
+      _weekends(weekends),
+      _achievements(achievements) {
     connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
 }
 

@@ -20,18 +20,8 @@ class Navigator;
 class EpisodeLoader : public QObject {
     Q_OBJECT
 public:
-    // What the episode screen has, handed on.
-    struct Services {
-        EpisodeStarter& starter;
-        Wallet& wallet;
-        ICustomSaves& saves;
-        const novel::Navigator& navigator;
-        const AbTestsService& tests;
-        const FreeWeekendsService& weekends;
-        AchievementsService& achievements;
-    };
-
-    explicit EpisodeLoader(const Services& services);
+    EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
+                  const AbTestsService& tests, const FreeWeekendsService& weekends, AchievementsService& achievements);
 
     void Init(const Story& story, const EpisodePtr& episode);
     TitleStartStoryButton* StartButton() { return &_startButton; }
