@@ -58,7 +58,9 @@ function(vantorel_configure_target target)
     target_sources(${target} PRIVATE ${arg_SOURCES})
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM pch-${arg_PCH})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Moc reads only the target's own headers, none that another target makes, so it need not wait for the targets
+    # below; waiting would build the layers one after another after every edit.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     # AUTOMOC watches only the files it has seen, and would miss a header that the glob has newly found.
     if(NOT "${arg_SOURCES}" STREQUAL "${VANTOREL_SOURCES_${target}}")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)

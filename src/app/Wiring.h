@@ -1,4 +1,5 @@
-// The one place that knows every service, screen and script command, and what each is made from.
+// Puts the game together: provides the device and the cloud clients, and has each feature add its services, screens
+// and commands.
 #pragma once
 
 class Game;

@@ -1,7 +1,5 @@
 #include "novel/BuiltInServices.h"
 
-#include <limits>
-
 #include "core/DataFolder.h"
 #include "novel/Engine.h"
 #include "novel/actors/ActorRegistry.h"
@@ -25,9 +23,8 @@
 namespace novel {
 
 void AddBuiltInServices(Engine& engine) {
-    constexpr int kFirst = std::numeric_limits<int>::min();
-    engine.Add<StateManager>({.priority = kFirst});
-    engine.Add<VariableManager>({.priority = kFirst + 1, .doNotReset = true});
+    engine.Add<StateManager>({.priority = StartPhase::State});
+    engine.Add<VariableManager>({.priority = StartPhase::Variables, .doNotReset = true});
     engine.Add<LocalizationManager>();
     engine.Add<ScriptManager>();
     engine.Add<ScriptPlayer>({.doNotReset = true});

@@ -38,6 +38,7 @@ Engine::~Engine() {
             if (slot->service == service.get()) slot->service = nullptr;
         }
     }
+    while (!_parts.empty()) _parts.pop_back();
     current = nullptr;
 }
 

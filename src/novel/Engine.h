@@ -2,25 +2,39 @@
 //
 // There is one Engine at a time. A constructor names what it needs as reference parameters, and gets them from the
 // registry: services by class or interface, provided objects, configurations (as `const T&`) and the Engine itself.
+// A `Later<T>` parameter is found at its first use instead (novel/Later.h).
 //
 //     engine.Provide(device.preferences);
 //     engine.Add<CustomSaves, ICustomSaves>();
-//     engine.Add<LoginService>({.priority = -9, .doNotReset = true});
+//     engine.Add<LoginService>({.priority = StartPhase::SignIn, .doNotReset = true});
 #pragma once
 
 #include <QObject>
+#include <limits>
 #include <typeindex>
 #include <unordered_map>
 
 #include "core/Content.h"
 #include "novel/Configuration.h"
+#include "novel/Later.h"
 #include "novel/Service.h"
 
 namespace novel {
 
+// The phases of the start-up that the engine's own services need. A game names its own between and after them, each
+// after what it orders; a service that starts after what its constructor takes needs none.
+namespace StartPhase {
+// The state manager: its post-initialisation task, which reads the settings and the global save, comes first.
+inline constexpr int State = std::numeric_limits<int>::min();
+// The variables, which other services read as they start.
+inline constexpr int Variables = State + 1;
+// Whatever needs no phase of its own.
+inline constexpr int Ordinary = 0;
+}  // namespace StartPhase
+
 struct ServiceOptions {
-    // Lower first; equals in the order added. What a constructor takes is initialised before it in any case.
-    int priority = 0;
+    // A StartPhase: lower first, equals in the order added. What a constructor takes is initialised before it anyway.
+    int priority = StartPhase::Ordinary;
     // Keeps its state when a jump between scripts resets the services.
     bool doNotReset = false;
 };
@@ -44,6 +58,16 @@ public:
     void Provide(T& object) {
         _entries[typeid(T)] = [&object] { return const_cast<std::remove_const_t<T>*>(&object); };
         _lookups = ++lastLookups;
+    }
+
+    // Keeps a part that is no service, and provides it as a T. Parts go after the services, in the reverse order of
+    // their keeping.
+    template <class T>
+    T& Keep(std::unique_ptr<T> part) {
+        T& kept = *part;
+        _parts.emplace_back(std::move(part));
+        Provide(kept);
+        return kept;
     }
 
     // A service that `InitializeAsync` will create, found by its class and by these interfaces.
@@ -89,7 +113,8 @@ public:
     // Makes a T, handing its constructor what it asks for.
     template <class T, class... Given>
     std::unique_ptr<T> Construct(Given... given) {
-        static_assert(sizeof...(Given) <= kMostParameters, "T is abstract, or its constructor takes a non-reference");
+        static_assert(sizeof...(Given) <= kMostParameters,
+                      "T is abstract, or its constructor takes a value that is not a Later");
         if constexpr (std::is_constructible_v<T, Given&...>) {
             return std::unique_ptr<T>(new T(given...));
         } else if constexpr (sizeof...(Given) <= kMostParameters) {
@@ -119,7 +144,7 @@ signals:
     void OnInitializationFinished();
 
 private:
-    static constexpr size_t kMostParameters = 16;
+    static constexpr size_t kMostParameters = 20;
     using Factory = std::function<std::unique_ptr<Service>()>;
 
     // Turns into whatever a constructor's parameter refers to.
@@ -128,9 +153,15 @@ private:
         Engine& engine;
 
         template <class T>
-            requires(!std::same_as<const T, const Dependent>)
+            requires(!std::same_as<const T, const Dependent> && !kIsLater<std::remove_const_t<T>>)
         operator T&() const {
             return engine.Get<T>();
+        }
+
+        template <class T>
+        operator Later<T>() const {
+            Engine* registry = &engine;
+            return Later<T>([registry]() -> T& { return registry->Get<T>(); });
         }
     };
 
@@ -188,6 +219,7 @@ private:
     std::vector<std::unique_ptr<Service>> _owned;
     std::vector<Registered> _services;
     std::vector<std::function<Task<>()>> _postInitializationTasks;
+    std::vector<std::shared_ptr<void>> _parts;
     size_t _servicesStarted = 0;
     // Changes with every change of the registry, and from one engine to the next.
     quint64 _lookups = 0;
@@ -197,7 +229,8 @@ private:
     bool _initialized = false;
 };
 
-// The running engine's registry, for static facades, script commands and calls that would otherwise form a cycle.
+// The running engine's registry, for static facades and script commands. Everything else names what it needs in its
+// constructor.
 template <class T>
 T& Get() {
     return Engine::Current().Get<T>();

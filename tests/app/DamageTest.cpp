@@ -30,7 +30,7 @@ protected:
     // Through the road that the play button takes, from the episode's slot or from its top.
     static void Open(SteppedGame& game, bool fromSlot) {
         const Story story = StoriesStateExtensions::Catalogue().FindStory(6);
-        auto& starter = novel::Get<EpisodeStarter>();
+        auto& starter = game.Get<EpisodeStarter>();
         const Task<bool> launch = fromSlot ? starter.ResumeAsync(story, story.FindEpisode(1))
                                            : starter.StartAsync(story, story.FindEpisode(1));
         ASSERT_TRUE(game.clock.AdvanceUntil([&] { return launch.IsDone(); }, 30));
@@ -74,9 +74,9 @@ TEST_F(Damage, AnyFilesMayBeGarbledAndTheProgressIsStillThere) {
                 ASSERT_NO_FATAL_FAILURE(Open(game, false));
                 for (int copy = 0; copy < 2; ++copy) {
                     Await(PlayerState::SaveSlotAsync(6, 1));
-                    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+                    Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
                 }
-                Await(novel::Get<novel::StateManager>().SaveSettingsAsync());
+                Await(game.Get<novel::StateManager>().SaveSettingsAsync());
                 // Events that cannot be sent wait on the disk.
                 game.SetOnline(false);
                 game.Quit();
@@ -124,7 +124,7 @@ TEST_F(Damage, AFileInPlaceOfTheSavesFolderIsSetAsideAndTheCloudCopyComesBack) {
         SteppedGame game(Options());
         ASSERT_NO_FATAL_FAILURE(Start(game));
         PlayerState::SetDiamondsCount(77);
-        Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+        Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
         game.clock.Settle();
         game.Quit();
     }
@@ -153,7 +153,7 @@ TEST_F(Damage, AKillAtAnyMomentLeavesPricesAndPurchasesInAgreement) {
         SteppedGame game(Options());
         Start(game);
         novel::StateMap state;
-        novel::Get<novel::VariableManager>().SaveGlobalState(state);
+        game.Get<novel::VariableManager>().SaveGlobalState(state);
         const auto purchases = novel::VariableManager::GlobalVariablesOf(state)->keys().filter("_IsBought").size();
         EXPECT_EQ(PlayerState::DiamondsCount(), kDiamonds - kPrice * purchases);
         // What the cloud save compares follows the save, wherever the kill came between their writes.
@@ -164,8 +164,8 @@ TEST_F(Damage, AKillAtAnyMomentLeavesPricesAndPurchasesInAgreement) {
         // The tutorial of the first priced choice would give diamonds away.
         SteppedGame game(Options());
         Start(game);
-        novel::Get<PlayerProfileService>().ProcessChoiceTutorial();
-        Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+        game.Get<PlayerProfileService>().ProcessChoiceTutorial();
+        Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
         game.Quit();
     }
 

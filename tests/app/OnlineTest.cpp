@@ -8,8 +8,8 @@
 
 namespace {
 
-cloud::Result<cloud::LoginResult> LogIn() {
-    return Await(novel::Get<cloud::PlayFabClient>().LoginWithCustomID("phone"));
+cloud::Result<cloud::LoginResult> LogIn(SteppedGame& game) {
+    return Await(game.Get<cloud::PlayFabClient>().LoginWithCustomID("phone"));
 }
 
 }  // namespace
@@ -17,8 +17,8 @@ cloud::Result<cloud::LoginResult> LogIn() {
 TEST(Online, TheBackendInsideTheGameKeepsItsPlayersAndSetsADamagedDatabaseAside) {
     const ScratchFolder folder;
     const auto isNewPlayer = [&] {
-        const SteppedGame game({.dataDir = folder.Path()});
-        return LogIn()->newlyCreated;
+        SteppedGame game({.dataDir = folder.Path()});
+        return LogIn(game)->newlyCreated;
     };
     EXPECT_TRUE(isNewPlayer());
     EXPECT_FALSE(isNewPlayer());
@@ -49,8 +49,9 @@ TEST(Online, TheBackendInsideTheGameKeepsItsPlayersAndSetsADamagedDatabaseAside)
 TEST(Online, TheBackendInsideGoesOnInMemoryWhenTheDiskFillsUpAndSaysSo) {
     drive::Playthrough play({}, {432, 936});
     const auto run = [&](const QString& line) { drive::Execute(play, drive::SplitLine(line)); };
-    ASSERT_TRUE(LogIn());
-    auto& playFab = novel::Get<cloud::PlayFabClient>();
+    SteppedGame& game = play.Stepped();
+    ASSERT_TRUE(LogIn(game));
+    auto& playFab = game.Get<cloud::PlayFabClient>();
     ASSERT_TRUE(Await(playFab.UpdateUserData("before", "kept")));
     int notices = 0;
     QObject::connect(&play.Device().data, &DataFolder::OnWriteFailed, [&] { ++notices; });
@@ -68,8 +69,8 @@ TEST(Online, TheBackendInsideGoesOnInMemoryWhenTheDiskFillsUpAndSaysSo) {
 TEST(Online, AGivenBackendTakesThePlaceOfTheOneInside) {
     const ScratchFolder folder;
     const TestBackend backend;
-    const SteppedGame game({.dataDir = folder.Path(), .backend = backend.Url()});
-    const QString player = LogIn()->playFabId;
+    SteppedGame game({.dataDir = folder.Path(), .backend = backend.Url()});
+    const QString player = LogIn(game)->playFabId;
     EXPECT_TRUE(backend.StoredBytes().contains(player.toUtf8()));
     EXPECT_FALSE(QFile::exists(folder.Path("backend.sqlite")));
 }
@@ -77,16 +78,17 @@ TEST(Online, AGivenBackendTakesThePlaceOfTheOneInside) {
 TEST(Online, TheDriversLinesSteerAndWatchTheNetwork) {
     drive::Playthrough play({}, {432, 936});
     const auto run = [&](const QString& line) { drive::Execute(play, drive::SplitLine(line)); };
+    SteppedGame& game = play.Stepped();
     run(R"(fail "LoginWith" 1)");
-    EXPECT_FALSE(LogIn());
-    EXPECT_TRUE(LogIn());
+    EXPECT_FALSE(LogIn(game));
+    EXPECT_TRUE(LogIn(game));
 
     run("clock +48");
-    const QDateTime backendTime = Await(novel::Get<cloud::TimeClient>().Fetch()).Value();
+    const QDateTime backendTime = Await(game.Get<cloud::TimeClient>().Fetch()).Value();
     EXPECT_EQ(backendTime.secsTo(Clock::Current().WallTime()), 0);
 
     run("offline");
-    auto& amplitude = novel::Get<cloud::AmplitudeClient>();
+    auto& amplitude = game.Get<cloud::AmplitudeClient>();
     amplitude.SetDeviceId("phone");
     amplitude.LogEvent("opened", {{"from", "top charts"}});
     EXPECT_THROW(run("expect event opened"), Error);

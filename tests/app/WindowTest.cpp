@@ -28,8 +28,8 @@ protected:
 
     // The engine is only begun, which is enough for its services to exist.
     Panel& ShowPanel(const QString& name, novel::UIOptions options, int buttonY = 0, bool answersBack = false) {
-        if (!novel::Find<novel::UIManager>()) novel::Engine::Current().InitializeAsync();
-        Panel& panel = novel::Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
+        if (!play.Stepped().Find<novel::UIManager>()) play.Stepped().TheGame().Engine().InitializeAsync();
+        Panel& panel = play.Stepped().Get<novel::UIManager>().AddUI(std::make_unique<Panel>(options));
         panel.setObjectName(name);
         panel.buttonY = buttonY;
         panel.answersBack = answersBack;
@@ -78,7 +78,7 @@ TEST_F(Window, KeepsInputFromWhatLiesBehindAModalUi) {
     Play("tap pageButton");
     EXPECT_TRUE(page.Visible());
 
-    novel::Get<novel::UIManager>().RemoveUI(&popup);
+    play.Stepped().Get<novel::UIManager>().RemoveUI(&popup);
     Play("tap pageButton");
     EXPECT_FALSE(page.Visible());
 }
@@ -95,7 +95,7 @@ TEST_F(Window, GivesTheBackKeyToTheFrontmostWayBackAndNoneBehindAModalUi) {
     Play("key Escape");
     EXPECT_TRUE(page.Visible());
 
-    novel::Get<novel::UIManager>().RemoveUI(&loading);
+    play.Stepped().Get<novel::UIManager>().RemoveUI(&loading);
     Play("key Escape; key Escape");
     EXPECT_FALSE(page.Visible());
     EXPECT_TRUE(overlay.Visible());

@@ -34,7 +34,7 @@ protected:
     }
 
     void NoteLinesOf(const EpisodePtr& episode) {
-        const auto script = Await(novel::Get<novel::ScriptManager>().LoadScriptAsync(episode->scriptName));
+        const auto script = Await(game.Get<novel::ScriptManager>().LoadScriptAsync(episode->scriptName));
         for (const auto& command : script->Commands()) {
             // These only give a block its shape, and are jumped over.
             const bool isMark = dynamic_cast<novel::Else*>(command.get()) || dynamic_cast<novel::End*>(command.get()) ||
@@ -45,13 +45,13 @@ protected:
 
     // Takes choices from their handler, past the prices, except where a panel shows them as pages.
     void Answer() {
-        if (auto* tutorial = novel::FindUI<TutorialUI>(); tutorial->Visible()) return tutorial->Close();
-        if (auto* input = novel::FindUI<novel::VariableInputPanel>(); input->Visible()) {
+        if (auto* tutorial = game.FindUI<TutorialUI>(); tutorial->Visible()) return tutorial->Close();
+        if (auto* input = game.FindUI<novel::VariableInputPanel>(); input->Visible()) {
             input->HandleInputChanged("Robin");
             return input->Submit();
         }
-        if (player.Playing()) return novel::Get<novel::ContinueInput>().Trigger();
-        for (novel::ChoiceHandler* handler : novel::Get<novel::ChoiceHandlerManager>().All()) {
+        if (player.Playing()) return game.Get<novel::ContinueInput>().Trigger();
+        for (novel::ChoiceHandler* handler : game.Get<novel::ChoiceHandlerManager>().All()) {
             const auto choices = handler->Choices();
             if (choices.empty()) continue;
             auto* pages = qobject_cast<ChoiceHandlerList*>(&handler->HandlerPanel());
@@ -62,8 +62,8 @@ protected:
 
     void Read(const Story& story, const EpisodePtr& episode) {
         PlayerState::SetDiamondsCount(1000);
-        ASSERT_TRUE(Await(novel::Get<EpisodeStarter>().StartAsync(story, episode)));
-        const novel::ManagedUI* ending = novel::FindUI<FinalStoryUI>();
+        ASSERT_TRUE(Await(game.Get<EpisodeStarter>().StartAsync(story, episode)));
+        const novel::ManagedUI* ending = game.FindUI<FinalStoryUI>();
         ASSERT_TRUE(ending);
         for (int step = 0; !ending->Visible() || player.Playing(); ++step) {
             ASSERT_LT(step, kMostStepsToTheEnd)
@@ -74,7 +74,7 @@ protected:
         }
     }
 
-    novel::ScriptPlayer& player = novel::Get<novel::ScriptPlayer>();
+    novel::ScriptPlayer& player = game.Get<novel::ScriptPlayer>();
     QObject listener;
     QSet<QString> unplayed;
     std::mt19937 random;
@@ -90,7 +90,7 @@ TEST_P(Branches, AllLeadToTheEndScreen) {
 
     // First each episode for a reader whose earlier ones have left no variables behind.
     for (const EpisodePtr& episode : episodes) {
-        novel::Get<novel::VariableManager>().LoadGlobalState({});
+        game.Get<novel::VariableManager>().LoadGlobalState({});
         ASSERT_NO_FATAL_FAILURE(Read(story, episode));
     }
     for (int reading = 0; reading < kMostReadings && !unplayed.isEmpty(); ++reading) {

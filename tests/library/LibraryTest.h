@@ -10,7 +10,7 @@
 class LibraryTest : public testing::Test {
 protected:
     LibraryTest() {
-        game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        game.clock.AdvanceUntil([this] { return game.Get<IRemoteConfigManager>().IsInitialized(); }, 10);
         StartAnalytics();
         Await(game.TheGame().Engine().InitializeAsync());
         game.Device().scenes.Load("Home");

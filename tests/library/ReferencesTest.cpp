@@ -22,10 +22,10 @@ protected:
         EXPECT_TRUE(terms.Has(term)) << Format("{0}: there is no term {1}", where, term).toStdString();
     }
 
-    std::vector<novel::ScriptPtr> LoadScripts() const {
+    std::vector<novel::ScriptPtr> LoadScripts() {
         std::vector<novel::ScriptPtr> scripts;
         for (const QString& name : content.List("Scripts", {"story"})) {
-            if (!name.contains('.')) scripts.push_back(Await(novel::Get<novel::ScriptManager>().LoadScriptAsync(name)));
+            if (!name.contains('.')) scripts.push_back(Await(game.Get<novel::ScriptManager>().LoadScriptAsync(name)));
         }
         return scripts;
     }
@@ -57,8 +57,8 @@ TEST_F(References, TheCatalogueHasItsPicturesAndTerms) {
 
 TEST_F(References, ScriptsLoadWithoutComplaintInEveryLanguage) {
     for (const QString& language : device::Terms::Languages()) {
-        novel::Get<novel::LocalizationManager>().SelectLocale(language);
-        novel::Get<novel::ScriptManager>().UnloadAllScripts();
+        game.Get<novel::LocalizationManager>().SelectLocale(language);
+        game.Get<novel::ScriptManager>().UnloadAllScripts();
         const Log::Collector log;
         EXPECT_FALSE(LoadScripts().empty());
         EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()) << language.toStdString();

@@ -50,6 +50,33 @@ TEST_F(RegistryTest, StartsByPriorityAfterDependenciesOneAtATime) {
     EXPECT_EQ(engine.Find<IStore>(), &engine.Get<Step<'a'>>());
 }
 
+// Names the other for later, which a reference could not do when the other names this one too.
+template <char Name, class Other>
+struct NamesLater : Service {
+    NamesLater(QStringList& steps, Later<Other> other) : steps(steps), other(other) {}
+    Task<> InitializeServiceAsync() override {
+        steps.append(QString(Name));
+        return {};
+    }
+    QStringList& steps;
+    Later<Other> other;
+};
+
+struct Late;
+using Early = NamesLater<'e', Late>;
+struct Late : NamesLater<'l', Early> {
+    using NamesLater::NamesLater;
+};
+
+TEST_F(RegistryTest, WhatIsNamedForLaterIsFoundAtFirstUseAndDoesNotStartFirst) {
+    engine.Add<Late>({.priority = 2});
+    engine.Add<Early>({.priority = 1});
+    Await(engine.InitializeAsync());
+    EXPECT_EQ(steps.join(','), "e,l");
+    EXPECT_EQ(&*engine.Get<Early>().other, &engine.Get<Late>());
+    EXPECT_EQ(&*engine.Get<Late>().other, &engine.Get<Early>());
+}
+
 TEST_F(RegistryTest, AMissingDependencyIsNamed) {
     engine.Add<Step<'b', IStore>>();
     EXPECT_THAT([&] { Await(engine.InitializeAsync()); }, testing::ThrowsMessage<Error>(testing::HasSubstr("IStore")));
@@ -104,6 +131,33 @@ TEST_F(RegistryTest, ALoadRestoresSavedUIsAndKeepsThoseShownSinceItBegan) {
 
     Await(manager.LoadServiceStateAsync(slot));
     EXPECT_EQ(visible(), "saved,home");
+}
+
+// Reports its end to the part that it was made with.
+struct Reporter : Service {
+    explicit Reporter(QStringList& ends) : ends(ends) {}
+    ~Reporter() override { ends.append("service"); }
+    QStringList& ends;
+};
+
+struct Part {
+    explicit Part(QStringList& ends) : ends(ends) {}
+    ~Part() { ends.append("part"); }
+    QStringList& ends;
+};
+
+TEST(EnginePartsTest, AreProvidedAndGoAfterTheServices) {
+    const Clock clock{Clock::Stepped};
+    QStringList ends;
+    {
+        Engine engine{Content()};
+        engine.Provide(ends);
+        Part& part = engine.Keep(engine.Construct<Part>());
+        engine.Add<Reporter>();
+        Await(engine.InitializeAsync());
+        EXPECT_EQ(&engine.Get<Part>(), &part);
+    }
+    EXPECT_EQ(ends, QStringList({"service", "part"}));
 }
 
 }  // namespace

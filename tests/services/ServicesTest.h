@@ -15,7 +15,7 @@ protected:
 
     // The second half of a launch, for a test that prepares the new game first.
     void Initialize() {
-        game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        game.clock.AdvanceUntil([this] { return game.Get<IRemoteConfigManager>().IsInitialized(); }, 10);
         Await(game.TheGame().Engine().InitializeAsync());
         game.Device().scenes.Load("Home");
     }

@@ -153,8 +153,8 @@ void MeasureReading() {
             game.Run("wait play; advance 2");
             return WallMs([&] {
                 game.TapAt(drive::Find(game.Look(), {"play"}).value().area.center().toPoint());
-                const auto* uis = novel::Find<novel::UIManager>();
-                const auto* loading = novel::FindUI<LoadingPanel>();
+                const auto* uis = game.Stepped().Find<novel::UIManager>();
+                const auto* loading = game.Stepped().FindUI<LoadingPanel>();
                 game.AdvanceUntil([&] { return uis->GetUI("Dialogue") && !loading->Visible(); }, 30);
                 game.Look();
             });
@@ -183,8 +183,8 @@ void MeasureReading() {
         PrintFigure("frames in a second on a line", game.CountIdleFrames(), Bound::AtMost, 0, "frames");
         const double save = MedianOf(21, [&] {
             return UiThreadMs([&] {
-                novel::Get<ICustomSaves>().SaveAsync();
-                novel::Get<ICustomSaves>().SaveGlobalAsync(false);
+                game.Stepped().Get<ICustomSaves>().SaveAsync();
+                game.Stepped().Get<ICustomSaves>().SaveGlobalAsync(false);
                 game.Stepped().clock.Settle();
             });
         });

@@ -54,8 +54,8 @@ void ExpectPreference(Playthrough& play, const Words& arguments) {
 }
 
 void ExpectVariable(Playthrough& play, const Words& arguments) {
-    ExpectValue(play, arguments, [](const QString& name) {
-        const auto* variables = novel::Find<novel::VariableManager>();
+    ExpectValue(play, arguments, [&play](const QString& name) {
+        const auto* variables = play.Stepped().Find<novel::VariableManager>();
         return variables ? variables->GetVariableValue(name) : QString();
     });
 }
@@ -97,7 +97,7 @@ void ShiftWallClock(Playthrough& play, const Words& arguments) {
 void OpenEpisode(Playthrough& play, const Words& arguments) {
     const Story story = StoriesStateExtensions::Catalogue().FindStory(qRound(arguments[0].Number()));
     const EpisodePtr episode = story.FindEpisode(qRound(arguments[1].Number()));
-    const Task<bool> launch = novel::Get<EpisodeStarter>().StartAsync(story, episode);
+    const Task<bool> launch = play.Stepped().Get<EpisodeStarter>().StartAsync(story, episode);
     if (!play.AdvanceUntil([&] { return launch.IsDone(); }, kWaitLimit) || !launch.Result()) {
         throw Error("the episode does not start");
     }
@@ -151,9 +151,9 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
     {"open", "STORY EPISODE", "Starts an episode from its top, without the way through the home screen.", OpenEpisode},
     {"save", "", "Writes the slot of the episode and the global save.",
-     [](Playthrough&, const Words&) {
-         novel::Get<ICustomSaves>().SaveAsync();
-         novel::Get<ICustomSaves>().SaveGlobalAsync(false);
+     [](Playthrough& play, const Words&) {
+         play.Stepped().Get<ICustomSaves>().SaveAsync();
+         play.Stepped().Get<ICustomSaves>().SaveGlobalAsync(false);
      }},
     {"read", "T", "Reads on, answering what the story asks, until the target is on the screen.",
      [](Playthrough& play, const Words& words) { ReadUntil(play, words[0]); }},

@@ -76,7 +76,7 @@ QPoint Monkey::AnyControl() {
 // Every launch has a variable manager of its own.
 void Monkey::WatchBalances() {
     if (_variables) return;
-    _variables = novel::Find<novel::VariableManager>();
+    _variables = _play.Stepped().Find<novel::VariableManager>();
     if (_variables) connect(_variables, &novel::VariableManager::OnVariableUpdated, this, &Monkey::Note);
 }
 

@@ -19,6 +19,22 @@ public:
 
     Game& TheGame() { return *_game; }
     device::Device& Device() { return _game->Device(); }
+    // A service, provided part or configuration of the running game; throws when there is none.
+    template <class T>
+    T& Get() {
+        return _game->Engine().Get<T>();
+    }
+    // Null when there is none, or none yet.
+    template <class T>
+    T* Find() {
+        return _game->Engine().Find<T>();
+    }
+    // Its first managed UI that is a T; null when there is none, or none yet.
+    template <class T>
+    T* FindUI() {
+        const auto* uis = _game->Engine().Find<novel::UIManager>();
+        return uis ? uis->GetUI<T>() : nullptr;
+    }
 
     // Quits as a player does, and lets the work that this starts come to its end.
     void Quit();

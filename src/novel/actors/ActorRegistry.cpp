@@ -5,6 +5,7 @@
 #include "novel/actors/stage/CharacterManager.h"
 #include "novel/actors/stage/PictureCharacter.h"
 #include "novel/uis/ChoiceHandlerPanel.h"
+#include "novel/uis/FontSettings.h"
 #include "novel/uis/RevealableTextPrinterPanel.h"
 
 namespace novel {

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "novel/actors/printers/TextPrinterPanel.h"
+#include "novel/uis/FontSettings.h"
 
 namespace novel {
 
@@ -15,9 +16,12 @@ class RevealableTextPrinterPanel : public TextPrinterPanel {
     Q_PROPERTY(QString authorName READ AuthorName NOTIFY changed)
     Q_PROPERTY(QColor nameColor READ NameColor NOTIFY changed)
     Q_PROPERTY(double revealProgress READ RevealProgress NOTIFY OnRevealProgressChanged)
+    // The reader's choice of font, for the view's FontChanger.
+    Q_PROPERTY(novel::FontSettings* fontSettings READ Fonts CONSTANT)
 public:
-    RevealableTextPrinterPanel(const QString&, const TextPrinterMetadata&, CharacterManager& characters)
-        : _characters(characters) {}
+    RevealableTextPrinterPanel(const QString&, const TextPrinterMetadata&, CharacterManager& characters,
+                               FontSettings& fonts)
+        : _characters(characters), _fonts(fonts) {}
 
     // With markup.
     const QString& Text() const { return _text; }
@@ -27,6 +31,7 @@ public:
     QColor NameColor() const;
     // The share of the text that is seen, from 0 to 1.
     double RevealProgress() const { return _revealProgress; }
+    FontSettings* Fonts() const { return &_fonts; }
 
     void AddLine(const PrintedLine& line, bool reset) override;
     // Runs from the progress at the call.
@@ -51,6 +56,7 @@ private:
     QString RecordName() const { return "RevealableTextPrinterPanel/" + Name(); }
 
     CharacterManager& _characters;
+    FontSettings& _fonts;
     QString _text;
     QString _authorId;
     QString _authorName;

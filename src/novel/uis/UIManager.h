@@ -10,8 +10,8 @@ namespace novel {
 // The UIs that the manager creates, in order. They are added while the game is wired, before the engine starts.
 class UIRegistry {
 public:
-    // T's constructor is given what it asks for, like a service's. The name is the class's unless one is given; further
-    // names find the same UI.
+    // T's constructor is given what it asks for, like a service's, so what it takes must be complete here. The name is
+    // the class's unless one is given; further names find the same UI.
     template <class T>
     void Add(QStringList names = {}) {
         _entries.push_back({names, [](Engine& engine) -> std::unique_ptr<ManagedUI> { return engine.Construct<T>(); }});

@@ -1,10 +1,19 @@
 #include "screens/choices/ChoiceHandlers.h"
 
 #include "novel/actors/ActorRegistry.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "novel/actors/printers/ContinueInput.h"
+#include "novel/script/ScriptPlayer.h"
+#include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
 #include "screens/choices/image/ImageStartHandler.h"
 #include "screens/choices/looks/CustomizationChoiceHandler.h"
 #include "screens/choices/looks/UIChoiceHandlerList.h"
+#include "services/catalogue/NovelsStatsService.h"
+#include "services/player/ICustomSaves.h"
+#include "services/progress/events/DailyTasksService.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 void AddChoiceHandlers(novel::Engine& engine) {
     engine.Add<ChoicesWithCost>();

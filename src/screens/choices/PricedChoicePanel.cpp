@@ -1,17 +1,19 @@
 #include "screens/choices/PricedChoicePanel.h"
 
 #include "novel/state/StateManager.h"
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/currency/CurrencyIcon.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "services/player/ICustomSaves.h"
 
 using novel::StateManager;
 
-PricedChoicePanel::PricedChoicePanel(Wallet& wallet) : _wallet(wallet) {
+PricedChoicePanel::PricedChoicePanel(Wallet& wallet, ChoicesWithCost& records, DailyTasksService& dailyTasks,
+                                     ICustomSaves& saves, const novel::Navigator& navigator, StateManager& state)
+    : _wallet(wallet), _records(records), _dailyTasks(dailyTasks), _saves(saves), _navigator(navigator) {
     for (const auto begins :
          {&StateManager::OnResetStarted, &StateManager::OnGameLoadStarted, &StateManager::OnRollbackStarted}) {
-        connect(&novel::Get<StateManager>(), begins, this, [this] { _story.Renew(); });
+        connect(&state, begins, this, [this] { _story.Renew(); });
     }
 }
 
@@ -22,13 +24,13 @@ QVariantMap PricedChoicePanel::PriceTagOf(const ChoiceOffer& offer) {
 bool PricedChoicePanel::CheckBalance(const ChoiceOffer& offer) const {
     if (offer.IsAffordable(_wallet)) return true;
     const AddChoiceData& data = offer.Data();
-    novel::FindUI<INotEnoughPopup>()->Show({.CostType = data.CostType,
-                                            .CostAmount = data.CostAmount,
-                                            .TypeToBuy = data.BuyType,
-                                            .AmountToBuy = data.BuyAmount});
+    _navigator.Find<INotEnoughPopup>()->Show({.CostType = data.CostType,
+                                              .CostAmount = data.CostAmount,
+                                              .TypeToBuy = data.BuyType,
+                                              .AmountToBuy = data.BuyAmount});
     return false;
 }
 
 void PricedChoicePanel::SaveAndUpload() {
-    novel::Get<ICustomSaves>().SaveGlobalAsync(true);
+    _saves.SaveGlobalAsync(true);
 }

@@ -82,7 +82,7 @@ void NotEnoughPopup::SetPopupText() {
 void NotEnoughPopup::SendEvent(const char* diamondsEvent, const char* keysEvent) const {
     EventParameters parameters;
     EventValues::AddBalances(parameters);
-    if (const ZodiacInsight* insight = novel::Get<ZodiacInsightsService>().GetInsight()) {
+    if (const ZodiacInsight* insight = _insights.GetInsight()) {
         parameters.Set(InsightStageProp, insight->PredictionTitle());
     }
     parameters.Set(FromProp, Origin());

@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticsLinks.h"
 
 class Wallet;
+class ZodiacInsightsService;
 namespace novel {
 class Navigator;
 }
@@ -20,8 +21,11 @@ class NotEnoughPopup : public INotEnoughPopup, public IPurchaseOffer {
     Q_PROPERTY(QString icon READ Icon NOTIFY changed)
     Q_PROPERTY(bool forKeys READ ForKeys NOTIFY changed)
 public:
-    NotEnoughPopup(const Wallet& wallet, const novel::Navigator& navigator)
-        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}), _wallet(wallet), _navigator(navigator) {}
+    NotEnoughPopup(const Wallet& wallet, const novel::Navigator& navigator, const ZodiacInsightsService& insights)
+        : INotEnoughPopup({.layer = novel::UILayer::Popup, .modal = true}),
+          _wallet(wallet),
+          _navigator(navigator),
+          _insights(insights) {}
 
     const QString& Header() const { return _header; }
     QString Icon() const;
@@ -49,6 +53,7 @@ private:
 
     const Wallet& _wallet;
     const novel::Navigator& _navigator;
+    const ZodiacInsightsService& _insights;
     NotEnoughPopupData _popupData;
     QString _header;
 };

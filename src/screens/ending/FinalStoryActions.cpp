@@ -35,7 +35,7 @@ bool FinalStoryUI::TryCharge(int keys, int reportedCost, const std::function<voi
 }
 
 int FinalStoryUI::RestartPriceOf(int episodeId) const {
-    const bool free = episodeId == 1 || novel::Get<FreeWeekendsService>().IsNovelInFreeWeekend(_end.storyId);
+    const bool free = episodeId == 1 || _weekends.IsNovelInFreeWeekend(_end.storyId);
     return free ? 0 : PlayerState::ResetEpisodePrice;
 }
 
@@ -87,7 +87,7 @@ Task<> FinalStoryUI::RestartEpisodeAsync(EpisodePtr episode) {
     Log::Info("Restart save");
 
     PlayerState::SetLastOpenedPartInBook(episode->id, _end.storyId);
-    if (novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest") != "v2") {
+    if (_tests.GetAbTestValue("final_screen_abtest") != "v2") {
         _analytics.SendEvent(FinishedEpisodeScreenRestartEvent);
     }
     co_await _starter.RestartEpisodeAsync(_end.story, episode);

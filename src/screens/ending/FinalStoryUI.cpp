@@ -22,7 +22,10 @@ constexpr int kNovelsCountToShow = 2;
 
 FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
                            const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
-                           PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet)
+                           PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet,
+                           const AbTestsService& tests, const FreeWeekendsService& weekends,
+                           AchievementsService& achievements, DailyTasksService& dailyTasks,
+                           const NovelsStatsService& statSettings, StoryTiles& tiles, CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
       _starter(starter),
       _wallet(wallet),
@@ -31,6 +34,13 @@ FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::
       _navigator(navigator),
       _stories(stories),
       _insights(insights),
+      _tests(tests),
+      _weekends(weekends),
+      _statSettings(statSettings),
+      _tiles(tiles),
+      _toolbars(toolbars),
+      _completion(achievements, profile, dailyTasks),
+      _analytics(tests),
       _carousel(gallery, wallet, profile, saves, navigator) {}
 
 void FinalStoryUI::ShowTest(bool isFinalEpisode) {
@@ -64,7 +74,7 @@ void FinalStoryUI::ShowFinalUI() {
     if (_end.lastAvailable) InitRecommendedNovels();
     emit listsChanged();
 
-    RecordCompletion(_end);
+    _completion.Record(_end);
     if (!PlayerState::IsChapterUnlocked(_end.storyId, _end.episodeId + 1)) _saves.SaveGlobalAsync(true);
     ShowFinishedInsight();
 }
@@ -80,11 +90,11 @@ void FinalStoryUI::ShowFinishedInsight() {
 void FinalStoryUI::InitStats() {
     if (_isTest) {
         _navigator.Hide<INavigationBar>();
-        _stats = FinalStory_Stats::InitializeTest();
+        _stats = FinalStory_Stats::InitializeTest(_statSettings, device::Current().preferences);
         return;
     }
     _analytics.SendEvent(CommonEventsData::FinishedEpisodeScreenShownEvent);
-    _stats = FinalStory_Stats::Initialize(_end.episode, _end.storyComplete);
+    _stats = FinalStory_Stats::Initialize(_statSettings, _tests, _end.episode, _end.storyComplete);
 }
 
 void FinalStoryUI::InitRecommendedNovels() {
@@ -107,7 +117,7 @@ Task<> FinalStoryUI::LoadCoverAsync() {
 QString FinalStoryUI::PartOfNovel() const {
     const int total = _end.story.PlayableEpisodeCount();
     if (total == 0) return {};
-    if (novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest") == "v2") {
+    if (_tests.GetAbTestValue("final_screen_abtest") == "v2") {
         return Format("<color #E18D9B>{0}</color> / {1}", _end.episodeId, total);
     }
     return device::Current().terms.Translate(

@@ -9,12 +9,18 @@
 #include "core/Flow.h"
 #include "novel/uis/ManagedUI.h"
 #include "screens/ending/ArtCarousel.h"
+#include "screens/ending/EpisodeCompletion.h"
 #include "screens/ending/EpisodeEnd.h"
 #include "screens/shared/SharedLinks.h"
+#include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/tile/StoryTiles.h"
 #include "services/analytics/MenuSenders.h"
 
+class AbTestsService;
 class EpisodeStarter;
+class FreeWeekendsService;
 class ICustomSaves;
+class NovelsStatsService;
 class StoriesStateService;
 class Wallet;
 class ZodiacInsightsService;
@@ -41,15 +47,20 @@ class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_PROPERTY(QString cover MEMBER _cover NOTIFY coverChanged)
     Q_PROPERTY(QVariantList stats MEMBER _stats NOTIFY listsChanged)
     Q_PROPERTY(ArtCarousel* carousel READ Carousel CONSTANT)
-    // Story ids.
+    // Story ids, and what their tiles work with.
     Q_PROPERTY(QVariantList recommended MEMBER _recommended NOTIFY listsChanged)
+    Q_PROPERTY(StoryTiles* tiles READ Tiles CONSTANT)
+    Q_PROPERTY(CurrencyToolbars* toolbars READ Toolbars CONSTANT)
 public:
     // In keys, for the next episode.
     static constexpr int OpenStoryPrice = 0;
 
     FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::StateManager& state,
                  const novel::Navigator& navigator, StoriesStateService& stories, GalleryService& gallery,
-                 PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet);
+                 PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet,
+                 const AbTestsService& tests, const FreeWeekendsService& weekends, AchievementsService& achievements,
+                 DailyTasksService& dailyTasks, const NovelsStatsService& statSettings, StoryTiles& tiles,
+                 CurrencyToolbars& toolbars);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -71,6 +82,8 @@ protected:
 
 private:
     ArtCarousel* Carousel() { return &_carousel; }
+    StoryTiles* Tiles() const { return &_tiles; }
+    CurrencyToolbars* Toolbars() const { return &_toolbars; }
     QString StoryTitle() const { return _end.story.title; }
     QString EpisodeTitle() const { return _end.episode ? _end.episode->Title() : QString(); }
     QString NextTitle() const { return HasNext() ? _end.Next()->Title() : QString(); }
@@ -105,6 +118,12 @@ private:
     const novel::Navigator& _navigator;
     StoriesStateService& _stories;
     ZodiacInsightsService& _insights;
+    const AbTestsService& _tests;
+    const FreeWeekendsService& _weekends;
+    const NovelsStatsService& _statSettings;
+    StoryTiles& _tiles;
+    CurrencyToolbars& _toolbars;
+    EpisodeCompletion _completion;
     StoryFinalAnalytics _analytics;
     ArtCarousel _carousel;
     EpisodeEnd _end;

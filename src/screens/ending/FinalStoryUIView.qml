@@ -120,6 +120,7 @@ Rectangle {
                     RecommendedTile {
                         required property int modelData
                         width: 130
+                        tiles: view.presenter.tiles
                         storyId: modelData
                         onBackToHome: view.presenter.OnClose()
                     }
@@ -144,6 +145,7 @@ Rectangle {
         BackAction { onTriggered: back.clicked() }
     }
     CurrencyHeader {
+        toolbars: view.presenter.toolbars
         anchors { top: parent.top; right: parent.right; margins: Theme.spaceLarge }
         showsDiamonds: !view.presenter.lastAvailable
     }

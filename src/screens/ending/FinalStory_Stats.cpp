@@ -15,35 +15,36 @@ bool IsReadable(const QString& variable) {
     return false;
 }
 
-std::optional<StatHolder> BarOf(const QString& variable, const EpisodePtr& part) {
-    const StatIncreaseDataItem* setting = novel::Get<NovelsStatsService>().FindByVariable(variable);
-    if (setting && setting->statMaxValue > 0) return StatHolder::Initialize(*setting, part);
+std::optional<StatHolder> BarOf(const NovelsStatsService& settings, const QString& variable, const EpisodePtr& part) {
+    const StatIncreaseDataItem* setting = settings.FindByVariable(variable);
+    if (setting && setting->statMaxValue > 0) return StatHolder::Initialize(settings, *setting, part);
     Log::Warning(Format("The stat '{0}' has no setting with a maximum, and is not shown.", variable));
     return std::nullopt;
 }
 
 }  // namespace
 
-QVariantList FinalStory_Stats::Initialize(const EpisodePtr& part, bool novelCompleted) {
+QVariantList FinalStory_Stats::Initialize(const NovelsStatsService& settings, const AbTestsService& tests,
+                                          const EpisodePtr& part, bool novelCompleted) {
     if (!part) return {};
     QList<StatsToShow> stats = part->statsToShow;
-    const bool dropsLast = novelCompleted && novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest") == "v1";
+    const bool dropsLast = novelCompleted && tests.GetAbTestValue("final_screen_abtest") == "v1";
     if (dropsLast && !stats.isEmpty()) stats.removeLast();
 
     QVariantList bars;
     for (const StatsToShow& stat : std::as_const(stats)) {
         if (!IsReadable(stat.AfterEpisodeVariable) || !IsReadable(stat.BeforeEpisodeVariable)) continue;
-        if (const auto bar = BarOf(stat.AfterEpisodeVariable, part)) bars.append(QVariant::fromValue(*bar));
+        if (const auto bar = BarOf(settings, stat.AfterEpisodeVariable, part)) bars.append(QVariant::fromValue(*bar));
     }
     return bars;
 }
 
-QVariantList FinalStory_Stats::InitializeTest() {
-    const device::Preferences& preferences = device::Current().preferences;
+QVariantList FinalStory_Stats::InitializeTest(const NovelsStatsService& settings,
+                                              const device::Preferences& preferences) {
     QVariantList bars;
     for (const char* preference : {"StatToShow1", "StatToShow2"}) {
         const QString variable = preferences.GetString(preference);
-        auto bar = BarOf(variable, std::make_shared<StoryPart>());
+        auto bar = BarOf(settings, variable, std::make_shared<StoryPart>());
         if (!bar) continue;
         bar->before = preferences.GetInt(variable + "_before_episode");
         bars.append(QVariant::fromValue(*bar));

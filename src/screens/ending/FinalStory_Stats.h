@@ -6,11 +6,18 @@
 
 #include "services/catalogue/Story.h"
 
+class AbTestsService;
+class NovelsStatsService;
+namespace device {
+class Preferences;
+}
+
 namespace FinalStory_Stats {
 
 // One for each stat that the episode names. The first variant of the screen drops the last one at a story's end.
-QVariantList Initialize(const EpisodePtr& part, bool novelCompleted);
+QVariantList Initialize(const NovelsStatsService& settings, const AbTestsService& tests, const EpisodePtr& part,
+                        bool novelCompleted);
 // The two stats that the debug preferences name.
-QVariantList InitializeTest();
+QVariantList InitializeTest(const NovelsStatsService& settings, const device::Preferences& preferences);
 
 }  // namespace FinalStory_Stats

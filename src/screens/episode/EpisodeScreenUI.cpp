@@ -31,12 +31,14 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 }  // namespace
 
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
-                                 Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator)
+                                 Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
+                                 const AbTestsService& tests, const FreeWeekendsService& weekends,
+                                 AchievementsService& achievements)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
       _navigator(navigator),
-      _loader(starter, wallet, saves, navigator) {
+      _loader(starter, wallet, saves, navigator, tests, weekends, achievements) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();

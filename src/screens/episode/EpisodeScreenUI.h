@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/Timer.h"
-#include "screens/currency/CurrencyLinks.h"
 #include "screens/episode/EpisodeDetails.h"
+#include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/episode/launch/EpisodeLoader.h"
 
 class StoriesStateService;
@@ -11,7 +11,7 @@ namespace device {
 class Terms;
 }
 
-class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreen {
+class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreenUI {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -25,12 +25,11 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreen {
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
-                    ICustomSaves& saves, const novel::Navigator& navigator);
+                    ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
+                    const FreeWeekendsService& weekends, AchievementsService& achievements);
 
-    // The play button follows once this episode's slot has been checked. Nothing happens for a null episode.
-    void InitAndShow(const Story& story, const EpisodePtr& episode);
-    // For a change of the home screen's selection, before the screen is opened.
-    void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode);
+    void InitAndShow(const Story& story, const EpisodePtr& episode) override;
+    void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
     void DisableInteractionFor(double seconds);
     void Show() override;
 

@@ -19,11 +19,15 @@ constexpr int kNovelsCountToShow = 2;
 
 }  // namespace
 
-ExitPopup::ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player)
+ExitPopup::ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player,
+                     novel::ScriptManager& scripts, novel::BigPrefabService& prefabs, StoryTiles& tiles)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
       _saves(saves),
       _state(state),
-      _player(player) {}
+      _player(player),
+      _scripts(scripts),
+      _prefabs(prefabs),
+      _tiles(tiles) {}
 
 void ExitPopup::HandleVisibilityChanged(bool visible) {
     if (!visible) return;
@@ -62,9 +66,9 @@ Task<> ExitPopup::ExitToMainMenuAsync() {
     if (!leaving) co_return;
     Hide();
     co_await _saves.SaveAsync();
-    novel::Get<novel::ScriptManager>().UnloadAllScripts();
+    _scripts.UnloadAllScripts();
     co_await _state.ResetStateAsync();
-    novel::Get<novel::BigPrefabService>().ReleaseResources();
+    _prefabs.ReleaseResources();
     LoadScene(SceneNames::Home);
     PlayerState::Session().PushedToNovelFromOnboarding = false;
 }

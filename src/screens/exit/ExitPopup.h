@@ -8,7 +8,13 @@
 #include "novel/state/StateManager.h"
 #include "novel/uis/ManagedUI.h"
 #include "screens/shared/SharedLinks.h"
+#include "screens/shared/tile/StoryTiles.h"
 #include "services/player/ICustomSaves.h"
+
+namespace novel {
+class BigPrefabService;
+class ScriptManager;
+}  // namespace novel
 
 class ExitPopup : public novel::ManagedUI, public IExitPopup {
     Q_OBJECT
@@ -20,8 +26,12 @@ class ExitPopup : public novel::ManagedUI, public IExitPopup {
     Q_PROPERTY(QString minutesLeftText MEMBER _minutesLeftText NOTIFY changed)
     Q_PROPERTY(double progress MEMBER _progress NOTIFY changed)
     Q_PROPERTY(QList<int> storyPreviews MEMBER _storyPreviews NOTIFY changed)
+    Q_PROPERTY(StoryTiles* tiles READ Tiles CONSTANT)
 public:
-    ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player);
+    ExitPopup(ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player,
+              novel::ScriptManager& scripts, novel::BigPrefabService& prefabs, StoryTiles& tiles);
+
+    StoryTiles* Tiles() const { return &_tiles; }
 
     Q_INVOKABLE void Close();
     Q_INVOKABLE void Quit();
@@ -39,6 +49,9 @@ private:
     ICustomSaves& _saves;
     novel::StateManager& _state;
     novel::ScriptPlayer& _player;
+    novel::ScriptManager& _scripts;
+    novel::BigPrefabService& _prefabs;
+    StoryTiles& _tiles;
     Flow _leaving;
     QString _novelTitleText;
     QString _episodeText;

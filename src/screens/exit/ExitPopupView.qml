@@ -50,6 +50,7 @@ Item {
                     required property int modelData
 
                     width: (view.width - 2 * (Theme.spaceHuge + Theme.spaceWide) - row.spacing) / 2
+                    tiles: view.presenter.tiles
                     storyId: modelData
                     onBackToHome: view.presenter.BackToHome()
                 }

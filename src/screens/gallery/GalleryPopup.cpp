@@ -2,8 +2,8 @@
 
 #include "novel/uis/Navigator.h"
 #include "screens/gallery/GalleryArtViewPopup.h"
-#include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "screens/shared/SharedLinks.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/player/StoriesStateExtensions.h"
 
@@ -14,12 +14,13 @@ constexpr double kProgressSeconds = 2;
 }
 
 GalleryPopup::GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
-                           const novel::Navigator& navigator)
+                           const novel::Navigator& navigator, CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _gallery(gallery),
       _wallet(wallet),
       _covers(covers),
-      _navigator(navigator) {}
+      _navigator(navigator),
+      _toolbars(toolbars) {}
 
 void GalleryPopup::Start() {
     _storySelection.Init(_gallery, _covers);
@@ -28,7 +29,7 @@ void GalleryPopup::Start() {
         if (Visible()) UpdateProgress();
     });
     // A push message can start an episode from here, and the gallery must not stay in front of it.
-    connect(_navigator.Find<MainMenuUI>(), &ManagedUI::OnVisibilityChanged, this, [this](bool menuVisible) {
+    connect(_navigator.UIOf<IHomeScreen>(), &ManagedUI::OnVisibilityChanged, this, [this](bool menuVisible) {
         if (menuVisible || !Visible()) return;
         Hide();
         _navigator.Find<HomeUI>()->SetTag(FromType::Home);

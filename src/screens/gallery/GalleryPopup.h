@@ -6,6 +6,7 @@
 #include "screens/gallery/GalleryEpisodeBlock.h"
 #include "screens/gallery/StorySelectionPopup.h"
 #include "screens/home/HomeLinks.h"
+#include "screens/shared/header/CurrencyToolbars.h"
 
 namespace novel {
 class Navigator;
@@ -20,9 +21,12 @@ class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_PROPERTY(QString progressText MEMBER _progressText NOTIFY changed)
     Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
     Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
+    Q_PROPERTY(CurrencyToolbars* toolbars READ Toolbars CONSTANT)
 public:
     GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
-                 const novel::Navigator& navigator);
+                 const novel::Navigator& navigator, CurrencyToolbars& toolbars);
+
+    CurrencyToolbars* Toolbars() const { return &_toolbars; }
 
     void Start() override;
     void Show() override;
@@ -56,6 +60,7 @@ private:
     Wallet& _wallet;
     RoundedCoversLoader& _covers;
     const novel::Navigator& _navigator;
+    CurrencyToolbars& _toolbars;
     StorySelectionPopup _storySelection;
     Story _currentStory;
     QList<GalleryEpisodeBlock*> _activeBlocks;

@@ -92,7 +92,7 @@ Rectangle {
             BackAction { onTriggered: back.clicked() }
         }
         TitleText { Layout.fillWidth: true; text: Terms.tr("Home/gallery"); font.pixelSize: Theme.headingSize }
-        CurrencyHeader {}
+        CurrencyHeader { toolbars: view.presenter.toolbars }
     }
     Item {
         anchors { fill: parent; bottomMargin: Theme.navigationHeight }

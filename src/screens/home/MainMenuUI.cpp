@@ -5,9 +5,9 @@
 #include "device/Device.h"
 #include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
-#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/home/navigation/HomeUI.h"
-#include "screens/shared/tile/StoryPreviewButton.h"
+#include "screens/shared/tile/StoryTiles.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/CommonEventsData.h"
@@ -48,34 +48,44 @@ void SendPageEvents(double page, bool swiped) {
 }  // namespace
 
 MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session,
-                       novel::AudioManager& audio, const novel::Navigator& navigator)
+                       novel::AudioManager& audio, const novel::Navigator& navigator, StoryTiles& tiles,
+                       ITopCharts& charts, PlayFabDataService& accountSave, const FreeWeekendsService& weekends,
+                       AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent}),
       _engine(engine),
       _stories(stories),
       _session(session),
       _audio(audio),
       _navigator(navigator),
+      _tiles(tiles),
+      _accountSave(accountSave),
+      _weekends(weekends),
+      _animatedCovers(animatedCovers),
+      _push(push),
+      _toolbars(toolbars),
       _billboard(stories, [this] { return IsInFront(); }),
-      _blocks(stories),
-      _categories(stories) {}
+      _blocks(stories, charts, tiles),
+      _categories(stories, tiles) {}
 
 void MainMenuUI::Start() {
     _homeUI = _navigator.Find<HomeUI>();
-    _episodeScreenUI = _navigator.Find<EpisodeScreenUI>();
-    connect(this, &MainMenuUI::OnStoryChanged, _episodeScreenUI, &EpisodeScreenUI::PreloadCover);
+    _episodeScreenUI = _navigator.Find<IEpisodeScreenUI>();
+    connect(this, &MainMenuUI::OnStoryChanged, _navigator.UIOf<IEpisodeScreenUI>(),
+            [screen = _episodeScreenUI](const QString& coverAlias, const Story& story, const EpisodePtr& episode) {
+                screen->PreloadCover(coverAlias, story, episode);
+            });
     connect(&device::Current().scenes, &device::Scenes::OnSceneLoaded, this, &MainMenuUI::OnSceneLoaded);
     if (!_session.OnboardingClosed()) {
         connect(&_session, &PlayerSession::OnboardingClosedAction, this, &MainMenuUI::PlayMenuMusic);
     }
-    connect(&_engine.Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, this,
-            [this] { _blocks.SpawnStories(); });
+    connect(&_accountSave, &PlayFabDataService::OnDataUpdated, this, [this] { _blocks.SpawnStories(); });
     ConnectPages();
 
     _blocks.SpawnStories();
     _billboard.InitializeAsync();
     _categories.StartAsync();
     SelectCurrentStory();
-    if (const auto end = _engine.Get<FreeWeekendsService>().FreeWeekendActive()) _freeWeekendsTimer.Start(*end);
+    if (const auto end = _weekends.FreeWeekendActive()) _freeWeekendsTimer.Start(*end);
     AnalyticsManager::Instance().SendEvent(HomeShownEvent);
     if (_engine.IsPlayingTest) return;
     FollowPushRequest();
@@ -113,7 +123,7 @@ void MainMenuUI::Show() {
     _billboard.UpdateCovers();
     ManagedUI::Show();
     // A push message may have opened another story already.
-    if (!_episodeScreenUI->Visible()) SelectCurrentStory();
+    if (!_navigator.IsShowing<IEpisodeScreenUI>()) SelectCurrentStory();
     ShowHomeUI();
     _categories.ResetNavigation();
     _swiper.ChangePage(kDiscoverPage);
@@ -123,7 +133,7 @@ void MainMenuUI::Hide() {
     if (IsMenuMusicPlaying(_audio)) _audio.StopMusic(0);
     if (Visible()) {
         _stories.ReleaseResourcesWithException(_selectedStory.loadingCoverAlias, false);
-        _engine.Get<AnimatedCoversService>().ReleaseResourcesWithException(_selectedStory.loadingCoverAlias, true);
+        _animatedCovers.ReleaseResourcesWithException(_selectedStory.loadingCoverAlias, true);
     }
     _resetToDiscovery.Stop();
     ManagedUI::Hide();
@@ -181,7 +191,7 @@ void MainMenuUI::SelectTrope(Trope trope) {
 }
 
 void MainMenuUI::ShowCategoriesPage() {
-    _episodeScreenUI->Hide();
+    _navigator.Hide<IEpisodeScreenUI>();
     ShowHomeUI();
     _swiper.ChangePage(kCategoriesPage, true);
 }
@@ -211,7 +221,7 @@ void MainMenuUI::TryShowNotEnoughPopup(bool force) {
 }
 
 void MainMenuUI::ShowHomeUI() {
-    if (!_episodeScreenUI->Visible()) _homeUI->Show();
+    if (!_navigator.IsShowing<IEpisodeScreenUI>()) _homeUI->Show();
 }
 
 void MainMenuUI::ResetToDiscovery(double delay) {
@@ -221,7 +231,7 @@ void MainMenuUI::ResetToDiscovery(double delay) {
 }
 
 void MainMenuUI::ResetNow() {
-    _episodeScreenUI->Hide();
+    _navigator.Hide<IEpisodeScreenUI>();
     _categories.ResetNavigation();
     _swiper.ChangePage(kDiscoverPage, true);
     emit scrollToTopRequested();
@@ -229,17 +239,16 @@ void MainMenuUI::ResetNow() {
 }
 
 bool MainMenuUI::IsInFront() const {
-    return Visible() && !_episodeScreenUI->Visible() && _homeUI->CurrentTag() == FromType::Home;
+    return Visible() && !_navigator.IsShowing<IEpisodeScreenUI>() && _homeUI->CurrentTag() == FromType::Home;
 }
 
 void MainMenuUI::FollowPushRequest() {
-    const auto* push = _engine.Find<IPushData>();
-    const auto value = push ? push->FindPushValue(Constants::FCMopenNovelProp) : std::nullopt;
+    const auto value = _push.FindPushValue(Constants::FCMopenNovelProp);
     if (!value) return;
     const QList<StoryBlocks::Tile> tiles = _blocks.Tiles();
     const int index = ParseInt(*value).value_or(-1);
     if (index < 0 || index >= tiles.size()) return Log::Warning("Failed to parse \"home_play_open\" value from FCM!");
-    StoryPreviewButton::Open(tiles[index].storyId, tiles[index].blockType, true);
+    _tiles.Open(tiles[index].storyId, tiles[index].blockType, true);
 }
 
 Task<> MainMenuUI::TryLoadPlayedNovel() {

@@ -9,12 +9,17 @@
 #include "screens/home/discover/FreeWeekendCountdown.h"
 #include "screens/home/discover/MainMenuAnimatedBillboard.h"
 #include "screens/home/discover/StoryBlocks.h"
+#include "screens/shared/header/CurrencyToolbars.h"
 #include "services/player/PlayerLinks.h"
 #include "ui/paging/DoubleScreenSwiper.h"
 
-class EpisodeScreenUI;
+class AnimatedCoversService;
+struct IEpisodeScreenUI;
+class FreeWeekendsService;
 class HomeUI;
+class PlayFabDataService;
 class PlayerSession;
+struct IPushData;
 namespace novel {
 class Engine;
 class Navigator;
@@ -27,13 +32,18 @@ class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySel
     Q_PROPERTY(ui::DoubleScreenSwiper* pagesSwiper READ PagesSwiper CONSTANT)
     Q_PROPERTY(MainMenuAnimatedBillboard* billboard READ Billboard CONSTANT)
     Q_PROPERTY(StoryBlocks* storyBlocks READ Blocks CONSTANT)
+    Q_PROPERTY(CurrencyToolbars* toolbars READ Toolbars CONSTANT)
     Q_PROPERTY(MainMenuCategoriesUI* categories READ Categories CONSTANT)
     Q_PROPERTY(FreeWeekendCountdown* freeWeekendsTimer READ FreeWeekendsTimer CONSTANT)
     // Written by the view: 1 at the top of the discover page, 0 at its bottom.
     Q_PROPERTY(double discoverScroll MEMBER _discoverScroll NOTIFY OnDiscoverScrolled)
 public:
     MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio,
-               const novel::Navigator& navigator);
+               const novel::Navigator& navigator, StoryTiles& tiles, ITopCharts& charts,
+               PlayFabDataService& accountSave, const FreeWeekendsService& weekends,
+               AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars);
+
+    CurrencyToolbars* Toolbars() const { return &_toolbars; }
 
     void Start() override;
     void Show() override;
@@ -87,8 +97,14 @@ private:
     PlayerSession& _session;
     novel::AudioManager& _audio;
     const novel::Navigator& _navigator;
+    StoryTiles& _tiles;
+    PlayFabDataService& _accountSave;
+    const FreeWeekendsService& _weekends;
+    AnimatedCoversService& _animatedCovers;
+    const IPushData& _push;
+    CurrencyToolbars& _toolbars;
     HomeUI* _homeUI = nullptr;
-    EpisodeScreenUI* _episodeScreenUI = nullptr;
+    IEpisodeScreenUI* _episodeScreenUI = nullptr;
 
     ui::DoubleScreenSwiper _swiper;
     MainMenuAnimatedBillboard _billboard;

@@ -43,6 +43,7 @@ Rectangle {
     }
     MainMenuHeader {
         id: header
+        toolbars: view.presenter.toolbars
         width: parent.width
         position: view.presenter.pagesSwiper.position
         onPageChosen: page => view.presenter.SelectPage(page)

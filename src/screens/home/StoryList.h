@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
+#include "screens/shared/tile/StoryTiles.h"
 #include "services/catalogue/Story.h"
 
 class StoryList : public QAbstractListModel {
@@ -14,8 +15,10 @@ class StoryList : public QAbstractListModel {
     Q_PROPERTY(int count READ Count NOTIFY changed)
     Q_PROPERTY(int blockType READ BlockType CONSTANT)
     Q_PROPERTY(QString name READ Name CONSTANT)
+    // For the tiles of the list.
+    Q_PROPERTY(StoryTiles* tiles READ Tiles CONSTANT)
 public:
-    explicit StoryList(SortingBlockType type) : _type(type) {}
+    StoryList(SortingBlockType type, StoryTiles& tiles) : _type(type), _tiles(tiles) {}
 
     SortingBlockType Type() const { return _type; }
     const QList<int>& Ids() const { return _ids; }
@@ -34,7 +37,9 @@ signals:
 private:
     int BlockType() const { return int(_type); }
     QString Name() const { return EnumName(_type); }
+    StoryTiles* Tiles() const { return &_tiles; }
 
     const SortingBlockType _type;
+    StoryTiles& _tiles;
     QList<int> _ids;
 };

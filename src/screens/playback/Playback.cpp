@@ -1,11 +1,18 @@
 #include "screens/playback/Playback.h"
 
 #include "device/Preferences.h"
+#include "device/Scenes.h"
 #include "novel/actors/ActorRegistry.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "novel/actors/layered/BigPrefabService.h"
+#include "novel/actors/printers/ContinueInput.h"
+#include "novel/actors/printers/TextPrinterManager.h"
+#include "novel/actors/stage/BackgroundManager.h"
 #include "novel/actors/stage/CharacterManager.h"
+#include "novel/actors/stage/SpawnManager.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/state/VariableManager.h"
+#include "novel/uis/FontSettings.h"
 #include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
 #include "screens/playback/cards/FlipCard.h"
@@ -29,6 +36,7 @@
 #include "services/account/PlayFabDataService.h"
 #include "services/catalogue/NovelsStatsService.h"
 #include "services/progress/gallery/GalleryService.h"
+#include "ui/stage/Stage.h"
 
 namespace {
 
@@ -60,7 +68,7 @@ public:
 
 }  // namespace
 
-void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis) {
+void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis, device::Scenes& scenes) {
     engine.Add<Vocabulary>();
     engine.Add<ChangeNextRevealSpeedService>();
     engine.Add<InactivityTimer>();
@@ -80,4 +88,5 @@ void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis) {
     uis.Add<ChoiceScrollPopup>();
     uis.Add<TrailerProgressUI>();
     uis.Add<NavigationTipPopup>();
+    scenes.Register("Game", [&engine] { return engine.Construct<ui::Stage>(); });
 }

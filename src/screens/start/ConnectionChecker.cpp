@@ -4,8 +4,9 @@
 #include "novel/uis/UIManager.h"
 #include "screens/start/NoInternetConnectionPopup.h"
 
-ConnectionChecker::ConnectionChecker(novel::Engine& engine, device::Reachability& network)
-    : _engine(engine), _network(network) {
+ConnectionChecker::ConnectionChecker(novel::Engine& engine, device::Reachability& network,
+                                     novel::Later<novel::UIManager> uis)
+    : _engine(engine), _network(network), _uis(std::move(uis)) {
     connect(&network, &device::Reachability::OnChanged, this, &ConnectionChecker::Check);
     connect(&engine, &novel::Engine::OnInitializationFinished, this, &ConnectionChecker::Check);
     Check();
@@ -19,5 +20,5 @@ void ConnectionChecker::Check() {
         emit changed();
     }
     if (!offline || hold) return;
-    if (auto* popup = novel::FindUI<NoInternetConnectionPopup>()) popup->Show();
+    if (auto* popup = _uis->GetUI<NoInternetConnectionPopup>()) popup->Show();
 }

@@ -7,13 +7,18 @@
 #include "device/Reachability.h"
 #include "novel/Engine.h"
 
+namespace novel {
+class UIManager;
+}
+
 class ConnectionChecker : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool holdingStart READ HoldingStart NOTIFY changed)
 public:
-    ConnectionChecker(novel::Engine& engine, device::Reachability& network);
+    // Made before the engine starts.
+    ConnectionChecker(novel::Engine& engine, device::Reachability& network, novel::Later<novel::UIManager> uis);
 
     bool HoldingStart() const { return _holdingStart; }
 
@@ -25,5 +30,6 @@ private:
 
     novel::Engine& _engine;
     device::Reachability& _network;
+    novel::Later<novel::UIManager> _uis;
     bool _holdingStart = false;
 };

@@ -24,16 +24,17 @@ constexpr double kFullBarSeconds = 0.3;
 // The services fill this much of the bar, and the UIs the rest.
 constexpr double kServicesShare = 0.6;
 
-void Send(const char* event) {
-    AnalyticsManager::Instance().SendEvent(event);
-}
-
 }  // namespace
 
 StartUI_Load::StartUI_Load(novel::Engine& engine, device::Device& device, IRemoteConfigManager& remoteConfig,
-                           const StartConfiguration& configuration)
+                           const StartConfiguration& configuration, PlayerSession& session, AnalyticsManager& analytics,
+                           TimersEvent& timers, novel::Later<novel::UIManager> uis)
     : _engine(engine),
       _device(device),
+      _session(session),
+      _analytics(analytics),
+      _timers(timers),
+      _uis(std::move(uis)),
       _configuration(configuration),
       _versionComparer(remoteConfig, device.info.appVersion),
       _tips(configuration.tips) {
@@ -48,12 +49,12 @@ void StartUI_Load::OnTermsConfirmClick() {
 }
 
 void StartUI_Load::OnTermsPrivacyClick() {
-    Send(CommonEventsData::PpClikedEvent);
+    _analytics.SendEvent(CommonEventsData::PpClikedEvent);
     _device.browser.Open(_configuration.privacyPolicyUrl);
 }
 
 void StartUI_Load::OnTermsOfUseClick() {
-    Send(CommonEventsData::TosClikedEvent);
+    _analytics.SendEvent(CommonEventsData::TosClikedEvent);
     _device.browser.Open(_configuration.termsOfUseUrl);
 }
 
@@ -79,10 +80,10 @@ Task<> StartUI_Load::RunAsync() {
 }
 
 Task<> StartUI_Load::AskForTermsAsync() {
-    Send(CommonEventsData::TosppShownEvent);
+    _analytics.SendEvent(CommonEventsData::TosppShownEvent);
     SetStage(Stage::Terms);
     co_await _termsAccepted.GetTask();
-    Send(CommonEventsData::TosppConfirmedEvent);
+    _analytics.SendEvent(CommonEventsData::TosppConfirmedEvent);
     SetStage(Stage::Waiting);
     _device.preferences.SetInt(kTermsAccepted, 1);
 }
@@ -93,25 +94,26 @@ bool StartUI_Load::IsNotificationPromptDue() const {
 }
 
 Task<> StartUI_Load::AskForNotificationsAsync() {
-    Send(CommonEventsData::NotifpermissionShownEvent);
+    _analytics.SendEvent(CommonEventsData::NotifpermissionShownEvent);
     _device.preferences.SetInt(kNotificationPromptShown, 1);
     const bool allowed = co_await _device.notificationPermission.RequestAsync();
     Log::Info(Format("Notification permission: {0}", allowed ? "Allowed" : "Denied"));
-    Send(allowed ? CommonEventsData::NotifpermissionAllowedEvent : CommonEventsData::NotifpermissionDeniedEvent);
+    _analytics.SendEvent(allowed ? CommonEventsData::NotifpermissionAllowedEvent
+                                 : CommonEventsData::NotifpermissionDeniedEvent);
     _device.preferences.SetInt(Constants::NotifPermissionAllowed, allowed ? 1 : 0);
 }
 
 Task<> StartUI_Load::LoadGameAsync() {
     const QString home = EnumName(SceneNames::Home);
-    TimersEvent::Instance().StartTimer(home);
-    _engine.Get<PlayerSession>().SetOnboardingClosed(true);
+    _timers.StartTimer(home);
+    _session.SetOnboardingClosed(true);
     co_await InitializeEngineAsync();
     _tipRotation.Stop();
 
     device::Reachability& network = _device.reachability;
     co_await WaitUntil(network, &device::Reachability::OnChanged, [&network] { return network.IsReachable(); });
     co_await _device.scenes.LoadAsync(home);
-    TimersEvent::Instance().StopTimer();
+    _timers.StopTimer();
 }
 
 Task<> StartUI_Load::InitializeEngineAsync() {
@@ -124,10 +126,8 @@ Task<> StartUI_Load::InitializeEngineAsync() {
     connect(&_engine, &novel::Engine::OnInitializationProgress, this,
             [this](double services) { ShowProgress(kServicesShare * services); });
     const Task<> initialization = _engine.InitializeAsync();  // the UI manager exists from this call on
-    if (const auto* uis = _engine.Find<novel::UIManager>()) {
-        connect(uis, &novel::UIManager::OnInitializationProgress, this,
-                [this](double made) { ShowProgress(std::lerp(kServicesShare, 1.0, std::min(made, 1.0))); });
-    }
+    connect(&*_uis, &novel::UIManager::OnInitializationProgress, this,
+            [this](double made) { ShowProgress(std::lerp(kServicesShare, 1.0, std::min(made, 1.0))); });
     co_await initialization;
 
     ShowProgress(1, "100,00%");

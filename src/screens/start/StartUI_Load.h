@@ -9,6 +9,13 @@
 #include "novel/Engine.h"
 #include "services/foundation/AppVersionComparer.h"
 
+class AnalyticsManager;
+class PlayerSession;
+class TimersEvent;
+namespace novel {
+class UIManager;
+}
+
 struct StartConfiguration {
     static constexpr auto kName = "StartConfiguration";
     QString privacyPolicyUrl;
@@ -31,7 +38,8 @@ class StartUI_Load : public QObject {
     Q_PROPERTY(QString tip READ Tip NOTIFY changed)
 public:
     StartUI_Load(novel::Engine& engine, device::Device& device, IRemoteConfigManager& remoteConfig,
-                 const StartConfiguration& configuration);
+                 const StartConfiguration& configuration, PlayerSession& session, AnalyticsManager& analytics,
+                 TimersEvent& timers, novel::Later<novel::UIManager> uis);
 
     bool TermsWindow() const { return _stage == Stage::Terms; }
     bool UpdateWindow() const { return _stage == Stage::Update; }
@@ -63,6 +71,10 @@ private:
 
     novel::Engine& _engine;
     device::Device& _device;
+    PlayerSession& _session;
+    AnalyticsManager& _analytics;
+    TimersEvent& _timers;
+    novel::Later<novel::UIManager> _uis;
     const StartConfiguration& _configuration;
     AppVersionComparer _versionComparer;
     Stage _stage = Stage::Waiting;

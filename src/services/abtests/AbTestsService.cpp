@@ -9,7 +9,7 @@
 AbTestsService::AbTestsService(AbTestsConfiguration& configuration, novel::Engine& engine,
                                IRemoteConfigManager& remoteConfig, novel::VariableManager& variables,
                                novel::UIManager& uis, StoriesStateService& stories, device::Device& device)
-    : ServiceWithRemoteConfig(configuration),
+    : ServiceWithRemoteConfig(configuration, remoteConfig),
       _engine(engine),
       _remoteConfig(remoteConfig),
       _variables(variables),

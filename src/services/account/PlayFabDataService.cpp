@@ -23,11 +23,17 @@ constexpr auto kComparedKey = "CloudSaveCompared";
 }  // namespace
 
 PlayFabDataService::PlayFabDataService(novel::Engine& engine, device::Device& device, cloud::PlayFabClient& client,
-                                       PlayFabService& login)
+                                       PlayFabService& login, novel::StateManager& state,
+                                       IDataDifferenceAlert& differenceAlert, novel::Later<ICustomSaves> saves,
+                                       novel::Later<novel::UIManager> uis)
     : _engine(engine),
       _device(device),
       _client(client),
       _login(login),
+      _state(state),
+      _differenceAlert(differenceAlert),
+      _saves(std::move(saves)),
+      _uis(std::move(uis)),
       _freshInstall(!device.preferences.HasKey(Constants::TotalEpisodesCountKey) &&
                     !device.preferences.HasKey(kComparedKey)) {
     connect(&login, &PlayFabService::OnLoggedIn, this, [this](bool changedPlayer) { HandleLoginAsync(changedPlayer); });
@@ -44,7 +50,7 @@ Task<> PlayFabDataService::HandleLoginAsync(bool changedPlayer) {
     _decidedFor.reset();
     PlayerState::SetIsDataPendingToFetch(true);
     const auto choosing = _choosing.Enter();
-    GetUserData(co_await novel::FindUI<IDataPriorityUI>()->ChooseAsync());
+    GetUserData(co_await _uis->GetUI<IDataPriorityUI>()->ChooseAsync());
 }
 
 Task<> PlayFabDataService::GetUserData(DataPriority dataPriority) {
@@ -97,7 +103,7 @@ Task<bool> PlayFabDataService::IsRemotePriority(novel::StateMap remoteData) {
     if (!variables) co_return false;
     if (!_engine.Initialized()) {
         // The mirrors may speak of a save that is lost.
-        const auto stored = _engine.Get<novel::StateManager>().StoredGlobalState();
+        const auto stored = _state.StoredGlobalState();
         if (!stored) co_return true;
         RewriteMirrors(*stored);
     }
@@ -110,7 +116,7 @@ Task<bool> PlayFabDataService::IsRemotePriority(novel::StateMap remoteData) {
     if (remote == local) co_return false;
     // A choice that was still open when the game ended is put to the player again.
     const bool ask = !_login.LoggedInWithCustomId() || PlayerState::IsDataPendingToFetch();
-    if (ask && co_await _engine.Get<IDataDifferenceAlert>().IsRemotePriority()) co_return true;
+    if (ask && co_await _differenceAlert.IsRemotePriority()) co_return true;
     co_return remote.episodes > local.episodes;
 }
 
@@ -130,20 +136,20 @@ void PlayFabDataService::RewriteMirrors(const novel::StateMap& save) {
 
 Task<> PlayFabDataService::ApplyAsync(novel::StateMap remoteData) {
     const auto variables = novel::VariableManager::GlobalVariablesOf(remoteData).value_or(novel::Variables());
-    co_await _engine.Get<novel::StateManager>().ReplaceGlobalStateAsync(remoteData);
+    co_await _state.ReplaceGlobalStateAsync(remoteData);
     SaveSummary::Of(variables).MirrorTo(_device.preferences);
     if (!_engine.Initialized()) {
         SaveAfterStartAsync();
         co_return;
     }
-    co_await _engine.Get<ICustomSaves>().SaveGlobalAsync(true);
+    co_await _saves->SaveGlobalAsync(true);
     emit OnDataUpdated();
 }
 
 Task<> PlayFabDataService::SaveAfterStartAsync() {
     co_await WaitSignal(_engine, &novel::Engine::OnInitializationFinished);
     co_await Delay(kSaveAfterStartSeconds);
-    co_await _engine.Get<ICustomSaves>().SaveGlobalAsync(false);
+    co_await _saves->SaveGlobalAsync(false);
 }
 
 void PlayFabDataService::MarkDecided(const QString& player) {
@@ -174,7 +180,7 @@ void PlayFabDataService::SaveData() {
 }
 
 Task<> PlayFabDataService::UploadAsync() {
-    const QByteArray save = _engine.Get<novel::StateManager>().GlobalState().Serialize(_device.debugBuild);
+    const QByteArray save = _state.GlobalState().Serialize(_device.debugBuild);
     const auto version = co_await _client.UpdateUserData(SaveKey, QString::fromUtf8(save));
     if (!version)
         co_return Log::Warning(Format("Failed to save UserData with error: {0}", version.GetError().Report()));

@@ -10,17 +10,24 @@
 #include "services/account/AccountLinks.h"
 #include "services/account/PlayFabService.h"
 
+class ICustomSaves;
 namespace device {
 class Device;
 }
+namespace novel {
+class StateManager;
+class UIManager;
+}  // namespace novel
 
 class PlayFabDataService : public novel::Service, public IGlobalSaveUploader {
     Q_OBJECT
 public:
     static constexpr auto SaveKey = "GlobalSave";
 
+    // The saves and the UIs start long after the download, which they wait for.
     PlayFabDataService(novel::Engine& engine, device::Device& device, cloud::PlayFabClient& client,
-                       PlayFabService& login);
+                       PlayFabService& login, novel::StateManager& state, IDataDifferenceAlert& differenceAlert,
+                       novel::Later<ICustomSaves> saves, novel::Later<novel::UIManager> uis);
 
     // Ends with the first download, however that goes; without a login it waits for one.
     Task<> InitializeServiceAsync() override;
@@ -64,6 +71,10 @@ private:
     device::Device& _device;
     cloud::PlayFabClient& _client;
     PlayFabService& _login;
+    novel::StateManager& _state;
+    IDataDifferenceAlert& _differenceAlert;
+    novel::Later<ICustomSaves> _saves;
+    novel::Later<novel::UIManager> _uis;
     const bool _freshInstall;
 
     CompletionSource<> _firstDownload;

@@ -17,7 +17,7 @@ void AnalyticsManager::InitializeService(Implementors implementors) {
 }
 
 void AnalyticsManager::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    if (!novel::Engine::Current().IsPlayingTest) {
+    if (!_engine.IsPlayingTest) {
         QString text;
         for (const auto& [key, value] : parameters) text += Format(" [{0}, {1}]", key, value);
         Log::Info(Format("<color=#32FAD5>[AnalyticsManager] [SendEvent] eventName: {0}, PARAMETERS: {1}</color>",

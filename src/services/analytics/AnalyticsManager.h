@@ -2,7 +2,7 @@
 // `StartAnalytics` is logged and dropped.
 #pragma once
 
-#include "novel/Service.h"
+#include "novel/Engine.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/EventParameters.h"
 #include "services/player/PlayerLinks.h"
@@ -22,6 +22,8 @@ class AnalyticsManager : public novel::Service, public ICurrencyReporter {
 public:
     using Implementors = std::vector<std::unique_ptr<IAnalyticsServiceImplementor>>;
 
+    explicit AnalyticsManager(const novel::Engine& engine) : _engine(engine) {}
+
     static AnalyticsManager& Instance();
 
     bool IsInitialized() const { return !_analyticsServices.empty(); }
@@ -32,5 +34,6 @@ public:
     void UpdateCompletedNovels();
 
 private:
+    const novel::Engine& _engine;
     Implementors _analyticsServices;
 };

@@ -1,6 +1,8 @@
 #include "services/analytics/AnalyticsStartup.h"
 
 #include "device/Device.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/DeviceInfo.h"
 #include "services/analytics/Implementors.h"
 

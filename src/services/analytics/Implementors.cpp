@@ -14,11 +14,10 @@ using namespace CommonEventsData;
 
 namespace {
 
-Json WithCommonParameters(EventParameters parameters) {
+Json WithCommonParameters(EventParameters parameters, const novel::Engine& engine, const IPushData& push) {
     parameters.SetIfAbsent(BuildProp, device::Current().debugBuild ? "dev" : "prod");
-    if (novel::Engine::Current().Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
-    const auto* push = novel::Find<IPushData>();
-    if (const auto alias = push ? push->FindPushValue(Constants::FCMpushAlias) : std::nullopt) {
+    if (engine.Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
+    if (const auto alias = push.FindPushValue(Constants::FCMpushAlias)) {
         parameters.SetIfAbsent(Constants::FCMpushAlias, *alias);
     }
     parameters.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
@@ -47,15 +46,13 @@ void AmplitudeAnalyticsServiceImplementor::SetUserId() {
 }
 
 void AmplitudeAnalyticsServiceImplementor::PostInit() {
-    if (const auto* account = _engine.Find<IPlayerAccount>())
-        _client.SetUserProperty(PlayFabIdAmplitude, account->PlayFabId());
+    _client.SetUserProperty(PlayFabIdAmplitude, _account->PlayFabId());
 
-    auto& terms = _engine.Get<device::Terms>();
-    const auto setLanguage = [this, &terms] { _client.SetUserProperty(InAppLanguageAmplitude, terms.Language()); };
+    const auto setLanguage = [this] { _client.SetUserProperty(InAppLanguageAmplitude, _terms.Language()); };
     setLanguage();
-    connect(&terms, &device::Terms::OnLanguageChanged, this, setLanguage);
+    connect(&_terms, &device::Terms::OnLanguageChanged, this, setLanguage);
 
-    auto& tests = _engine.Get<AbTestsService>();
+    auto& tests = *_tests;
     const auto setFreeKeys = [this, &tests] {
         _client.SetUserProperty(FreeKeysInAmplitude, tests.GetAbTestValue("free_keys_in") == "v2");
     };
@@ -67,7 +64,7 @@ void AmplitudeAnalyticsServiceImplementor::PostInit() {
 }
 
 void AmplitudeAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    _client.LogEvent(eventName, WithCommonParameters(parameters));
+    _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
 }
 
 void AmplitudeAnalyticsServiceImplementor::UpdateCurrencyProps() {
@@ -98,7 +95,7 @@ void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId() {
 }
 
 void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    _client.LogEvent(eventName, WithCommonParameters(parameters));
+    _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
 }
 
 void AppsFlyerAnalyticsServiceImplementor::OnDeepLink(const cloud::DeepLink& link) {

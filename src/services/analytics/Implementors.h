@@ -8,11 +8,27 @@
 #include "services/analytics/AppsFlyerConversionObject.h"
 #include "services/analytics/PlayerIdentity.h"
 
+class AbTestsService;
+struct IPlayerAccount;
+struct IPushData;
+namespace device {
+class Terms;
+}
+
 class AmplitudeAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
+    // Made on the start screen: what it names for later starts with the engine.
     AmplitudeAnalyticsServiceImplementor(cloud::AmplitudeClient& client, PlayerIdentity& identity,
-                                         novel::Engine& engine)
-        : _client(client), _identity(identity), _engine(engine) {}
+                                         novel::Engine& engine, device::Terms& terms,
+                                         novel::Later<const IPushData> push, novel::Later<const IPlayerAccount> account,
+                                         novel::Later<AbTestsService> tests)
+        : _client(client),
+          _identity(identity),
+          _engine(engine),
+          _terms(terms),
+          _push(std::move(push)),
+          _account(std::move(account)),
+          _tests(std::move(tests)) {}
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
@@ -27,17 +43,23 @@ private:
     cloud::AmplitudeClient& _client;
     PlayerIdentity& _identity;
     novel::Engine& _engine;
+    device::Terms& _terms;
+    novel::Later<const IPushData> _push;
+    novel::Later<const IPlayerAccount> _account;
+    novel::Later<AbTestsService> _tests;
 };
 
 // Also hands on what the attribution library learns of the installation and of the link that opened the game.
 class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
     AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity,
-                                         novel::Engine& engine, AnalyticsManager& analytics)
+                                         novel::Engine& engine, AnalyticsManager& analytics,
+                                         novel::Later<const IPushData> push)
         : _client(client),
           _identity(identity),
           _engine(engine),
           _analytics(analytics),
+          _push(std::move(push)),
           _conversions(client, analytics) {}
 
     void SetDeviceId(const QString& advertisingId) override;
@@ -52,5 +74,6 @@ private:
     PlayerIdentity& _identity;
     novel::Engine& _engine;
     AnalyticsManager& _analytics;
+    novel::Later<const IPushData> _push;
     AppsFlyerConversionObject _conversions;
 };

@@ -68,6 +68,6 @@ void StoryFinalAnalytics::SendEvent(const QString& eventName, EventParameters pa
         parameters.Set(KeysAmountUnlockProp, PlayerState::OpenStoryPrice());
     AddBalances(parameters);
     parameters.Set(FesTypeProp, _screenType);
-    parameters.Set(FesTypeTestProp, novel::Get<AbTestsService>().GetAbTestValue("final_screen_abtest"));
+    parameters.Set(FesTypeTestProp, _tests.GetAbTestValue("final_screen_abtest"));
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }

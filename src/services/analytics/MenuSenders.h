@@ -3,6 +3,8 @@
 
 #include "services/analytics/AnalyticsManager.h"
 
+class AbTestsService;
+
 // Home and the episode screen. A story id above 0 adds that story's name.
 namespace TitleAnalytics {
 void SendEvent(const QString& eventName, int storyId = 0, EventParameters parameters = {});
@@ -21,9 +23,12 @@ void SendEvent(const QString& eventName, EventParameters parameters = {});
 // The end of an episode.
 class StoryFinalAnalytics {
 public:
+    explicit StoryFinalAnalytics(const AbTestsService& tests) : _tests(tests) {}
+
     void SetScreenType(const QString& type) { _screenType = type; }
     void SendEvent(const QString& eventName, EventParameters parameters = {}) const;
 
 private:
+    const AbTestsService& _tests;
     QString _screenType;
 };

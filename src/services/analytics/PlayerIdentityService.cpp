@@ -63,7 +63,7 @@ Task<> PlayerIdentityService::ResolveAfterStateLoadedAsync() {
 
     if (local.toLower() != resolved) {
         GlobalValues::WriteText(Constants::PlayerUuidKey, resolved);
-        co_await _engine.Get<novel::StateManager>().SaveGlobalAsync();
+        co_await _state.SaveGlobalAsync();
     }
     SaveCanonicalUuidToPlayFab(resolved);
     _identity.MarkReady();
@@ -82,6 +82,5 @@ Task<> PlayerIdentityService::SaveCanonicalUuidToPlayFab(QString uuid) {
 }
 
 void PlayerIdentityService::UploadGlobalMirrorToPlayFab() {
-    auto* uploader = _engine.Find<IGlobalSaveUploader>();
-    if (uploader && _remoteKnown) uploader->SaveData();
+    if (_remoteKnown) _uploader.SaveData();
 }

@@ -7,11 +7,17 @@
 #include "novel/Engine.h"
 #include "services/analytics/PlayerIdentity.h"
 
+struct IGlobalSaveUploader;
+namespace novel {
+class StateManager;
+}
+
 class PlayerIdentityService : public novel::Service {
     Q_OBJECT
 public:
-    PlayerIdentityService(novel::Engine& engine, PlayerIdentity& identity, cloud::PlayFabClient& playFab)
-        : _engine(engine), _identity(identity), _playFab(playFab) {}
+    PlayerIdentityService(novel::Engine& engine, novel::StateManager& state, PlayerIdentity& identity,
+                          cloud::PlayFabClient& playFab, IGlobalSaveUploader& uploader)
+        : _engine(engine), _state(state), _identity(identity), _playFab(playFab), _uploader(uploader) {}
 
     Task<> InitializeServiceAsync() override;
     // For when a downloaded global save has been applied to the running game.
@@ -24,8 +30,10 @@ private:
     void UploadGlobalMirrorToPlayFab();
 
     novel::Engine& _engine;
+    novel::StateManager& _state;
     PlayerIdentity& _identity;
     cloud::PlayFabClient& _playFab;
+    IGlobalSaveUploader& _uploader;
     QString _remoteUserDataUuid;
     QString _remoteGlobalSaveUuid;
     bool _remoteKnown = false;

@@ -21,8 +21,10 @@ struct AnimatedCoversConfiguration {
 class AnimatedCoversService : public ServiceWithCloudConfig<AnimatedCoversConfiguration> {
     Q_OBJECT
 public:
-    AnimatedCoversService(AnimatedCoversConfiguration& configuration, const Content& content)
-        : ServiceWithCloudConfig(configuration), _loader(content, AnimatedCoversConfiguration::DefaultPathPrefix) {}
+    AnimatedCoversService(AnimatedCoversConfiguration& configuration, CloudConfigHolderService& delivery,
+                          const Content& content)
+        : ServiceWithCloudConfig(configuration, delivery),
+          _loader(content, AnimatedCoversConfiguration::DefaultPathPrefix) {}
 
     // Nothing when the story has no animated cover; an unreadable one is also logged.
     Task<std::optional<CoverTemplate>> GetCoverTemplateAsync(QString name);

@@ -7,8 +7,9 @@
 template <class Config>
 class CoverFolderService : public ServiceWithRemoteConfig<Config> {
 public:
-    CoverFolderService(Config& configuration, const Content& content)
-        : ServiceWithRemoteConfig<Config>(configuration), _covers(content, Config::DefaultPathPrefix) {}
+    CoverFolderService(Config& configuration, RemoteValues remote, const Content& content)
+        : ServiceWithRemoteConfig<Config>(configuration, std::move(remote)),
+          _covers(content, Config::DefaultPathPrefix) {}
 
     Task<> InitializeServiceAsync() override {
         co_await ServiceWithRemoteConfig<Config>::InitializeServiceAsync();

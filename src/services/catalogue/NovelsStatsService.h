@@ -25,8 +25,10 @@ struct NovelsStatsConfiguration {
 class NovelsStatsService : public ServiceWithCloudConfig<NovelsStatsConfiguration> {
     Q_OBJECT
 public:
-    NovelsStatsService(NovelsStatsConfiguration& configuration, const Content& content)
-        : ServiceWithCloudConfig(configuration), _icons(content, NovelsStatsConfiguration::DefaultPathPrefix) {}
+    NovelsStatsService(NovelsStatsConfiguration& configuration, CloudConfigHolderService& delivery,
+                       const Content& content)
+        : ServiceWithCloudConfig(configuration, delivery),
+          _icons(content, NovelsStatsConfiguration::DefaultPathPrefix) {}
 
     Task<> InitializeServiceAsync() override;
 

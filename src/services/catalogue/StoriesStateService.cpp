@@ -16,9 +16,9 @@ constexpr double kResumeWithinHours = 24;
 
 }  // namespace
 
-StoriesStateService::StoriesStateService(StoriesStateConfiguration& configuration, device::Device& device,
-                                         AppLifecycle& lifecycle, novel::ScriptManager& scripts)
-    : ServiceWithCloudConfig(configuration),
+StoriesStateService::StoriesStateService(StoriesStateConfiguration& configuration, CloudConfigHolderService& delivery,
+                                         device::Device& device, AppLifecycle& lifecycle, novel::ScriptManager& scripts)
+    : ServiceWithCloudConfig(configuration, delivery),
       _content(device.content),
       _preferences(device.preferences),
       _lifecycle(lifecycle),

@@ -17,8 +17,8 @@ class ScriptManager;
 class StoriesStateService : public ServiceWithCloudConfig<StoriesStateConfiguration> {
     Q_OBJECT
 public:
-    StoriesStateService(StoriesStateConfiguration& configuration, device::Device& device, AppLifecycle& lifecycle,
-                        novel::ScriptManager& scripts);
+    StoriesStateService(StoriesStateConfiguration& configuration, CloudConfigHolderService& delivery,
+                        device::Device& device, AppLifecycle& lifecycle, novel::ScriptManager& scripts);
 
     Task<> InitializeServiceAsync() override;
 

@@ -14,8 +14,8 @@ struct CloudConfigHolderConfiguration : RemoteConfiguration {
 class CloudConfigHolderService : public ServiceWithRemoteConfig<CloudConfigHolderConfiguration> {
     Q_OBJECT
 public:
-    CloudConfigHolderService(CloudConfigHolderConfiguration& configuration, novel::Engine& engine)
-        : ServiceWithRemoteConfig(configuration), _engine(engine) {}
+    CloudConfigHolderService(CloudConfigHolderConfiguration& configuration, RemoteValues remote, novel::Engine& engine)
+        : ServiceWithRemoteConfig(configuration, std::move(remote)), _engine(engine) {}
 
     Task<> InitializeServiceAsync() override;
 

@@ -7,13 +7,14 @@
 template <novel::ConfigurationAsset T>
 class ServiceWithCloudConfig : public novel::Service {
 public:
-    explicit ServiceWithCloudConfig(T& configuration) : _configuration(configuration) {}
+    ServiceWithCloudConfig(T& configuration, CloudConfigHolderService& delivery)
+        : _configuration(configuration), _delivery(delivery) {}
 
     const T& Configuration() const { return _configuration; }
 
     // An override awaits this first.
     Task<> InitializeServiceAsync() override {
-        if (auto delivered = co_await novel::Get<CloudConfigHolderService>().GetConfiguration<T>()) {
+        if (auto delivered = co_await _delivery.GetConfiguration<T>()) {
             _configuration = std::move(*delivered);
             Log::Info(Format("Configuration of type {0} loaded from CDN!", T::kName));
         } else {
@@ -23,4 +24,7 @@ public:
 
 protected:
     T& _configuration;
+
+private:
+    CloudConfigHolderService& _delivery;
 };

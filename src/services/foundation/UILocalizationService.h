@@ -17,8 +17,8 @@ struct UILocalizationConfiguration : RemoteConfiguration {
 class UILocalizationService : public ServiceWithRemoteConfig<UILocalizationConfiguration> {
     Q_OBJECT
 public:
-    UILocalizationService(UILocalizationConfiguration& configuration, device::Device& device)
-        : ServiceWithRemoteConfig(configuration), _device(device) {}
+    UILocalizationService(UILocalizationConfiguration& configuration, RemoteValues remote, device::Device& device)
+        : ServiceWithRemoteConfig(configuration, std::move(remote)), _device(device) {}
 
     Task<> InitializeServiceAsync() override;
 

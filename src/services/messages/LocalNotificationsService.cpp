@@ -32,13 +32,16 @@ struct GlobalState {
 }  // namespace
 
 LocalNotificationsService::LocalNotificationsService(LocalNotificationsConfiguration& configuration,
-                                                     novel::Engine& engine, device::Device& device,
-                                                     device::Notifications& notifications, StoriesStateService& stories)
-    : ServiceWithRemoteConfig(configuration),
+                                                     RemoteValues remote, novel::Engine& engine, device::Device& device,
+                                                     device::Notifications& notifications, StoriesStateService& stories,
+                                                     PlayerProfileService& profile, ICustomSaves& saves)
+    : ServiceWithRemoteConfig(configuration, std::move(remote)),
       _engine(engine),
       _device(device),
       _notifications(notifications),
-      _stories(stories) {}
+      _stories(stories),
+      _profile(profile),
+      _saves(saves) {}
 
 Task<> LocalNotificationsService::InitializeServiceAsync() {
     co_await ServiceWithRemoteConfig::InitializeServiceAsync();
@@ -160,7 +163,7 @@ void LocalNotificationsService::RefreshReEngagement() {
     SaveLocally();
     Log::Info("Re-engagement notifications cancelled.");
 
-    if (!_engine.Get<PlayerProfileService>().FreeDiamondsPopupShown()) {
+    if (!_profile.FreeDiamondsPopupShown()) {
         const bool hurried = IsDebugSwitchOn("NotificationDeeplinkOffersTestEnabled");
         const Data data = {{"offer_id_to_show", "free_diamonds"}, {"body", "re_engagement_push1_body"}};
         ScheduleNotification(_device.terms.Translate("Auto/re_engagement_push1_title"),
@@ -176,5 +179,5 @@ bool LocalNotificationsService::IsDebugSwitchOn(const QString& preference) const
 }
 
 void LocalNotificationsService::SaveLocally() {
-    if (auto* saves = _engine.Find<ICustomSaves>()) saves->SaveGlobalAsync(false);
+    _saves.SaveGlobalAsync(false);
 }

@@ -5,6 +5,8 @@
 #include "services/messages/LocalNotificationsConfiguration.h"
 #include "services/player/PlayerLinks.h"
 
+class ICustomSaves;
+class PlayerProfileService;
 class StoriesStateService;
 namespace device {
 class Notifications;
@@ -16,9 +18,9 @@ class LocalNotificationsService : public ServiceWithRemoteConfig<LocalNotificati
 public:
     using Data = QMap<QString, QString>;
 
-    LocalNotificationsService(LocalNotificationsConfiguration& configuration, novel::Engine& engine,
-                              device::Device& device, device::Notifications& notifications,
-                              StoriesStateService& stories);
+    LocalNotificationsService(LocalNotificationsConfiguration& configuration, RemoteValues remote,
+                              novel::Engine& engine, device::Device& device, device::Notifications& notifications,
+                              StoriesStateService& stories, PlayerProfileService& profile, ICustomSaves& saves);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
@@ -58,6 +60,8 @@ private:
     device::Device& _device;
     device::Notifications& _notifications;
     StoriesStateService& _stories;
+    PlayerProfileService& _profile;
+    ICustomSaves& _saves;
     // The ids of posted notifications by save key.
     Data _savedNotifications;
     Data _deepLinkData;

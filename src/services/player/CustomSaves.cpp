@@ -36,5 +36,5 @@ Task<> CustomSaves::SaveEpisodeAsync() {
 
 void CustomSaves::Upload() {
     if (_engine.IsPlayingTest) return;
-    if (auto* uploader = _engine.Find<IGlobalSaveUploader>()) uploader->SaveData();
+    _uploader->SaveData();
 }

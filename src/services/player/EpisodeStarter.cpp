@@ -45,7 +45,7 @@ Task<bool> EpisodeStarter::RestartStoryAsync(Story story) {
     for (const EpisodePtr& episode : std::as_const(story.episodes)) MakeUnread(story.id, *episode);
     PlayerState::SetLastOpenedPartInBook(first->id, story.id);
     if (story.id == PlayerState::kInsightsMigrationStory) PlayerState::SetDezizMigrationEnabled(false);
-    if (auto* insights = novel::Find<IInsightsReset>()) insights->TryResetInsightsForNovel(story.id);
+    _insights->TryResetInsightsForNovel(story.id);
     return LaunchAsync(story, first, From::Top);
 }
 
@@ -103,10 +103,10 @@ void EpisodeStarter::RecordOpened(const Story& story, const EpisodePtr& episode)
 }
 
 Task<> EpisodeStarter::EnterAsync(int storyId, EpisodePtr episode, From from, QStringList keep) {
-    if (auto* timer = novel::Find<ILoadingTimer>()) timer->StartTimer(episode->scriptName);
+    _timer->StartTimer(episode->scriptName);
     const Finally ended(this, [this] {
         _session.ProcessingDirectToEpisode = false;
-        if (auto* timer = novel::Find<ILoadingTimer>()) timer->StopTimer();
+        _timer->StopTimer();
     });
 
     Task<> loading;

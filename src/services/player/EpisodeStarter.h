@@ -9,11 +9,14 @@
 #pragma once
 
 #include "core/Flow.h"
+#include "novel/Later.h"
 #include "novel/Service.h"
 #include "services/catalogue/Story.h"
 
 class ICustomSaves;
 class PlayerSession;
+struct IInsightsReset;
+struct ILoadingTimer;
 namespace novel {
 class ScriptPlayer;
 class Navigator;
@@ -23,9 +26,17 @@ class StateManager;
 class EpisodeStarter : public novel::Service {
     Q_OBJECT
 public:
+    // The timer and the insights start after this service, and are used only once a launch is asked for.
     EpisodeStarter(PlayerSession& session, ICustomSaves& saves, novel::StateManager& state, novel::ScriptPlayer& player,
-                   const novel::Navigator& navigator)
-        : _session(session), _saves(saves), _state(state), _player(player), _navigator(navigator) {}
+                   const novel::Navigator& navigator, novel::Later<ILoadingTimer> timer,
+                   novel::Later<IInsightsReset> insights)
+        : _session(session),
+          _saves(saves),
+          _state(state),
+          _player(player),
+          _navigator(navigator),
+          _timer(std::move(timer)),
+          _insights(std::move(insights)) {}
 
     bool IsLaunching() const { return _launch.IsRunning(); }
 
@@ -65,5 +76,7 @@ private:
     novel::StateManager& _state;
     novel::ScriptPlayer& _player;
     const novel::Navigator& _navigator;
+    novel::Later<ILoadingTimer> _timer;
+    novel::Later<IInsightsReset> _insights;
     Flow _launch;
 };

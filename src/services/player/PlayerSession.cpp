@@ -1,6 +1,6 @@
 #include "services/player/PlayerSession.h"
 
-#include "device/Device.h"
+#include "device/Preferences.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/commands/StageCommands.h"
 #include "novel/commands/TextCommands.h"
@@ -23,18 +23,27 @@ void MigrateInsights() {
 
 }  // namespace
 
-PlayerSession::PlayerSession(novel::Engine& engine) : _engine(engine) {
+PlayerSession::PlayerSession(novel::Engine& engine, device::Preferences& preferences,
+                             novel::Later<StoriesStateService> stories, novel::Later<novel::ScriptPlayer> player,
+                             novel::Later<novel::ChoiceHandlerManager> choices,
+                             novel::Later<IStoryOpenCounter> openCounter)
+    : _engine(engine),
+      _preferences(preferences),
+      _stories(std::move(stories)),
+      _player(std::move(player)),
+      _choices(std::move(choices)),
+      _openCounter(std::move(openCounter)) {
     engine.WhenInitialized(this, [this] { Initialize(); });
 }
 
 void PlayerSession::SetLastOpenedStory(const Story& story) {
     _lastOpenedStory = story;
-    if (auto* charts = _engine.Find<IStoryOpenCounter>()) charts->IncrementTopChartsNovel(story.id);
+    _openCounter->IncrementTopChartsNovel(story.id);
 }
 
 void PlayerSession::SetLastOpenedEpisode(const EpisodePtr& episode) {
     _lastOpenedEpisode = episode;
-    _engine.Get<StoriesStateService>().SetLastOpenedEpisode(episode ? episode->scriptName : QString());
+    _stories->SetLastOpenedEpisode(episode ? episode->scriptName : QString());
 }
 
 void PlayerSession::SetOnboardingClosed(bool closed) {
@@ -47,16 +56,15 @@ void PlayerSession::Initialize() {
     _initialized = true;
     emit OnInitializeFinished();
 
-    auto& player = _engine.Get<novel::ScriptPlayer>();
-    connect(&player, &novel::ScriptPlayer::OnCommandExecutionStart, this, &PlayerSession::HandleCommandExecution);
-    connect(&player, &novel::ScriptPlayer::OnPlay, this, &PlayerSession::FollowTestPlay);
-    if (device::Current().preferences.GetInt(Constants::LaunchesCount) == 1) PlayerState::SetFirstLoginDate();
+    connect(&*_player, &novel::ScriptPlayer::OnCommandExecutionStart, this, &PlayerSession::HandleCommandExecution);
+    connect(&*_player, &novel::ScriptPlayer::OnPlay, this, &PlayerSession::FollowTestPlay);
+    if (_preferences.GetInt(Constants::LaunchesCount) == 1) PlayerState::SetFirstLoginDate();
     MigrateInsights();
 }
 
 void PlayerSession::HandleCommandExecution(const novel::Command& command) {
     if (dynamic_cast<const novel::PrintText*>(&command)) {
-        _engine.Get<novel::ChoiceHandlerManager>().UpdateLastPrintedTextLines(_lastOpenedStory.id, command.LineIndex());
+        _choices->UpdateLastPrintedTextLines(_lastOpenedStory.id, command.LineIndex());
     } else if (const auto* character = dynamic_cast<const novel::ModifyCharacter*>(&command)) {
         try {
             LastShownCharacterId = character->Id.Get();
@@ -69,10 +77,9 @@ void PlayerSession::HandleCommandExecution(const novel::Command& command) {
 // A test play starts scripts by itself, so the current episode is worked out from the script.
 void PlayerSession::FollowTestPlay(const novel::Script& script) {
     if (!_engine.IsPlayingTest) return;
-    const auto [story, episode] =
-        _engine.Get<StoriesStateService>().Configuration().FindEpisode([&](const StoryPart& candidate) {
-            return !candidate.scriptName.isEmpty() && script.Name().contains(candidate.scriptName);
-        });
+    const auto [story, episode] = _stories->Configuration().FindEpisode([&](const StoryPart& candidate) {
+        return !candidate.scriptName.isEmpty() && script.Name().contains(candidate.scriptName);
+    });
     if (!episode) return;
     PlayerState::SetCurrentLoadedBook(story.id);
     PlayerState::SetCurrentLoadedBookPart(episode->id);

@@ -2,19 +2,30 @@
 // It is there before the engine starts; `PlayerState::Session()` finds it.
 #pragma once
 
+#include "novel/Later.h"
 #include "novel/Service.h"
 #include "services/catalogue/Story.h"
 
+class StoriesStateService;
+struct IStoryOpenCounter;
+namespace device {
+class Preferences;
+}
 namespace novel {
+class ChoiceHandlerManager;
 class Command;
 class Engine;
 class Script;
+class ScriptPlayer;
 }  // namespace novel
 
 class PlayerSession : public novel::Service {
     Q_OBJECT
 public:
-    explicit PlayerSession(novel::Engine& engine);
+    // Made before the engine starts, so it finds the services once they exist.
+    PlayerSession(novel::Engine& engine, device::Preferences& preferences, novel::Later<StoriesStateService> stories,
+                  novel::Later<novel::ScriptPlayer> player, novel::Later<novel::ChoiceHandlerManager> choices,
+                  novel::Later<IStoryOpenCounter> openCounter);
 
     // True from the end of the engine's initialisation on, and so by the time that the managed UIs start.
     bool Initialized() const { return _initialized; }
@@ -50,6 +61,11 @@ private:
     void FollowTestPlay(const novel::Script& script);
 
     novel::Engine& _engine;
+    device::Preferences& _preferences;
+    novel::Later<StoriesStateService> _stories;
+    novel::Later<novel::ScriptPlayer> _player;
+    novel::Later<novel::ChoiceHandlerManager> _choices;
+    novel::Later<IStoryOpenCounter> _openCounter;
     Story _lastOpenedStory;
     EpisodePtr _lastOpenedEpisode;
     bool _initialized = false;

@@ -11,6 +11,7 @@ Item {
 
     FontChanger {
         id: reading
+        settings: dialogue.panel.fontSettings
         defaultFont: Theme.sans
         defaultSize: Theme.readingSize
         fontSizes: [Theme.bodySize, Theme.readingSize, Theme.headingSize, Theme.titleSize]

@@ -9,6 +9,7 @@
 #include "novel/uis/ChoiceHandlerPanel.h"
 #include "novel/uis/ConfirmationPanel.h"
 #include "novel/uis/ContinueInputUI.h"
+#include "novel/uis/FontSettings.h"
 #include "novel/uis/RevealableTextPrinterPanel.h"
 #include "novel/uis/VariableInputPanel.h"
 
@@ -53,6 +54,13 @@ struct ContinueInputUIType {
     Q_GADGET
     QML_FOREIGN(novel::ContinueInputUI)
     QML_NAMED_ELEMENT(ContinueInputUI)
+    QML_UNCREATABLE("")
+};
+
+struct FontSettingsType {
+    Q_GADGET
+    QML_FOREIGN(novel::FontSettings)
+    QML_NAMED_ELEMENT(FontSettings)
     QML_UNCREATABLE("")
 };
 

@@ -10,10 +10,10 @@ void Play(drive::Playthrough& play, const QString& lines) {
     drive::ExecuteAll(play, lines);
 }
 
-void SetDiamonds(int diamonds, bool upload) {
+void SetDiamonds(SteppedGame& game, int diamonds, bool upload) {
     PlayerState::SetTotalEpisodesCount(1);
     PlayerState::SetDiamondsCount(diamonds);
-    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(upload));
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(upload));
 }
 
 TEST(SignIn, TheSheetAndThePopupsAnswerToTaps) {
@@ -21,18 +21,19 @@ TEST(SignIn, TheSheetAndThePopupsAnswerToTaps) {
     drive::Playthrough play({}, {432, 936});
     play.Relaunch(false);
     Play(play, "tap acceptTerms; tap allowNotifications; gone startScreen");
+    SteppedGame& game = play.Stepped();
 
-    novel::Get<PlayFabService>().SignInWithSocialMedia(Socials::Google);
+    game.Get<PlayFabService>().SignInWithSocialMedia(Socials::Google);
     Play(play, R"(tap accountName; type "Ada\nright"; fail "sign-in" 1; tap signIn)");
     Play(play, R"(wait "That did not work. Please try again."; shot build/shots/sign-in.png)");
     Play(play, R"(tap signIn; gone signInSheet; expect log "Linked Google account Successfully!")");
 
-    SetDiamonds(70, true);
-    SetDiamonds(5, false);
+    SetDiamonds(game, 70, true);
+    SetDiamonds(game, 5, false);
     Play(play, "kill; tap keepRemote; advance 1; shot build/shots/difference.png; tap applyButton; gone startScreen");
     Play(play, "expect var G_Diamonds 70; expect event data_priority_popup_apply data_type=remote from=app_launch");
 
-    emit novel::Get<IMessageReceiver>().OnSessionTerminated();
+    emit game.Get<IMessageReceiver>().OnSessionTerminated();
     Play(play, "tap closeApp");
     EXPECT_TRUE(play.Device().lifecycle.IsQuitting());
 }

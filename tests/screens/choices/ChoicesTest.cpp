@@ -5,7 +5,6 @@
 #include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
 #include "screens/choices/image/ImageStartHandlerPanel.h"
 #include "screens/choices/looks/ChoiceHandlerList.h"
-#include "screens/currency/AnimateCurrency.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
@@ -26,14 +25,14 @@ protected:
     void Play(const QByteArray& script, double seconds = 2) {
         const QString name = Format("test_{0}", ++_scripts);
         content.Write("Scripts/" + name + ".story", script);
-        Await(novel::Get<novel::StateManager>().ResetStateAsync());
-        Await(novel::Get<novel::ScriptPlayer>().PreloadAndPlayAsync(name));
+        Await(game.Get<novel::StateManager>().ResetStateAsync());
+        Await(game.Get<novel::ScriptPlayer>().PreloadAndPlayAsync(name));
         game.clock.Advance(seconds);
     }
 
     template <class Panel = ChoiceHandlerPanelWithCost>
     Panel& PanelOf(const QString& handler = "Buttons") {
-        return static_cast<Panel&>(novel::Get<novel::ChoiceHandlerManager>().GetOrAddActor(handler).HandlerPanel());
+        return static_cast<Panel&>(game.Get<novel::ChoiceHandlerManager>().GetOrAddActor(handler).HandlerPanel());
     }
 
     void Tap(int button, double seconds = 2) {
@@ -58,7 +57,7 @@ TEST_F(ChoicesTest, ARollbackOffersEveryChoiceAgainAndRefundsNothing) {
     Play(kThreeChoices);
     Tap(2);
     EXPECT_EQ(PlayerState::DiamondsCount(), 0);
-    ASSERT_TRUE(Await(novel::Get<novel::StateManager>().RollbackAsync()));
+    ASSERT_TRUE(Await(game.Get<novel::StateManager>().RollbackAsync()));
     game.clock.Advance(2);
     ASSERT_EQ(PanelOf().ChoiceButtons().size(), 3);
     EXPECT_EQ(Picked(), "");
@@ -86,7 +85,7 @@ TEST_F(ChoicesTest, TheOnboardingEpisodeCapsPrices) {
 }
 
 TEST_F(ChoicesTest, TheGoldenChoiceTutorialWaitsForAChoicePricedInDiamonds) {
-    auto& tutorial = *novel::FindUI<TutorialUI>();
+    auto& tutorial = *game.FindUI<TutorialUI>();
     const auto showButtons = [&](const QByteArray& script) {
         Play(script);
         for (const auto* button : PanelOf().ChoiceButtons()) button->Appeared(nullptr);
@@ -151,20 +150,6 @@ TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
     for (int confirm = 0; confirm < 2; ++confirm) PanelOf<ImageStartHandlerPanel>("Invitation").OnConfirmButtonClick();
     game.clock.Advance(2);
     EXPECT_EQ(Picked(), "1");
-}
-
-TEST_F(ChoicesTest, OverlappingCurrencyFlightsEachComplete) {
-    AnimateCurrency animation("/Test", novel::Get<Wallet>());
-    int completions = 0;
-    QObject::connect(&animation, &AnimateCurrency::AnimationComplete, [&] { ++completions; });
-    animation.ShowBalances();
-    animation.Animate({CurrencyType::Diamonds, 50, 100}, true);
-    game.clock.Advance(0.2);
-    animation.Animate({CurrencyType::Diamonds, 100, 103}, true);
-    EXPECT_EQ(animation.Diamonds(), 50);
-    game.clock.Advance(3);
-    EXPECT_EQ(completions, 2);
-    EXPECT_EQ(animation.Diamonds(), 103);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "screens/episode/launch/RestartConfirmationPanel.h"
 #include "screens/shared/ConfirmationUI.h"
 #include "screens/shared/stats/StatHolder.h"
+#include "services/abtests/AbTestsService.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/foundation/SceneNames.h"
 #include "services/player/EpisodeStarter.h"
@@ -26,11 +27,11 @@ protected:
         Launch();
     }
 
-    FinalStoryUI& Screen() { return *novel::FindUI<FinalStoryUI>(); }
+    FinalStoryUI& Screen() { return *game.FindUI<FinalStoryUI>(); }
 
     void Begin(int episodeId) {
         const Story story = StoriesStateExtensions::GetCurrentStory(kMoon);
-        Await(novel::Get<EpisodeStarter>().StartAsync(story, story.FindEpisode(episodeId)));
+        Await(game.Get<EpisodeStarter>().StartAsync(story, story.FindEpisode(episodeId)));
     }
     void Finish(int episodeId) {
         Begin(episodeId);
@@ -79,7 +80,7 @@ TEST_F(FinalStoryTest, ItsButtonsActOnceAndOnTheEpisodeJustPlayed) {
     Finish(3);
     Screen().RestartCompletedNovel();
     game.clock.Advance(1);
-    auto* dialog = novel::FindUI<RestartConfirmationPanel>();
+    auto* dialog = game.FindUI<RestartConfirmationPanel>();
     EXPECT_EQ(dialog->property("episodeNumber").toInt(), 2);
     dialog->ConfirmEpisode();
     game.clock.Advance(3);
@@ -100,7 +101,7 @@ TEST_F(FinalStoryTest, LeavingAtOnceKeepsTheFreeCardForLater) {
     Screen().OnClose();
     game.clock.Advance(3);
     EXPECT_FALSE(PlayerState::IsUnlockArt(kMoon, 1, 1));
-    EXPECT_FALSE(novel::Get<PlayerProfileService>().ArtsTutorProcessed());
+    EXPECT_FALSE(game.Get<PlayerProfileService>().ArtsTutorProcessed());
 }
 
 TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
@@ -114,7 +115,9 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
     game.Device().preferences.SetInt("G_Moon_Wit_before_episode", 2);
 
     for (const auto& [bars, before] :
-         {std::pair{FinalStory_Stats::Initialize(part, false), 7}, {FinalStory_Stats::InitializeTest(), 2}}) {
+         {std::pair{
+              FinalStory_Stats::Initialize(game.Get<NovelsStatsService>(), game.Get<AbTestsService>(), part, false), 7},
+          {FinalStory_Stats::InitializeTest(game.Get<NovelsStatsService>(), game.Device().preferences), 2}}) {
         ASSERT_EQ(bars.size(), 1);
         EXPECT_EQ(bars[0].value<StatHolder>().before, before);
         EXPECT_EQ(bars[0].value<StatHolder>().now, 4);
@@ -140,7 +143,7 @@ TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheR
         EXPECT_EQ(Screen().property("stats").toList().size(), second ? 5 : 4);
         PlayerState::SetKeysCount(PlayerState::ResetEpisodePrice);
         Screen().RestartConfirmation();
-        novel::FindUI<ConfirmationUI>()->Confirm();
+        game.FindUI<ConfirmationUI>()->Confirm();
         game.clock.Advance(3);
         EXPECT_EQ(PlayerState::KeysCount(), 0);
 
@@ -151,9 +154,9 @@ TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheR
 }
 
 TEST_F(FinalStoryTest, ACardIsChargedOnceAndOnlyWhenItCanBePaid) {
-    StoryFinalArtItem card(novel::Get<GalleryService>(), novel::Get<Wallet>(), novel::Get<novel::Navigator>(), kMoon, 1,
+    StoryFinalArtItem card(game.Get<GalleryService>(), game.Get<Wallet>(), game.Get<novel::Navigator>(), kMoon, 1,
                            {.id = 2, .price = 25}, nullptr);
-    auto* dialog = novel::FindUI<ConfirmationUI>();
+    auto* dialog = game.FindUI<ConfirmationUI>();
     for (const auto& [balance, left, unlocked] : {std::tuple{24, 24, false}, {25, 0, true}, {30, 30, true}}) {
         PlayerState::SetDiamondsCount(balance);
         card.Unlock();

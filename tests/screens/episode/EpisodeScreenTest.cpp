@@ -28,8 +28,8 @@ protected:
         Launch();
     }
 
-    EpisodeScreenUI& Screen() { return *novel::FindUI<EpisodeScreenUI>(); }
-    LoadingPanel& Loading() { return *novel::FindUI<LoadingPanel>(); }
+    EpisodeScreenUI& Screen() { return *game.FindUI<EpisodeScreenUI>(); }
+    LoadingPanel& Loading() { return *game.FindUI<LoadingPanel>(); }
 
     void BeginToOpen(int storyId, int episodeId) {
         const Story story = StoriesStateExtensions::GetCurrentStory(storyId);
@@ -50,7 +50,7 @@ protected:
     }
     void Leave(int storyId, int episodeId) {
         Await(PlayerState::SaveSlotAsync(storyId, episodeId));
-        Await(novel::Get<novel::StateManager>().ResetStateAsync());
+        Await(game.Get<novel::StateManager>().ResetStateAsync());
         LoadScene(SceneNames::Home);
         game.clock.Advance(1);
     }
@@ -65,7 +65,7 @@ protected:
 TEST_F(EpisodeScreenTest, AReplayIsTheCurrentEpisodeAndASecondPressIsIgnored) {
     PlayerState::SetLastOpenedPartInBook(3, kMoon);
     int launches = 0;
-    QObject::connect(&novel::Get<EpisodeStarter>(), &EpisodeStarter::OnEpisodeLoadingStarted, [&] { ++launches; });
+    QObject::connect(&game.Get<EpisodeStarter>(), &EpisodeStarter::OnEpisodeLoadingStarted, [&] { ++launches; });
     Open(kMoon, 1);
     Screen().StartButton()->Click();
     Play();
@@ -115,7 +115,7 @@ TEST_F(EpisodeScreenTest, RestartingAnUnbegunEpisodeReplaysTheOneBefore) {
     Open(kMoon, 3);
     Screen().OnClickRestart();
     game.clock.Advance(1);
-    auto& dialog = *novel::FindUI<RestartConfirmationPanel>();
+    auto& dialog = *game.FindUI<RestartConfirmationPanel>();
     EXPECT_EQ(dialog.property("episodeNumber").toInt(), 2);
     dialog.ConfirmEpisode();
     game.clock.Advance(2);
@@ -129,7 +129,7 @@ TEST_F(EpisodeScreenTest, AFinishedStoryStaysFinishedAsLongAsItsOwnSlotExists) {
     ReadAndLeave(kMoon, 3);
     PlayerState::SetBookPartFinished(true, kMoon, 3);
     // After a relaunch the slot has to be read and checked again, which takes time.
-    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
     game.clock.Advance(1);
     Launch();
     BeginToOpen(kTable, 1);
@@ -161,7 +161,7 @@ TEST_F(EpisodeScreenTest, AFailedLaunchTellsThePlayerAndEndsAtHome) {
     Play();
 
     EXPECT_TRUE(IsSceneActive(SceneNames::Home));
-    EXPECT_TRUE(novel::FindUI<ToastUI>()->Visible());
+    EXPECT_TRUE(game.FindUI<ToastUI>()->Visible());
     EXPECT_FALSE(Loading().Visible());
 }
 
@@ -169,8 +169,9 @@ TEST_F(EpisodeScreenTest, TheLeavePopupsRecommendationSavesTheRunningEpisodeFirs
     Open(kMoon, 1);
     Play();
     PlayerState::DeleteSlot(kMoon, 1);
-    novel::FindUI<ExitPopup>()->Show();
+    game.FindUI<ExitPopup>()->Show();
     StoryPreviewOnExit tile;
+    tile.SetTiles(&game.Get<StoryTiles>());
     tile.SetStoryId(kTable);
     tile.ActiveObject();
     game.clock.Advance(2);

@@ -19,8 +19,8 @@ struct PushedValue : IPushData {
 
 class MainMenuTest : public ServicesTest {
 protected:
-    static MainMenuUI& Menu() { return *novel::FindUI<MainMenuUI>(); }
-    static EpisodeScreenUI& EpisodeScreen() { return *novel::FindUI<EpisodeScreenUI>(); }
+    MainMenuUI& Menu() { return *game.FindUI<MainMenuUI>(); }
+    EpisodeScreenUI& EpisodeScreen() { return *game.FindUI<EpisodeScreenUI>(); }
 
     int BillboardAfter(double seconds) {
         game.clock.Advance(seconds);
@@ -70,7 +70,7 @@ TEST_F(MainMenuTest, AFinishedEpisodeGivesWayOnlyToAPlayableOne) {
 }
 
 TEST_F(MainMenuTest, AFailedChartCostsOnlyItsOwnBlockOrTab) {
-    const auto hasBlock = [](SortingBlockType type) {
+    const auto hasBlock = [this](SortingBlockType type) {
         return std::ranges::count(Menu().Blocks()->Tiles(), type, &StoryBlocks::Tile::blockType) > 0;
     };
     game.Network().Fail("getTopChartsV2", 4);  // the three that are fetched ahead, and the build's

@@ -26,20 +26,20 @@ protected:
         Start();
     }
 
-    static void Start() {
+    void Start() {
         const Story story = StoriesStateExtensions::Catalogue().FindStory(kStory);
-        ASSERT_TRUE(Await(novel::Get<EpisodeStarter>().StartAsync(story, story.FindEpisode(1))));
+        ASSERT_TRUE(Await(game.Get<EpisodeStarter>().StartAsync(story, story.FindEpisode(1))));
     }
 
     // Runs lines beside the story.
-    static Task<> Run(const QString& lines) { return novel::Get<novel::ScriptPlayer>().PlayOneOffAsync("test", lines); }
-    static novel::StateManager& State() { return novel::Get<novel::StateManager>(); }
+    Task<> Run(const QString& lines) { return game.Get<novel::ScriptPlayer>().PlayOneOffAsync("test", lines); }
+    novel::StateManager& State() { return game.Get<novel::StateManager>(); }
 };
 
 TEST_F(PlaybackTest, TheRevealSpeedIsForOneLineAndIsKeptInASlot) {
     Play("@s 3\n@s 2");
     game.clock.Advance(1);
-    const double& pending = novel::Get<ChangeNextRevealSpeedService>().NextRevealSpeedMofifier;
+    const double& pending = game.Get<ChangeNextRevealSpeedService>().NextRevealSpeedMofifier;
     Await(State().SaveGameAsync("slot"));
     Await(State().ResetStateAsync());
     EXPECT_EQ(pending, 1);
@@ -96,7 +96,7 @@ TEST_F(PlaybackTest, InsightStatsGrowAreStagedAndGoBackToTheEpisodeBefore) {
 
 TEST_F(PlaybackTest, AnEarlierPopupsTimerDoesNotHideTheNext) {
     Play("A line.");
-    const auto* notice = novel::FindUI<NoticePopup>();
+    const auto* notice = game.FindUI<NoticePopup>();
     Run("@notice text:First\n@wait 0.5\n@notice text:Second hideAfter:2");
     game.clock.Advance(2);
     EXPECT_TRUE(notice->Visible());
@@ -108,7 +108,7 @@ TEST_F(PlaybackTest, ATrailerDoesNotReadATypedNameAsMarkup) {
     Play("A line.");
     GlobalValues::WriteText("name", "<b>");
     Await(Run(R"(@choicesScroll text:{name} ChoicesList:"Ask {name}",Leave)"));
-    const auto* popup = novel::FindUI<ChoiceScrollPopup>();
+    const auto* popup = game.FindUI<ChoiceScrollPopup>();
     EXPECT_EQ(popup->property("title").toString(), EscapeMarkup("<b>"));
     EXPECT_EQ(popup->property("choices").toStringList(), (QStringList{EscapeMarkup("Ask <b>"), "Leave"}));
 }
@@ -122,7 +122,7 @@ TEST_F(PlaybackTest, ACommandThatLacksSomethingIsSkipped) {
 
 TEST_F(PlaybackTest, ATutorialStepEndsBeforeItsCallbackAndGoesWithItsTarget) {
     Play("A line.");
-    auto& tutorial = *novel::FindUI<TutorialUI>();
+    auto& tutorial = *game.FindUI<TutorialUI>();
     const bool& active = PlayerState::Session().TutorialActive;
 
     auto target = std::make_unique<QQuickItem>();
@@ -147,7 +147,7 @@ TEST_F(PlaybackTest, TheExitPopupNamesAReplayedEpisodeAndEndsThePriceCap) {
     Play("@set G_Book_2_Chapter_1_Finished = 1\nA line.");
     game.clock.Advance(1);
     PlayerState::Session().PushedToNovelFromOnboarding = true;
-    auto& popup = *novel::FindUI<ExitPopup>();
+    auto& popup = *game.FindUI<ExitPopup>();
     popup.Show();
     EXPECT_EQ(popup.property("episodeText").toString(), "<color #E18D9B>Ep 1</color> / 3 Ep");
     popup.Quit();

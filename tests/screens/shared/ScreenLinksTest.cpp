@@ -33,7 +33,7 @@ Link LinkOf(const novel::Navigator& navigator, const char* name) {
 
 TEST_F(ScreenLinksTest, EachInterfaceIsTheScreenItStandsFor) {
     Launch();
-    const auto& navigator = novel::Get<novel::Navigator>();
+    const auto& navigator = game.Get<novel::Navigator>();
     const Link links[] = {
         LinkOf<IStorySelection, MainMenuUI>(navigator, "story selection"),
         LinkOf<ILoadingPanel, LoadingPanel>(navigator, "loading panel"),

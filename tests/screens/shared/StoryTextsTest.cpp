@@ -43,7 +43,7 @@ TEST_F(StoryTextsTest, AStatStartsFromItsValueBeforeTheEpisodeExceptInTheFirstAn
     const std::tuple<EpisodePtr, int, QString> cases[] = {
         {episode(2), 7, "Goal: 9"}, {episode(1), 0, "Goal: 9"}, {nullptr, 0, "4/9"}};
     for (const auto& [part, before, text] : cases) {
-        const StatHolder bar = StatHolder::Initialize(stat, part);
+        const StatHolder bar = StatHolder::Initialize(game.Get<NovelsStatsService>(), stat, part);
         EXPECT_EQ(bar.before, before);
         EXPECT_EQ(bar.maximumText, text);
     }

@@ -27,14 +27,14 @@ TEST_F(AbTests, TheRemoteValuePicksTheVariantAndTheOtherOnesUIsGo) {
         SCOPED_TRACE(variant);
         Publish(configuration, variant);
         Launch();
-        const auto& tests = novel::Get<AbTestsService>();
+        const auto& tests = game.Get<AbTestsService>();
         const bool second = variant == "v2";
         EXPECT_EQ(tests.GetAbTestValue("look").toStdString(), variant);
         EXPECT_EQ(tests.GetAbTestValue("G_Ended"), "old");
         EXPECT_EQ(tests.CheckForNovelAbTest(2, 1).endsWith("_v2"), second);
         EXPECT_EQ(tests.CheckForNovelAbTest(2, 99) + tests.CheckForNovelAbTest(99, 1), "");
-        EXPECT_EQ(novel::Get<novel::UIManager>().GetUI("DataPriorityUI") == nullptr, second);
-        EXPECT_EQ(novel::Get<novel::UIManager>().GetUI("NoInternetConnectionPopup") == nullptr, !second);
+        EXPECT_EQ(game.Get<novel::UIManager>().GetUI("DataPriorityUI") == nullptr, second);
+        EXPECT_EQ(game.Get<novel::UIManager>().GetUI("NoInternetConnectionPopup") == nullptr, !second);
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(AbTests, TheGamesOwnTestsReachBothVariantsAndTheSecondGivesFreeKeysIn) {
         AnalyticsManager::Instance().SendEvent("looked");
         game.clock.Advance(2);
 
-        const auto& tests = novel::Get<AbTestsService>();
+        const auto& tests = game.Get<AbTestsService>();
         for (const QString key : {"free_keys_in", "final_screen_abtest"}) {
             const QString variant = tests.GetAbTestValue(key);
             ASSERT_TRUE(variant == "v1" || variant == "v2") << key.toStdString() << ": " << variant.toStdString();

@@ -30,7 +30,7 @@ protected:
     }
 
     void BeginStart() {
-        game->clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        game->clock.AdvanceUntil([this] { return game->Get<IRemoteConfigManager>().IsInitialized(); }, 10);
         game->TheGame().Engine().InitializeAsync();
         game->clock.Advance(5);
     }
@@ -53,13 +53,13 @@ protected:
         PlayerState::SetTotalEpisodesCount(progress.episodes);
         PlayerState::SetKeysCount(progress.keys);
         PlayerState::SetDiamondsCount(progress.diamonds);
-        Await(novel::Get<ICustomSaves>().SaveGlobalAsync(upload));
+        Await(game->Get<ICustomSaves>().SaveGlobalAsync(upload));
         game->clock.Settle();
     }
 
     void SignIn(Socials socials, const QString& name) {
-        const Task<> done = novel::Get<PlayFabService>().SignInWithSocialMedia(socials);
-        Await(novel::Get<LocalAccounts>().SubmitAsync(name, "a password"));
+        const Task<> done = game->Get<PlayFabService>().SignInWithSocialMedia(socials);
+        Await(game->Get<LocalAccounts>().SubmitAsync(name, "a password"));
         Await(done);
     }
 
@@ -79,8 +79,8 @@ protected:
         return {PlayerState::TotalEpisodesCount(), PlayerState::KeysCount(), PlayerState::DiamondsCount()};
     }
 
-    static SaveSummary InCloud() {
-        const QString save = Await(novel::Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave");
+    SaveSummary InCloud() {
+        const QString save = Await(game->Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave");
         return SaveSummary::Of(*novel::VariableManager::GlobalVariablesOf(novel::StateMap::Parse(save.toUtf8())));
     }
 
@@ -121,7 +121,7 @@ TEST_F(AccountTest, AnExpiredSessionIsRenewedTheWayThePlayerLoggedInAndTheUpload
         SCOPED_TRACE(device.toStdString());
         Launch(device);
         if (login != Socials::None) SignIn(login, device);
-        const QString player = novel::Get<PlayFabService>().PlayFabId();
+        const QString player = game->Get<PlayFabService>().PlayFabId();
         hoursLater += 25;
         backend.options.clock = [hoursLater] { return std::chrono::system_clock::now() + 1h * hoursLater; };
         backend.Restart();
@@ -129,8 +129,8 @@ TEST_F(AccountTest, AnExpiredSessionIsRenewedTheWayThePlayerLoggedInAndTheUpload
         const SaveSummary progress{hoursLater, 1, 1};
         Play(progress);
         EXPECT_EQ(InCloud(), progress);
-        EXPECT_EQ(novel::Get<PlayFabService>().PlayFabId(), player);
-        EXPECT_EQ(novel::Get<PlayFabService>().CurrentLoginMode(), login);
+        EXPECT_EQ(game->Get<PlayFabService>().PlayFabId(), player);
+        EXPECT_EQ(game->Get<PlayFabService>().CurrentLoginMode(), login);
         EXPECT_TRUE(game->log.Contains("the session has expired"));
     }
 }
@@ -157,11 +157,11 @@ TEST_F(AccountTest, DecidesBetweenTheRemoteAndTheLocalSave) {
 
         SwitchTo(device);
         BeginStart();
-        ProgressChoice& choice = *static_cast<DataDifferenceAlert&>(novel::Get<IDataDifferenceAlert>()).Choice();
+        ProgressChoice& choice = *static_cast<DataDifferenceAlert&>(game->Get<IDataDifferenceAlert>()).Choice();
         ASSERT_EQ(choice.IsOpen(), c.answer != None);
         Answer(choice, c.answer);
         EXPECT_FALSE(choice.IsOpen());
-        EXPECT_EQ(novel::Get<PlayFabService>().CurrentLoginMode(), c.login);
+        EXPECT_EQ(game->Get<PlayFabService>().CurrentLoginMode(), c.login);
         EXPECT_EQ(InGame(), c.remoteWins ? c.remote : c.local);
     }
 }
@@ -174,44 +174,44 @@ TEST_F(AccountTest, ALinkConflictUploadsNothingUntilThePlayerHasChosen) {
         SCOPED_TRACE(name.toStdString());
         Launch("first" + name);
         SignIn(socials, name);
-        novel::Get<PlayerProfileService>().UnlockFrame(3);
+        game->Get<PlayerProfileService>().UnlockFrame(3);
         Play(account);
-        const QString player = novel::Get<PlayFabService>().PlayFabId();
+        const QString player = game->Get<PlayFabService>().PlayFabId();
 
         Launch("second" + name);
         Play(device);
         SignIn(socials, name);
-        EXPECT_EQ(novel::Get<PlayFabService>().PlayFabId(), player);
+        EXPECT_EQ(game->Get<PlayFabService>().PlayFabId(), player);
         for (int pause = 0; pause < 3; ++pause) PauseAndResume();
         Play(device);
         EXPECT_EQ(InCloud(), account);
 
         game->Network().Fail("GetUserData", 1);
-        Answer(*novel::FindUI<DataPriorityUI>()->Choice(), answer);
+        Answer(*game->FindUI<DataPriorityUI>()->Choice(), answer);
         game->clock.Advance(15);
         EXPECT_EQ(InGame(), answer == Remote ? account : device);
-        EXPECT_EQ(novel::Get<PlayerProfileService>().FrameUnlocked(3), answer == Remote);
+        EXPECT_EQ(game->Get<PlayerProfileService>().FrameUnlocked(3), answer == Remote);
         EXPECT_EQ(InCloud(), InGame());
         EXPECT_EQ(SaveSummary::Of(game->Device().preferences), InGame());
     }
 }
 
 TEST_F(AccountTest, AnUnreadableCopyStaysUntilThePlayerTurnsItDown) {
-    const auto stored = [] { return Await(novel::Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave"); };
+    const auto stored = [this] { return Await(game->Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave"); };
     Launch("first");
     SignIn(Socials::Google, "Ada");
-    Await(novel::Get<cloud::PlayFabClient>().UpdateUserData("GlobalSave", "{oops"));
+    Await(game->Get<cloud::PlayFabClient>().UpdateUserData("GlobalSave", "{oops"));
     Launch("reader");
     Play({1, 2, 3});
     SignIn(Socials::Google, "Ada");
-    Answer(*novel::FindUI<DataPriorityUI>()->Choice(), Remote);
+    Answer(*game->FindUI<DataPriorityUI>()->Choice(), Remote);
     PauseAndResume();
     EXPECT_EQ(stored(), "{oops");
     EXPECT_EQ(InGame(), (SaveSummary{1, 2, 3}));
 
     Launch("writer");
     SignIn(Socials::Google, "Ada");
-    Answer(*novel::FindUI<DataPriorityUI>()->Choice(), Local);
+    Answer(*game->FindUI<DataPriorityUI>()->Choice(), Local);
     Play({4, 5, 6});
     EXPECT_EQ(InCloud(), InGame());
 }
@@ -228,7 +228,7 @@ TEST_F(AccountTest, AChoiceLeftOpenIsAskedAgainAtTheNextStart) {
     SwitchTo("second");
     game->Network().Fail("LoginWithGoogleAccount", 1);
     BeginStart();
-    Answer(*static_cast<DataDifferenceAlert&>(novel::Get<IDataDifferenceAlert>()).Choice(), Remote);
+    Answer(*static_cast<DataDifferenceAlert&>(game->Get<IDataDifferenceAlert>()).Choice(), Remote);
     EXPECT_EQ(InGame().diamonds, 500);
 }
 
@@ -251,7 +251,7 @@ TEST_F(AccountTest, MirrorsThatAKillLeftApartFromTheSaveAreRewrittenFromIt) {
         BeginStart();
         game->clock.Advance(15);
         // The copy in the cloud is the save, so there is nothing to ask.
-        EXPECT_FALSE(static_cast<DataDifferenceAlert&>(novel::Get<IDataDifferenceAlert>()).Choice()->IsOpen());
+        EXPECT_FALSE(static_cast<DataDifferenceAlert&>(game->Get<IDataDifferenceAlert>()).Choice()->IsOpen());
         EXPECT_EQ(SaveSummary::Of(game->Device().preferences), saved);
         EXPECT_EQ(InGame(), saved);
     }
@@ -263,14 +263,14 @@ TEST_F(AccountTest, TheOlderDeviceIsSignedOutAndUploadsNoMore) {
     SignIn(Socials::Facebook, "Ada");
     ASSERT_TRUE(AwaitStream(registered));
     Play({2, 2, 2});
-    const QString olderToken = novel::Get<IMessageReceiver>().Token();
+    const QString olderToken = game->Get<IMessageReceiver>().Token();
 
     Launch("older");
     ASSERT_TRUE(AwaitStream(registered));
     EXPECT_EQ(game->Network().Count("sendSessionNotification"), 0);
 
     // Only one game runs in a process, so the newer device's request is made by hand here, and checked below.
-    novel::Get<IFirebaseFunctionsService>().NotifyActiveSession(olderToken);
+    game->Get<IFirebaseFunctionsService>().NotifyActiveSession(olderToken);
     ASSERT_TRUE(AwaitStream([this] { return game->TheGame().Engine().TerminatedSession; }));
     EXPECT_TRUE(std::ranges::any_of(game->TheGame().Overlays().All(), [](QObject* overlay) {
         const auto* alert = qobject_cast<ActiveSessionAlert*>(overlay);
@@ -291,7 +291,7 @@ TEST_F(AccountTest, TheOlderDeviceIsSignedOutAndUploadsNoMore) {
 
 TEST_F(AccountTest, OnlyASessionPushAfterTheFirstSecondSignsOut) {
     SwitchTo("phone");
-    const auto& messages = novel::Get<IMessageReceiver>();
+    const auto& messages = game->Get<IMessageReceiver>();
     game->clock.AdvanceUntil([this] { return game->Network().Count("/push/stream") > 0; }, 10);
     ASSERT_TRUE(AwaitStream([&] { return !messages.Token().isEmpty(); }));
     game->clock.Settle();
@@ -310,7 +310,7 @@ TEST_F(AccountTest, OnlyASessionPushAfterTheFirstSecondSignsOut) {
 
 TEST_F(AccountTest, ACloudScriptAnswersThroughOneOfTwoSignals) {
     Launch("phone");
-    auto& data = novel::Get<PlayFabDataService>();
+    auto& data = game->Get<PlayFabDataService>();
     QStringList heard;
     QObject::connect(&data, &PlayFabDataService::CloudScriptCallSuccess, [&] { heard << "success"; });
     QObject::connect(&data, &PlayFabDataService::CloudScriptCallError, [&] { heard << "error"; });
@@ -324,13 +324,13 @@ TEST_F(AccountTest, ACloudScriptAnswersThroughOneOfTwoSignals) {
 TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
     Launch("phone");
     bool calledBack = false;
-    novel::Get<PlayFabService>().SignInWithSocialMedia(Socials::Google, [&] { calledBack = true; });
-    novel::Get<LocalAccounts>().Cancel();
+    game->Get<PlayFabService>().SignInWithSocialMedia(Socials::Google, [&] { calledBack = true; });
+    game->Get<LocalAccounts>().Cancel();
     EXPECT_TRUE(calledBack);
 
     SignIn(Socials::Google, "Ada");
     EXPECT_EQ(PlayerState::PlayerName(), "Ada");
-    const QString code = novel::Get<GoogleAuthService>().ServerAuthCode();
+    const QString code = game->Get<GoogleAuthService>().ServerAuthCode();
     ASSERT_FALSE(code.isEmpty());
     game->Device().data.Flush();
     for (const QString file : {"secrets.json", "preferences.json", "logs/game.log"}) {
@@ -338,10 +338,10 @@ TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
     }
     EXPECT_FALSE(QFile::permissions(devices.Path() + "/phone/secrets.key") & (QFile::ReadGroup | QFile::ReadOther));
 
-    Await(novel::Get<PlayFabService>().SignOutSocialMedia(Socials::Google));
+    Await(game->Get<PlayFabService>().SignOutSocialMedia(Socials::Google));
     Launch("phone");
-    EXPECT_EQ(novel::Get<PlayFabService>().CurrentLoginMode(), Socials::None);
-    EXPECT_FALSE(Await(novel::Get<GoogleAuthService>().SignInSilently()));
+    EXPECT_EQ(game->Get<PlayFabService>().CurrentLoginMode(), Socials::None);
+    EXPECT_FALSE(Await(game->Get<GoogleAuthService>().SignInSilently()));
 }
 
 TEST_F(AccountTest, ADamagedSecretCostsNoProgress) {

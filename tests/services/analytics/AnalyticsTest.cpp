@@ -30,17 +30,17 @@ TEST_F(AnalyticsTest, EventsReachTheBackendWithoutTheSignInId) {
 
 TEST_F(AnalyticsTest, TheBackendsIdSurvivesAFailedReadAndThenWins) {
     Launch();
-    auto& playFab = novel::Get<cloud::PlayFabClient>();
+    auto& playFab = game.Get<cloud::PlayFabClient>();
     const QString remote = "0A1B2C3D-0000-4000-8000-00000000000F";
     ASSERT_TRUE(Await(playFab.LoginWithCustomID("another-device")));
     ASSERT_TRUE(Await(playFab.UpdateUserData("PlayerUuid", remote)));
 
     game.Network().Fail("GetUserData", 1);
     for (int refresh = 0; refresh < 2; ++refresh) {
-        Await(novel::Get<PlayerIdentityService>().RefreshAfterPlayFabAccountChangeAsync());
+        Await(game.Get<PlayerIdentityService>().RefreshAfterPlayFabAccountChangeAsync());
         game.clock.Advance(2);
     }
-    EXPECT_EQ(novel::Get<PlayerIdentity>().Current(), remote.toLower());
+    EXPECT_EQ(game.Get<PlayerIdentity>().Current(), remote.toLower());
 }
 
 TEST_F(AnalyticsTest, ALoadingLeavesOutTheBackgroundAndAQuitReportsItUnfinished) {
@@ -94,7 +94,7 @@ TEST(Attribution, TheFirstStartsLinkIsTheInstallsCampaignAndEveryLinkIsReported)
     for (int row = 0; const auto& start : starts) {
         SCOPED_TRACE(row++);
         SteppedGame game({.dataDir = installations[start.installation].Path(), .appLink = start.link});
-        game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        game.clock.AdvanceUntil([&game] { return game.Get<IRemoteConfigManager>().IsInitialized(); }, 10);
         Await(game.TheGame().Engine().InitializeAsync());
         StartAnalytics();
         game.clock.Advance(3);

@@ -9,14 +9,14 @@ protected:
             return call.request.method == "GET" && call.request.url.path().contains(path);
         }));
     }
-    static void SetLikes(int storyId, qint64 likes) {
-        Await(novel::Get<FirebaseDatabaseService>().SaveDataNode(FirebaseDatabaseService::LikePath(storyId), likes));
+    void SetLikes(int storyId, qint64 likes) {
+        Await(game.Get<FirebaseDatabaseService>().SaveDataNode(FirebaseDatabaseService::LikePath(storyId), likes));
     }
 };
 
 TEST_F(StoryLikesTest, TilesShareOneRequestUntilTheCountIsOld) {
     Launch();
-    auto& likes = novel::Get<StoryLikes>();
+    auto& likes = game.Get<StoryLikes>();
     SetLikes(3, 7);
     const Task<qint64> first = likes.GetAsync(3);
     const Task<qint64> second = likes.GetAsync(3);
@@ -35,7 +35,7 @@ TEST_F(StoryLikesTest, TilesShareOneRequestUntilTheCountIsOld) {
 
 TEST_F(StoryLikesTest, AFailedRequestIsNotKept) {
     Launch();
-    auto& likes = novel::Get<StoryLikes>();
+    auto& likes = game.Get<StoryLikes>();
     SetLikes(4, 5);
     game.Network().Fail(FirebaseDatabaseService::LikePath(4), 1);
     EXPECT_ANY_THROW(Await(likes.GetAsync(4)));

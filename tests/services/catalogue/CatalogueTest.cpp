@@ -11,9 +11,9 @@ protected:
         return QDir(content.Path()).absoluteFilePath("Configs/StoriesStateConfiguration.json");
     }
 
-    static const StoriesStateConfiguration& Read() { return novel::Get<StoriesStateService>().Configuration(); }
+    const StoriesStateConfiguration& Read() { return game.Get<StoriesStateService>().Configuration(); }
 
-    static QList<int> StoryIds() {
+    QList<int> StoryIds() {
         QList<int> ids;
         for (const Story& story : Read().stories) ids << story.id;
         return ids;

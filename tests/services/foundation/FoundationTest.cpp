@@ -19,7 +19,7 @@ TEST_F(Foundation, ComparesVersionsPartByPart) {
     for (const auto& [latest, current, upToDate] : cases) {
         content.Write("backend/remote-config.json", R"({"LatestAppVersion": ")" + latest + "\"}");
         game.Recreate();
-        AppVersionComparer comparer(novel::Get<IRemoteConfigManager>(), current);
+        AppVersionComparer comparer(game.Get<IRemoteConfigManager>(), current);
         EXPECT_EQ(Await(comparer.CompareAppVersion()), upToDate) << latest.toStdString();
     }
 }
@@ -28,7 +28,7 @@ TEST_F(Foundation, ABadDeliveredConfigurationLeavesTheBuiltInOne) {
     for (const char* asset : {"{broken", "[]", R"({"statIncreaseDataItems": []})"}) {
         content.Write("Configurations/StoriesStateConfiguration.json", asset);
         Launch();
-        EXPECT_EQ(novel::Get<StoriesStateService>().Configuration().FindStory(2).id, 2) << asset;
+        EXPECT_EQ(game.Get<StoriesStateService>().Configuration().FindStory(2).id, 2) << asset;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Foundation, OfStoriesWithOneIdTheLastStandsInThePlaceOfTheFirst) {
         {"id": 2, "title": "B"}, {"id": 1, "title": "C"}]})");
     Launch();
     QString titles;
-    for (const Story& story : novel::Get<StoriesStateService>().Configuration().stories) titles += story.title;
+    for (const Story& story : game.Get<StoriesStateService>().Configuration().stories) titles += story.title;
     EXPECT_EQ(titles, "CB");
     EXPECT_TRUE(game.log.Contains("Novel duplicates in Config: A"));
 }

@@ -12,15 +12,14 @@ struct Launch {
     Launch(const ScratchFolder& folder, int number, GameOptions options = {})
         : game((options.dataDir = folder.Path(), options)) {
         game.Device().preferences.SetInt(Constants::LaunchesCount, number);
-        game.clock.AdvanceUntil([] { return novel::Get<IRemoteConfigManager>().IsInitialized(); }, 10);
+        game.clock.AdvanceUntil([this] { return game.Get<IRemoteConfigManager>().IsInitialized(); }, 10);
         Await(game.TheGame().Engine().InitializeAsync());
     }
 
-    LocalNotificationsService& Service() { return novel::Get<LocalNotificationsService>(); }
+    LocalNotificationsService& Service() { return game.Get<LocalNotificationsService>(); }
     QStringList ScheduledData() {
         QStringList data;
-        for (const auto& notification : novel::Get<device::Notifications>().Scheduled())
-            data << notification.intentData;
+        for (const auto& notification : game.Get<device::Notifications>().Scheduled()) data << notification.intentData;
         data.removeDuplicates();
         return data;
     }
@@ -35,7 +34,7 @@ TEST(LocalNotifications, FollowThePlayedStoryAndOutliveTheGame) {
         first.Service().ScheduleNovelRetention(2);
         EXPECT_TRUE(first.ScheduledData().isEmpty());
 
-        novel::Get<RequestNotifications>().RequestPermission();
+        first.game.Get<RequestNotifications>().RequestPermission();
         const Task<> granted = WaitSignal(first.Service(), &LocalNotificationsService::OnNotificationGranted);
         first.game.Device().notificationPermission.Answer(true);
         Await(granted);
@@ -52,7 +51,7 @@ TEST(LocalNotifications, FollowThePlayedStoryAndOutliveTheGame) {
     EXPECT_EQ(tapped.ScheduledData().filter("continue_novel").size(), 0);
 
     QStringList shown;
-    QObject::connect(&novel::Get<device::Notifications>(), &device::Notifications::OnDisplayed,
+    QObject::connect(&tapped.game.Get<device::Notifications>(), &device::Notifications::OnDisplayed,
                      [&](const device::Notification& notification) { shown << notification.title; });
     tapped.Service().ScheduleNotification("in front", "", 5, false);
     tapped.Service().ScheduleNotification("behind", "", 100, false);

@@ -20,17 +20,15 @@ protected:
     }
 
     static Story TheStory() { return StoriesStateExtensions::GetCurrentStory(1); }
-    static EpisodeStarter& Starter() { return novel::Get<EpisodeStarter>(); }
-    static Task<bool> Start(int episodeId) {
-        return Starter().StartAsync(TheStory(), TheStory().FindEpisode(episodeId));
-    }
+    EpisodeStarter& Starter() { return game.Get<EpisodeStarter>(); }
+    Task<bool> Start(int episodeId) { return Starter().StartAsync(TheStory(), TheStory().FindEpisode(episodeId)); }
 };
 
 TEST_F(Player, BalancesSurviveARelaunchAndUnreadableTextIsLeftAlone) {
     EXPECT_FALSE(game.Device().preferences.HasKey("G_TotalEpisodesCount"));
     PlayerState::SetDiamondsCount(7);
     GlobalValues::WriteText("G_Keys", "many");
-    Await(novel::Get<ICustomSaves>().SaveGlobalAsync(true));
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
     Launch();
     EXPECT_EQ(PlayerState::DiamondsCount(), 7);
     EXPECT_EQ(PlayerState::KeysCount(), 0);
@@ -48,7 +46,7 @@ TEST_F(Player, OpensTheEpisodeAfterTheLastFinishedAsFarAsTheyArePlayable) {
 TEST_F(Player, ASlotIsResumedUntilItsScriptChangesLength) {
     EXPECT_FALSE(Await(PlayerState::SlotExist(1, 1)));
     ASSERT_TRUE(Await(Start(1)));
-    Await(novel::Get<ICustomSaves>().SaveAsync());
+    Await(game.Get<ICustomSaves>().SaveAsync());
 
     Launch();
     Await(StoriesStateExtensions::LoadEpisode("one"));
@@ -105,8 +103,8 @@ TEST_F(Player, ADirectLoadOfADamagedSlotReturnsHome) {
 }
 
 TEST_F(Player, UploadsWhenAskedAndOnAPauseButNeverInATestPlay) {
-    const auto save = [](bool remote) {
-        return [remote] { Await(novel::Get<ICustomSaves>().SaveGlobalAsync(remote)); };
+    const auto save = [this](bool remote) {
+        return [this, remote] { Await(game.Get<ICustomSaves>().SaveGlobalAsync(remote)); };
     };
     const auto pause = [this] {
         game.Device().lifecycle.Pause();
@@ -160,11 +158,11 @@ TEST_F(Player, APlaceholderIsShownAsTheTranslatedAnonymousName) {
 
 TEST_F(Player, AnEpisodeLeftWithinADayIsOfferedAndItsLostScriptDoesNotFailTheStart) {
     ASSERT_TRUE(Await(Start(1)));
-    novel::Get<StoriesStateService>().SetLastOpenedEpisode("lost");
+    game.Get<StoriesStateService>().SetLastOpenedEpisode("lost");
     game.Quit();
     const QDateTime left = game.clock.WallTime();
     game.clock.SetWallTime(left.addSecs(25 * 3600));
-    EXPECT_FALSE(novel::Get<StoriesStateService>().HasEpisodeToResume());
+    EXPECT_FALSE(game.Get<StoriesStateService>().HasEpisodeToResume());
     game.clock.SetWallTime(left.addSecs(23 * 3600));
     Launch();
     EXPECT_TRUE(game.log.Contains("The episode to resume was not preloaded"));

@@ -19,7 +19,7 @@ protected:
         PlayerState::SetDiamondsCount(30);
         PlayerState::SetKeysCount(2);
         TheWallet().SetBalance(CurrencyType::Magic, 5);
-        Await(novel::Get<ICustomSaves>().SaveGlobalAsync(false));
+        Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
         QObject::connect(&TheWallet(), &Wallet::BalanceChanged,
                          [this](const BalanceChange& change) { changes << change; });
         QObject::connect(&TheWallet(), &Wallet::Granted, [this](CurrencyType currency, int amount, GrantReason reason) {
@@ -27,7 +27,7 @@ protected:
         });
     }
 
-    static Wallet& TheWallet() { return novel::Get<Wallet>(); }
+    Wallet& TheWallet() { return game.Get<Wallet>(); }
 
     static QString VariableOf(CurrencyType currency) {
         if (currency == CurrencyType::Magic) return Wallet::MagicKey;

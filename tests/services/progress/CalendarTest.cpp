@@ -17,7 +17,7 @@ protected:
 
 TEST_F(CalendarTest, DailyTasksBeginAnewAtMidnightAndOnlyThen) {
     const DailyTaskItem login{false, DailyTaskType::Login, 1, CurrencyType::Diamonds, 3};
-    const auto tasks = []() -> DailyTasksService& { return novel::Get<DailyTasksService>(); };
+    const auto tasks = [this]() -> DailyTasksService& { return game.Get<DailyTasksService>(); };
     LaunchAt("01 09:00:00");
     const int diamonds = PlayerState::DiamondsCount();
     tasks().TaskRewardReceived(login);
@@ -62,7 +62,7 @@ TEST_F(CalendarTest, AFreeWeekendRunsFromMidnightToMidnightByTheTrustedClock) {
         {"LocalStartDate": "2027-03-06", "LocalEndDateExclusive": "2027-03-08", "NovelIds": [7, 8]}]}})");
     for (const auto [time, freeBefore] : {std::pair("05 23:59:50", false), {"07 23:59:50", true}}) {
         LaunchAt(time);
-        const auto& weekends = novel::Get<FreeWeekendsService>();
+        const auto& weekends = game.Get<FreeWeekendsService>();
         game.clock.SetWallTime(game.clock.WallTime().addSecs(3600));
         EXPECT_EQ(weekends.IsNovelInFreeWeekend(7), freeBefore) << time;
         EXPECT_FALSE(weekends.IsNovelInFreeWeekend(8)) << "the first slot that lists a story decides";

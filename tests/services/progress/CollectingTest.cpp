@@ -9,10 +9,10 @@
 
 class CollectingTest : public ServicesTest {
 protected:
-    static GalleryService& Gallery() { return novel::Get<GalleryService>(); }
-    static AchievementsService& Achievements() { return novel::Get<AchievementsService>(); }
+    GalleryService& Gallery() { return game.Get<GalleryService>(); }
+    AchievementsService& Achievements() { return game.Get<AchievementsService>(); }
 
-    static QList<int> Unpaid() {
+    QList<int> Unpaid() {
         QList<int> ids;
         for (const Achieve& achieve : Achievements().UnlockedAchievesToShow()) ids << achieve.id;
         return ids;
@@ -25,7 +25,7 @@ TEST_F(CollectingTest, CardsEarnExperienceAndAchievementsOnceAndTheirDiamondsOut
         {"id": 3, "type": "UnlockArts", "goal": 2, "specificNovelId": true, "novelId": 3}]})");
     Launch();
     for (int visit = 0; visit < 2; ++visit) {
-        emit novel::Get<novel::ScriptPlayer>().OnAfterBackground("card_2_1_1");
+        emit game.Get<novel::ScriptPlayer>().OnAfterBackground("card_2_1_1");
         game.clock.Advance(1);
     }
     EXPECT_TRUE(Unpaid().isEmpty());
@@ -69,7 +69,7 @@ TEST_F(CollectingTest, AFaultyGalleryUnlocksAndShowsNothingByMistake) {
     content.Write("Configs/GalleryConfiguration.json", R"({"galleryStoryItems": [{"storyId": 2, "episodes": [
         {"episodeId": 1, "artItems": [{"id": 1}]}, {"episodeId": 99}]}]})");
     Launch();
-    emit novel::Get<novel::ScriptPlayer>().OnAfterBackground("");
+    emit game.Get<novel::ScriptPlayer>().OnAfterBackground("");
     EXPECT_EQ(Gallery().GetTotalOpenedArtsCount(), 0);
     EXPECT_FALSE(Gallery().IsRewardReady()) << "an unreleased episode has no bonus to claim";
     EXPECT_FALSE(Await(Gallery().GetArtAsync("../Interface/diamond")));
@@ -79,24 +79,24 @@ TEST_F(CollectingTest, AFaultyGalleryUnlocksAndShowsNothingByMistake) {
 TEST_F(CollectingTest, EachHeartCountsOnceAndEachGoalPaysOnce) {
     Launch();
     const int diamonds = PlayerState::DiamondsCount();
-    for (const int heart : {1, 2, 2, 3, 3, 4}) novel::Get<HeartHuntService>().UnlockHeart(heart);
+    for (const int heart : {1, 2, 2, 3, 3, 4}) game.Get<HeartHuntService>().UnlockHeart(heart);
     game.clock.Settle();
 
     Launch();
-    const auto& hunt = novel::Get<HeartHuntService>();
+    const auto& hunt = game.Get<HeartHuntService>();
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 10);
     EXPECT_EQ(hunt.GetHuntProgressText(), "4/6");
     EXPECT_FALSE(hunt.HeartAvailable(4));
     EXPECT_TRUE(hunt.HeartAvailable(5));
 
-    novel::Get<HeartHuntConfiguration>().rewards.clear();
+    game.Get<HeartHuntConfiguration>().rewards.clear();
     EXPECT_FALSE(hunt.HeartAvailable(5));
     EXPECT_EQ(hunt.GetHuntProgress(), 0);
 }
 
 TEST_F(CollectingTest, APredictionFollowsTheHighestStatAndStaysUntilTheStoryRestarts) {
     Launch();
-    auto& insights = novel::Get<ZodiacInsightsService>();
+    auto& insights = game.Get<ZodiacInsightsService>();
     const std::tuple<const char*, const char*, const char*, float> readings[] = {
         {"1", "2", "moon_arrival_head", 1}, {"1", "1", "moon_arrival_heart", 2 / 3.f}, {"abc", "", "balanced", 0}};
     for (const auto& [heart, head, mainPart, progress] : readings) {

@@ -10,7 +10,7 @@ class ExperienceTest : public ServicesTest {
 protected:
     static constexpr auto kQueueKey = ExperienceGrantQueue::PendingExperienceGrantsKey;
 
-    static PlayerProfileService& Profile() { return novel::Get<PlayerProfileService>(); }
+    PlayerProfileService& Profile() { return game.Get<PlayerProfileService>(); }
 
     QStringList ConfirmedGrants() {
         game.clock.Settle();
@@ -78,7 +78,7 @@ TEST_F(ExperienceTest, ADamagedQueueHoldsUpNothing) {
 
 TEST_F(ExperienceTest, LevelsFollowTheTableAndAreClampedToIt) {
     Launch();
-    auto& ranges = novel::Get<PlayerProfileConfiguration>().levelsExp;
+    auto& ranges = game.Get<PlayerProfileConfiguration>().levelsExp;
     ranges = {{1, 2, 100}, {4, 5, 50}};
     EXPECT_EQ(Profile().CalculateGlobalExpForEachLevel(), QList({100, 200, 0, 250, 300}));
     for (const auto [experience, level] : {std::pair(99, 1), {100, 2}, {200, 4}, {9999, 5}}) {

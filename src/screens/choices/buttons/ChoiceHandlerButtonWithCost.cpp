@@ -1,6 +1,6 @@
 #include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 
-#include "novel/uis/UIManager.h"
+#include "novel/uis/Navigator.h"
 #include "screens/choices/PricedChoicePanel.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/catalogue/NovelsStatsService.h"
@@ -17,19 +17,20 @@ constexpr double kPassedOverAlpha = 0.5;
 }  // namespace
 
 ChoiceHandlerButtonWithCost::ChoiceHandlerButtonWithCost(const novel::ChoiceState& choice, int index,
-                                                         const QString& buttonTemplate)
-    : _choice(choice), _index(index), _isReply(buttonTemplate == "Reply") {
+                                                         const QString& buttonTemplate,
+                                                         const ChoiceButtonServices& services)
+    : _services(services), _choice(choice), _index(index), _isReply(buttonTemplate == "Reply") {
     if (!_isReply && buttonTemplate != "Card") {
         throw Error(Format("There is no choice button template '{0}': use 'Card' or 'Reply'", buttonTemplate));
     }
     if (PlayerState::Session().PushedToNovelFromOnboarding) {
-        novel::Get<ChoicesWithCost>().CapPrice(choice.summary, kOnboardingPriceCap);
+        _services.records.CapPrice(choice.summary, kOnboardingPriceCap);
     }
     const ChoiceOffer offer = Offer();
     _price = PricedChoicePanel::PriceTagOf(offer);
     _isPaidChoice = offer.AmountDue() > 0;
     if (const QString& alias = offer.Data().statAlias; !alias.isEmpty()) {
-        _statIcon = novel::Get<NovelsStatsService>().GetStatIcon(alias).url;
+        _statIcon = _services.stats.GetStatIcon(alias).url;
     }
     FadeInAsync();
 }
@@ -40,12 +41,12 @@ QVariant ChoiceHandlerButtonWithCost::Position() const {
 }
 
 void ChoiceHandlerButtonWithCost::Appeared(QQuickItem* item) const {
-    auto& profile = novel::Get<PlayerProfileService>();
+    PlayerProfileService& profile = _services.profile;
     const bool inDiamonds = Offer().Data().CostType == CurrencyType::Diamonds;
     if (!_isPaidChoice || !inDiamonds || profile.ChoiceTutorProcessed()) return;
     profile.ProcessChoiceTutorial();
-    novel::Get<ICustomSaves>().SaveGlobalAsync(false);
-    novel::FindUI<TutorialUI>()->ShowWithDelay(TutorialType::PremiumChoice, item, {}, kTutorialDelay);
+    _services.saves.SaveGlobalAsync(false);
+    _services.navigator.Find<TutorialUI>()->ShowWithDelay(TutorialType::PremiumChoice, item, {}, kTutorialDelay);
 }
 
 void ChoiceHandlerButtonWithCost::UpdateChoice(const novel::ChoiceState& choice) {

@@ -9,6 +9,22 @@
 #include "core/Tween.h"
 #include "services/choices/ChoiceOffer.h"
 
+class ICustomSaves;
+class NovelsStatsService;
+class PlayerProfileService;
+namespace novel {
+class Navigator;
+}
+
+// What a button works with. Its panel hands them on.
+struct ChoiceButtonServices {
+    ChoicesWithCost& records;
+    const NovelsStatsService& stats;
+    PlayerProfileService& profile;
+    ICustomSaves& saves;
+    const novel::Navigator& navigator;
+};
+
 class ChoiceHandlerButtonWithCost : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,14 +43,15 @@ public:
     static constexpr double RevealingChoicesDuration = 0.25;
 
     // Throws when `buttonTemplate` is neither "Card" nor "Reply".
-    ChoiceHandlerButtonWithCost(const novel::ChoiceState& choice, int index, const QString& buttonTemplate);
+    ChoiceHandlerButtonWithCost(const novel::ChoiceState& choice, int index, const QString& buttonTemplate,
+                                const ChoiceButtonServices& services);
 
     // The choice that the button was made with, which is the one that a tap takes.
     const novel::ChoiceState& Choice() const { return _choice; }
     // Differs from it once a trailer has used the button again.
     const novel::ChoiceState& LatestChoice() const { return _latestChoice; }
     // As of now, not as of when the button was made.
-    ChoiceOffer Offer() const { return ChoiceOffer::OfButton(_choice, _index); }
+    ChoiceOffer Offer() const { return ChoiceOffer::OfButton(_services.records, _choice, _index); }
     const AddChoiceData& GetChoiceData() const { return _choiceData; }
     // It has a price and was not bought when it appeared.
     bool IsPaidChoice() const { return _isPaidChoice; }
@@ -59,6 +76,7 @@ private:
     Task<> HighlightAsync();
     Tween::Step Fade(double& value, double to, double seconds);
 
+    ChoiceButtonServices _services;
     novel::ChoiceState _choice;
     novel::ChoiceState _latestChoice;
     int _index;

@@ -23,8 +23,8 @@ ChoicePrice PriceOf(const AddChoiceData& data) {
     return {data.CostAmount, data.CostType};
 }
 
-QString LastQuestion() {
-    const auto& lines = novel::Get<novel::ChoiceHandlerManager>().LastPrintedTextLines();
+QString LastQuestion(const novel::ChoiceHandlerManager& handlers) {
+    const auto& lines = handlers.LastPrintedTextLines();
     const auto last = std::ranges::find(lines, PlayerState::CurrentLoadedBook(), &novel::LastPrintedTextLine::novelId);
     return last == lines.end() ? QString() : PlayerState::GetOriginalCommandSummary(last->lineIndex).value_or("");
 }
@@ -32,8 +32,15 @@ QString LastQuestion() {
 }  // namespace
 
 ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const novel::ChoiceHandlerMetadata& metadata,
-                                                       Wallet& wallet)
-    : PricedChoicePanel(wallet), _inChat(metadata.Data.value("Chat") == "true") {
+                                                       Wallet& wallet, ChoicesWithCost& records,
+                                                       DailyTasksService& dailyTasks, ICustomSaves& saves,
+                                                       const novel::Navigator& navigator, novel::StateManager& state,
+                                                       novel::ChoiceHandlerManager& handlers,
+                                                       const NovelsStatsService& stats, PlayerProfileService& profile)
+    : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
+      _handlers(handlers),
+      _buttonServices{records, stats, profile, saves, navigator},
+      _inChat(metadata.Data.value("Chat") == "true") {
     _rows.setItemRoleNames({{Qt::UserRole, "button"}});
 }
 
@@ -88,7 +95,7 @@ void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
     }
     const QString named = choice.buttonPath.trimmed();
     const QString byDefault = _inChat ? "Reply" : "Card";
-    auto* button = new Button(choice, int(_buttons.size()), named.isEmpty() ? byDefault : named);
+    auto* button = new Button(choice, int(_buttons.size()), named.isEmpty() ? byDefault : named, _buttonServices);
     button->setParent(this);
     connect(button, &Button::OnClick, this, [this, button] { OnChoiceButtonClick(*button); });
     _buttons.append(button);
@@ -168,7 +175,7 @@ bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
 
 Task<> ChoiceHandlerPanelWithCost::PerformOnChoice(ChoiceState choice, CancellationToken token) {
     co_await Delay(Button::RevealingChoicesDuration, token);
-    novel::Get<novel::ChoiceHandlerManager>().SetLastChoiceState(choice);
+    _handlers.SetLastChoiceState(choice);
     emit OnChoice(choice);
 }
 
@@ -184,7 +191,7 @@ Task<> ChoiceHandlerPanelWithCost::ReportShownAsync() {
     co_await WaitUntil(*this, &ChoiceHandlerPanelWithCost::changed, settled, story);
     const auto paid =
         std::ranges::find_if(_buttons, [](const Button* each) { return each->GetChoiceData().BuyAmount > 0; });
-    ChatMessageAnalytics::SendChoiceShown(LastQuestion(),
+    ChatMessageAnalytics::SendChoiceShown(LastQuestion(_handlers),
                                           paid == _buttons.end() ? ChoicePrice() : PriceOf((*paid)->GetChoiceData()));
 }
 

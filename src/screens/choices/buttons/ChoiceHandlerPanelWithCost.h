@@ -10,6 +10,10 @@
 #include "screens/choices/PricedChoicePanel.h"
 #include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 
+namespace novel {
+class ChoiceHandlerManager;
+}
+
 class ChoiceHandlerPanelWithCost : public PricedChoicePanel {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +26,11 @@ class ChoiceHandlerPanelWithCost : public PricedChoicePanel {
 public:
     using Button = ChoiceHandlerButtonWithCost;
 
-    ChoiceHandlerPanelWithCost(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet);
+    ChoiceHandlerPanelWithCost(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
+                               ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
+                               const novel::Navigator& navigator, novel::StateManager& state,
+                               novel::ChoiceHandlerManager& handlers, const NovelsStatsService& stats,
+                               PlayerProfileService& profile);
 
     const QList<Button*>& ChoiceButtons() const { return _buttons; }
     QAbstractItemModel* ButtonRows() { return &_rows; }
@@ -59,6 +67,8 @@ private:
     Task<> PerformOnChoice(novel::ChoiceState choice, CancellationToken token);
     Task<> ReportShownAsync();
 
+    novel::ChoiceHandlerManager& _handlers;
+    ChoiceButtonServices _buttonServices;
     bool _inChat;
     QList<Button*> _buttons;
     QStandardItemModel _rows;

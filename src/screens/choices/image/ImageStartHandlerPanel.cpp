@@ -1,7 +1,6 @@
 #include "screens/choices/image/ImageStartHandlerPanel.h"
 
 #include "core/Content.h"
-#include "novel/Engine.h"
 #include "novel/actors/printers/ContinueInput.h"
 
 namespace {
@@ -13,8 +12,10 @@ struct GameState {
 
 }  // namespace
 
-ImageStartHandlerPanel::ImageStartHandlerPanel(const QString&, const novel::ChoiceHandlerMetadata& metadata)
+ImageStartHandlerPanel::ImageStartHandlerPanel(const QString&, const novel::ChoiceHandlerMetadata& metadata,
+                                               novel::ContinueInput& input)
     : ChoicePanel({.layer = novel::UILayer::Choices, .fadeTime = 0.4}),
+      _input(input),
       _picture(Content::PictureAddress(metadata.Data.value("Picture"))) {}
 
 void ImageStartHandlerPanel::SetChoiceState(const novel::ChoiceState& choice) {
@@ -27,7 +28,7 @@ void ImageStartHandlerPanel::OnConfirmButtonClick() {
     if (!Visible()) return;
     const novel::ChoiceState choice = _choiceState;
     // First, so that it cannot skip a line that the choice leads to.
-    novel::Get<novel::ContinueInput>().Trigger();
+    _input.Trigger();
     emit OnChoiceConfirm(choice);
 }
 

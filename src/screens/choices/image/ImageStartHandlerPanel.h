@@ -5,6 +5,10 @@
 
 #include "novel/actors/choices/ChoicePanel.h"
 
+namespace novel {
+class ContinueInput;
+}
+
 class ImageStartHandlerPanel : public novel::ChoicePanel {
     Q_OBJECT
     QML_ELEMENT
@@ -12,7 +16,8 @@ class ImageStartHandlerPanel : public novel::ChoicePanel {
     Q_PROPERTY(QString picture MEMBER _picture CONSTANT)
     Q_PROPERTY(QString caption READ Caption NOTIFY changed)
 public:
-    ImageStartHandlerPanel(const QString& id, const novel::ChoiceHandlerMetadata& metadata);
+    ImageStartHandlerPanel(const QString& id, const novel::ChoiceHandlerMetadata& metadata,
+                           novel::ContinueInput& input);
 
     QString Caption() const { return _choiceState.summary; }
     void SetChoiceState(const novel::ChoiceState& choice);
@@ -31,6 +36,7 @@ signals:
     void changed();
 
 private:
+    novel::ContinueInput& _input;
     QString _picture;
     novel::ChoiceState _choiceState;
 };

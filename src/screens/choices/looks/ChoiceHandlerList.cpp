@@ -30,8 +30,14 @@ bool HasDot(const ChoiceState& choice) {
 
 }  // namespace
 
-ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet)
-    : PricedChoicePanel(wallet), _itProcessCost(metadata.Data.value("itProcessCost") != "false") {}
+ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
+                                     ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
+                                     const novel::Navigator& navigator, novel::StateManager& state,
+                                     novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings)
+    : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
+      _handlers(handlers),
+      _itProcessCost(metadata.Data.value("itProcessCost") != "false"),
+      _infoView(new CustomizationInfoView(settings, this)) {}
 
 void ChoiceHandlerList::AddChoiceButton(const ChoiceState& choice) {
     if (std::exchange(_removeAllButtonsPending, false)) _choices.clear();
@@ -64,7 +70,7 @@ Task<> ChoiceHandlerList::SettleAsync(CancellationToken token) {
     _dotCount = int(std::ranges::count_if(_choices, HasDot));
     ShowCurrentPage();
     for (const ChoiceState& choice : _choices) {
-        const AddChoiceData data = novel::Get<ChoicesWithCost>().GetChoiceData(choice.summary);
+        const AddChoiceData data = Records().GetChoiceData(choice.summary);
         if (data.ScrollForward == 0 || _isTrailerRun) continue;
         RunTrailerAsync(data, story);
         break;
@@ -73,8 +79,8 @@ Task<> ChoiceHandlerList::SettleAsync(CancellationToken token) {
 
 ChoiceOffer ChoiceHandlerList::CurrentOffer() const {
     const ChoiceState& page = _choices[_currentChoice];
-    if (PlayerState::Session().PushedToNovelFromOnboarding) novel::Get<ChoicesWithCost>().CapPrice(page.summary, 0);
-    return ChoiceOffer::OfPage(page, _currentChoice);
+    if (PlayerState::Session().PushedToNovelFromOnboarding) Records().CapPrice(page.summary, 0);
+    return ChoiceOffer::OfPage(Records(), page, _currentChoice);
 }
 
 void ChoiceHandlerList::ShowCurrentPage() {
@@ -120,7 +126,7 @@ void ChoiceHandlerList::OnReadyButtonClicked() {
 
     Pay(offer);
     const bool paid = offer.HasPrice();
-    if (paid) novel::Get<novel::ChoiceHandlerManager>().SetLastChoiceState(_choices[_currentChoice]);
+    if (paid) _handlers.SetLastChoiceState(_choices[_currentChoice]);
     ChoseLookAnalytics::SendConfirmed(_styleVariable, paid);
     // The last choice may bring the next batch inside the call.
     const ChoiceState last = _choices.back();

@@ -8,6 +8,10 @@
 #include "screens/choices/PricedChoicePanel.h"
 #include "screens/choices/looks/CustomizationInfoView.h"
 
+namespace novel {
+class ChoiceHandlerManager;
+}
+
 class ChoiceHandlerList : public PricedChoicePanel {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +26,10 @@ class ChoiceHandlerList : public PricedChoicePanel {
     Q_PROPERTY(bool canPage READ CanPage NOTIFY changed)
     Q_PROPERTY(CustomizationInfoView* infoView READ InfoView CONSTANT)
 public:
-    ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet);
+    ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
+                      ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
+                      const novel::Navigator& navigator, novel::StateManager& state,
+                      novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings);
 
     const std::vector<novel::ChoiceState>& ChoiceButtons() const { return _choices; }
     // False while the pages are being replaced. Ready and page turns are ignored then.
@@ -66,6 +73,7 @@ private:
     void NoteSelected(const novel::ChoiceState& option, bool firstShown);
     Task<> RunTrailerAsync(AddChoiceData run, CancellationToken token);
 
+    novel::ChoiceHandlerManager& _handlers;
     bool _itProcessCost;
     std::vector<novel::ChoiceState> _choices;
     int _currentChoice = 0;
@@ -82,5 +90,5 @@ private:
     bool _readyHighlighted = false;
     Flow _inputDelay{[this] { emit changed(); }};
     // A child rather than a member, so that it outlives the view.
-    CustomizationInfoView* _infoView = new CustomizationInfoView(this);
+    CustomizationInfoView* _infoView;
 };

@@ -11,8 +11,15 @@ constexpr double kConfettiSeconds = 2;
 }  // namespace
 
 CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata,
-                                                       Wallet& wallet)
-    : ChoiceHandlerList(id, metadata, wallet), _stepsWithIcon(metadata.Data.value("Steps").split(',')) {
+                                                       Wallet& wallet, ChoicesWithCost& records,
+                                                       DailyTasksService& dailyTasks, ICustomSaves& saves,
+                                                       const novel::Navigator& navigator, novel::StateManager& state,
+                                                       novel::ChoiceHandlerManager& handlers,
+                                                       const NovelsStatsService& settings, novel::ScriptPlayer& player)
+    : ChoiceHandlerList(id, metadata, wallet, records, dailyTasks, saves, navigator, state, handlers, settings),
+      _player(player),
+      _stepsWithIcon(metadata.Data.value("Steps").split(',')),
+      _movement(new RelativeCharacterMovement(*this, player)) {
     connect(this, &ChoiceHandlerList::OnChoiceConfirmed, this, &CustomizationChoiceHandler::SpawnConfetti);
 }
 
@@ -37,7 +44,7 @@ void CustomizationChoiceHandler::ReadSteps() {
 }
 
 void CustomizationChoiceHandler::SpawnConfetti() {
-    PlayGeneratedLine(*this, "@spawn CustomizationCompletedChoiceEffect pos:50,50,51");
+    PlayGeneratedLine(_player, *this, "@spawn CustomizationCompletedChoiceEffect pos:50,50,51");
     _despawn.Once(kConfettiSeconds,
-                  [this] { PlayGeneratedLine(*this, "@despawn CustomizationCompletedChoiceEffect"); });
+                  [this] { PlayGeneratedLine(_player, *this, "@despawn CustomizationCompletedChoiceEffect"); });
 }

@@ -13,7 +13,11 @@ class CustomizationChoiceHandler : public ChoiceHandlerList {
     Q_PROPERTY(QStringList steps MEMBER _steps NOTIFY stepsChanged)
     Q_PROPERTY(QString activeStep MEMBER _activeStep NOTIFY stepsChanged)
 public:
-    CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet);
+    CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
+                               ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
+                               const novel::Navigator& navigator, novel::StateManager& state,
+                               novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings,
+                               novel::ScriptPlayer& player);
 
     RelativeCharacterMovement* Movement() { return _movement; }
 
@@ -30,9 +34,10 @@ private:
     void ReadSteps();
     void SpawnConfetti();
 
+    novel::ScriptPlayer& _player;
     QStringList _stepsWithIcon;
     QStringList _steps;
     QString _activeStep;
-    RelativeCharacterMovement* _movement = new RelativeCharacterMovement(*this);
+    RelativeCharacterMovement* _movement;
     Timer _despawn;
 };

@@ -1,14 +1,12 @@
 #include "screens/choices/looks/CustomizationInfoView.h"
 
-#include "novel/Engine.h"
 #include "services/catalogue/NovelsStatsService.h"
 
 namespace {
 
 constexpr double kPreviewSeconds = 2;
 
-QVariantList StatRows(const QStringList& ids, const QStringList& values) {
-    const auto& stats = novel::Get<NovelsStatsService>();
+QVariantList StatRows(const NovelsStatsService& stats, const QStringList& ids, const QStringList& values) {
     QVariantList rows;
     for (int index = 0; index < ids.size(); ++index) {
         const StatIncreaseDataItem* stat = stats.FindByType(ids[index]);
@@ -32,7 +30,7 @@ void CustomizationInfoView::Preview(const AddChoiceData& data) {
     _buttonShown = _visible;
     if (_visible) {
         _title = data.AffectedStatsText;
-        _stats = StatRows(data.AffectedStats.split(','), data.AffectedStatsValues.split(','));
+        _stats = StatRows(_settings, data.AffectedStats.split(','), data.AffectedStatsValues.split(','));
         emit statsChanged();
         _autoHide.Once(kPreviewSeconds, [this] {
             _buttonInteractable = true;

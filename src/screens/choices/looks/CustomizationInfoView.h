@@ -7,6 +7,8 @@
 #include "core/Timer.h"
 #include "services/choices/ChoicesWithCost.h"
 
+class NovelsStatsService;
+
 class CustomizationInfoView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +20,7 @@ class CustomizationInfoView : public QObject {
     Q_PROPERTY(bool buttonShown MEMBER _buttonShown NOTIFY changed)
     Q_PROPERTY(bool buttonInteractable MEMBER _buttonInteractable NOTIFY changed)
 public:
-    using QObject::QObject;
+    CustomizationInfoView(const NovelsStatsService& settings, QObject* parent) : QObject(parent), _settings(settings) {}
 
     // Entries that are unknown, unreadable or repeated are skipped.
     void Preview(const AddChoiceData& data);
@@ -29,6 +31,7 @@ signals:
     void changed();
 
 private:
+    const NovelsStatsService& _settings;
     QString _title;
     QVariantList _stats;
     bool _visible = false;

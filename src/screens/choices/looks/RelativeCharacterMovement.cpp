@@ -1,6 +1,5 @@
 #include "screens/choices/looks/RelativeCharacterMovement.h"
 
-#include "novel/Engine.h"
 #include "novel/commands/StageCommands.h"
 #include "novel/script/ScriptPlayer.h"
 #include "services/choices/CustomizationSettings.h"
@@ -18,17 +17,17 @@ constexpr int kDressingFrames = 3;
 
 }  // namespace
 
-void PlayGeneratedLine(const novel::ManagedUI& source, const QString& line) {
-    novel::Get<novel::ScriptPlayer>().PlayOneOffAsync(Format("`{0}` generated script", source.Name()), line);
+void PlayGeneratedLine(novel::ScriptPlayer& player, const novel::ManagedUI& source, const QString& line) {
+    player.PlayOneOffAsync(Format("`{0}` generated script", source.Name()), line);
 }
 
-RelativeCharacterMovement::RelativeCharacterMovement(ChoiceHandlerList& list) : QObject(&list), _list(list) {
+RelativeCharacterMovement::RelativeCharacterMovement(ChoiceHandlerList& list, novel::ScriptPlayer& player)
+    : QObject(&list), _list(list), _player(player) {
     // The session has heard of the command first.
-    connect(&novel::Get<novel::ScriptPlayer>(), &novel::ScriptPlayer::OnCommandExecutionStart, this,
-            [this](const novel::Command& command) {
-                if (!dynamic_cast<const novel::ModifyCharacter*>(&command)) return;
-                _list.CharacterId = PlayerState::Session().LastShownCharacterId;
-            });
+    connect(&player, &novel::ScriptPlayer::OnCommandExecutionStart, this, [this](const novel::Command& command) {
+        if (!dynamic_cast<const novel::ModifyCharacter*>(&command)) return;
+        _list.CharacterId = PlayerState::Session().LastShownCharacterId;
+    });
 }
 
 void RelativeCharacterMovement::Enable() {
@@ -84,5 +83,5 @@ Task<> RelativeCharacterMovement::AnimateAsync(Direction direction) {
 
 void RelativeCharacterMovement::MoveTo(const QString& position, double seconds) const {
     if (_list.CharacterId.isEmpty()) return;
-    PlayGeneratedLine(_list, Format("@char {0} pos:{1} time:{2}", _list.CharacterId, position, seconds));
+    PlayGeneratedLine(_player, _list, Format("@char {0} pos:{1} time:{2}", _list.CharacterId, position, seconds));
 }

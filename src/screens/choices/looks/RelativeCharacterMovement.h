@@ -6,8 +6,12 @@
 
 #include "screens/choices/looks/ChoiceHandlerList.h"
 
+namespace novel {
+class ScriptPlayer;
+}
+
 // Plays one line beside the story, without waiting for it.
-void PlayGeneratedLine(const novel::ManagedUI& source, const QString& line);
+void PlayGeneratedLine(novel::ScriptPlayer& player, const novel::ManagedUI& source, const QString& line);
 
 class RelativeCharacterMovement : public QObject {
     Q_OBJECT
@@ -19,7 +23,7 @@ public:
     enum class Direction { None, Left, Right };
 
     // It becomes a child of the list.
-    explicit RelativeCharacterMovement(ChoiceHandlerList& list);
+    RelativeCharacterMovement(ChoiceHandlerList& list, novel::ScriptPlayer& player);
 
     bool IsBusy() const { return _pressX || _animation.IsRunning(); }
     // The look-picker has appeared.
@@ -40,6 +44,7 @@ private:
     void MoveTo(const QString& position, double seconds) const;
 
     ChoiceHandlerList& _list;
+    novel::ScriptPlayer& _player;
     // While a finger is down.
     std::optional<double> _pressX;
     Flow _animation{[this] { emit changed(); }};

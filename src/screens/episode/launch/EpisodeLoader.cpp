@@ -26,8 +26,15 @@ constexpr auto kRestartSource = "ep_screen";
 }  // namespace
 
 EpisodeLoader::EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves,
-                             const novel::Navigator& navigator)
-    : _starter(starter), _wallet(wallet), _saves(saves), _navigator(navigator) {
+                             const novel::Navigator& navigator, const AbTestsService& tests,
+                             const FreeWeekendsService& weekends, AchievementsService& achievements)
+    : _starter(starter),
+      _wallet(wallet),
+      _saves(saves),
+      _navigator(navigator),
+      _tests(tests),
+      _weekends(weekends),
+      _achievements(achievements) {
     connect(&_startButton, &TitleStartStoryButton::OnClicked, this, &EpisodeLoader::PlayEpisode);
 }
 
@@ -74,8 +81,7 @@ Task<> EpisodeLoader::PlayAsync(Story story, EpisodePtr episode) {
         co_return;
     }
 
-    EventParameters parameters{
-        {EpisodeNameProp, novel::Get<AbTestsService>().CheckForNovelAbTest(story.id, episode->id)}};
+    EventParameters parameters{{EpisodeNameProp, _tests.CheckForNovelAbTest(story.id, episode->id)}};
     const int lastOpened = PlayerState::GetLastOpenedPartInBook(story.id);
     if (mode == PlayButtonNames::StartKeyLocked) {
         if (!TryBuyEpisode(story, episode->id)) co_return;
@@ -107,7 +113,7 @@ Task<> EpisodeLoader::AskAndRestartAsync(Story story, EpisodePtr episode) {
 
     const bool hasSlot = co_await PlayerState::SlotExist(story.id, episode->id);
     const int number = EpisodeStarter::EpisodeToRestart(story, episode, hasSlot)->id;
-    const bool free = number == 1 || novel::Get<FreeWeekendsService>().IsNovelInFreeWeekend(story.id);
+    const bool free = number == 1 || _weekends.IsNovelInFreeWeekend(story.id);
     const int price = free ? 0 : PlayerState::ResetEpisodePrice;
     dialog->SetEpisodeNumberAndPrice(number, price);
 
@@ -144,5 +150,5 @@ void EpisodeLoader::Restart(const Story& story, const EpisodePtr& episode, int p
 }
 
 Task<> EpisodeLoader::RestartStoryAsync(Story story) {
-    if (co_await _starter.RestartStoryAsync(story)) novel::Get<AchievementsService>().ProcessRestartNovel();
+    if (co_await _starter.RestartStoryAsync(story)) _achievements.ProcessRestartNovel();
 }

@@ -7,7 +7,10 @@
 #include "screens/shared/play/TitleStartStoryButton.h"
 #include "services/catalogue/Story.h"
 
+class AbTestsService;
+class AchievementsService;
 class EpisodeStarter;
+class FreeWeekendsService;
 class ICustomSaves;
 class Wallet;
 namespace novel {
@@ -17,7 +20,8 @@ class Navigator;
 class EpisodeLoader : public QObject {
     Q_OBJECT
 public:
-    EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator);
+    EpisodeLoader(EpisodeStarter& starter, Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
+                  const AbTestsService& tests, const FreeWeekendsService& weekends, AchievementsService& achievements);
 
     void Init(const Story& story, const EpisodePtr& episode);
     TitleStartStoryButton* StartButton() { return &_startButton; }
@@ -46,6 +50,9 @@ private:
     Wallet& _wallet;
     ICustomSaves& _saves;
     const novel::Navigator& _navigator;
+    const AbTestsService& _tests;
+    const FreeWeekendsService& _weekends;
+    AchievementsService& _achievements;
     TitleStartStoryButton _startButton;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;

@@ -88,6 +88,7 @@ Item {
             required property var model
 
             width: grid.tileWidth
+            tiles: view.page.stories.tiles
             blockType: view.page.stories.blockType
             reportsTaps: true
             storyId: model.storyId

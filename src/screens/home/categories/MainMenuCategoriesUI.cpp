@@ -17,8 +17,8 @@ constexpr double kOnboardingWaitSeconds = 5;
 
 }
 
-MainMenuCategoriesUI::MainMenuCategoriesUI(StoriesStateService& stories)
-    : _stories(stories), _tropeNavigation(stories) {
+MainMenuCategoriesUI::MainMenuCategoriesUI(StoriesStateService& stories, StoryTiles& tiles)
+    : _stories(stories), _tropeNavigation(stories, tiles), _grid(SortingBlockType::Genre, tiles) {
     connect(&device::Current().terms, &device::Terms::OnChanged, this, &MainMenuCategoriesUI::railChanged);
 }
 

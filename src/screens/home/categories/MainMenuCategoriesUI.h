@@ -15,7 +15,7 @@ class MainMenuCategoriesUI : public QObject {
     Q_PROPERTY(StoryList* stories READ Stories CONSTANT)
     Q_PROPERTY(TropeNavigationUI* tropeNavigation READ TropeNavigation CONSTANT)
 public:
-    explicit MainMenuCategoriesUI(StoriesStateService& stories);
+    MainMenuCategoriesUI(StoriesStateService& stories, StoryTiles& tiles);
 
     // Opens in trope mode; during the onboarding only after some seconds.
     Task<> StartAsync();
@@ -45,7 +45,7 @@ private:
 
     StoriesStateService& _stories;
     TropeNavigationUI _tropeNavigation;
-    StoryList _grid{SortingBlockType::Genre};
+    StoryList _grid;
     bool _tropesMode = true;
     int _selectedIndex = -1;
 };

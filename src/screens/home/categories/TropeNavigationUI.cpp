@@ -24,7 +24,8 @@ QVariantMap Describe(Trope trope, qsizetype stories) {
 
 }  // namespace
 
-TropeNavigationUI::TropeNavigationUI(StoriesStateService& stories) : _stories(stories) {
+TropeNavigationUI::TropeNavigationUI(StoriesStateService& stories, StoryTiles& tiles)
+    : _stories(stories), _selectedStories(SortingBlockType::Trops, tiles) {
     connect(&device::Current().terms, &device::Terms::OnChanged, this, &TropeNavigationUI::RefreshLocalization);
 }
 

@@ -21,7 +21,7 @@ class TropeNavigationUI : public QObject {
 public:
     static constexpr auto kFromEpisodeScreen = "episode_screen";
 
-    explicit TropeNavigationUI(StoriesStateService& stories);
+    TropeNavigationUI(StoriesStateService& stories, StoryTiles& tiles);
 
     void ShowAllTropes();
     Q_INVOKABLE void HideAllTropes();
@@ -47,7 +47,7 @@ private:
 
     StoriesStateService& _stories;
     QVariantList _groups;
-    StoryList _selectedStories{SortingBlockType::Trops};
+    StoryList _selectedStories;
     std::optional<Trope> _selectedTrope;
     QString _selectedTropeSource;
     bool _allTropesOpen = false;

@@ -55,6 +55,7 @@ Item {
                 required property var model
 
                 width: pages.width - 2 * Theme.margin
+                tiles: pages.navigation.selectedStories.tiles
                 blockType: pages.navigation.selectedStories.blockType
                 reportsTaps: true
                 storyId: model.storyId

@@ -12,8 +12,9 @@ constexpr std::array kBlockTypes = {MyStories,   FreeWeekends, NewReleases, Most
 
 }  // namespace
 
-StoryBlocks::StoryBlocks(StoriesStateService& stories) : _stories(stories), _topCharts(stories) {
-    for (const SortingBlockType type : kBlockTypes) _shown << &_blocks.emplace_back(type);
+StoryBlocks::StoryBlocks(StoriesStateService& stories, ITopCharts& charts, StoryTiles& tiles)
+    : _stories(stories), _charts(charts), _topCharts(stories, charts, tiles) {
+    for (const SortingBlockType type : kBlockTypes) _shown << &_blocks.emplace_back(type, tiles);
 }
 
 Task<> StoryBlocks::SpawnStories() {
@@ -32,8 +33,7 @@ Task<> StoryBlocks::SpawnStories() {
 Task<> StoryBlocks::SpawnMostPopular(StoryList* block) {
     StoryRules::Stories stories;
     try {
-        const auto chart =
-            co_await novel::Get<ITopCharts>().GetTopCharts(TopChartsPeriod::Weekly, TopChartsView::kLimit);
+        const auto chart = co_await _charts.GetTopCharts(TopChartsPeriod::Weekly, TopChartsView::kLimit);
         stories = StoryRules::GetStoriesByBlockType(_stories.Configuration(), MostPopular, chart);
     } catch (const std::exception& error) {
         Log::Warning(Format("The top charts are left out: {0}", error));

@@ -21,7 +21,7 @@ public:
         SortingBlockType blockType;
     };
 
-    explicit StoryBlocks(StoriesStateService& stories);
+    StoryBlocks(StoriesStateService& stories, ITopCharts& charts, StoryTiles& tiles);
 
     // Fills every block anew, without a pause up to the charts. A call while a build runs is dropped.
     Task<> SpawnStories();
@@ -39,6 +39,7 @@ private:
     Task<> SpawnMostPopular(StoryList* block);
 
     StoriesStateService& _stories;
+    ITopCharts& _charts;
     TopChartsView _topCharts;
     std::deque<StoryList> _blocks;
     QList<QObject*> _shown;

@@ -17,6 +17,7 @@ Rail {
         required property var model
 
         width: rail.tileWidth
+        tiles: rail.stories.tiles
         blockType: rail.stories.blockType
         reportsTaps: true
         storyId: model.storyId

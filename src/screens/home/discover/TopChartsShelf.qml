@@ -44,6 +44,7 @@ Column {
                 required property var model
 
                 width: grid.cellWidth - Theme.space
+                tiles: shelf.charts.items.tiles
                 blockType: shelf.charts.items.blockType
                 number: index + 1
                 reportsTaps: shelf.charts.ReportsTaps(index)

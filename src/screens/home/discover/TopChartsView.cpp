@@ -27,7 +27,7 @@ Task<> TopChartsView::ValidateCharts() {
     for (const Period period : {Week, Month, AllTime}) {
         if (_charts[period]) continue;
         try {
-            _charts[period] = co_await novel::Get<ITopCharts>().GetTopCharts(requested[period], kLimit);
+            _charts[period] = co_await _source.GetTopCharts(requested[period], kLimit);
         } catch (const std::exception& error) {
             Log::Warning(Format("A top chart could not be fetched: {0}", error));
         }

@@ -8,6 +8,7 @@
 #include "screens/home/StoryRules.h"
 
 class StoriesStateService;
+struct ITopCharts;
 
 class TopChartsView : public QObject {
     Q_OBJECT
@@ -23,7 +24,8 @@ public:
     Q_ENUM(Period)
     static constexpr int kLimit = 8;
 
-    explicit TopChartsView(StoriesStateService& stories) : _stories(stories) {}
+    TopChartsView(StoriesStateService& stories, ITopCharts& charts, StoryTiles& tiles)
+        : _stories(stories), _source(charts), _items(SortingBlockType::MostPopular, tiles) {}
 
     // Takes the stories that the block was built with, and chooses the week.
     void Init(const StoryRules::Stories& built);
@@ -44,8 +46,9 @@ private:
     void RefreshItems();
 
     StoriesStateService& _stories;
+    ITopCharts& _source;
     std::array<std::optional<QList<TopChartsNovelData>>, 3> _charts;
-    StoryList _items{SortingBlockType::MostPopular};
+    StoryList _items;
     qsizetype _places = 0;
     // The id of the story that a place was built with, for as long as it has shown no other.
     QHash<int, int> _unchanged;

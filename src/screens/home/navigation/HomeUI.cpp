@@ -1,7 +1,7 @@
 #include "screens/home/navigation/HomeUI.h"
 
 #include "novel/uis/Navigator.h"
-#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/home/HomeLinks.h"
 #include "screens/home/MainMenuUI.h"
 #include "services/analytics/MenuSenders.h"
@@ -52,7 +52,7 @@ void HomeUI::OpenHome() {
     SetHomeScrollUpActive(false);
     if (_currentMenuTag == FromType::Home) return;
     SetTag(FromType::Home);
-    if (_navigator.IsShowing<EpisodeScreenUI>()) Hide();
+    if (_navigator.IsShowing<IEpisodeScreenUI>()) Hide();
     _navigator.Hide<IGalleryTab>();
 }
 

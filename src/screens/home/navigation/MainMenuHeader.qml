@@ -5,6 +5,7 @@ import Vantorel.Ui
 // The titles of the two pages, with an underline that follows the swipe, and the balances.
 Item {
     id: header
+    required property CurrencyToolbars toolbars
     property real position: 0
     // The titles keep their state until a page is nearly in place.
     property bool firstActive: true
@@ -62,6 +63,7 @@ Item {
     }
     CurrencyHeader {
         id: balances
+        toolbars: header.toolbars
         anchors { right: parent.right; rightMargin: Theme.spaceLarge; verticalCenter: parent.verticalCenter }
     }
 }

@@ -12,6 +12,7 @@ Item {
     required property color nameColor
     required property color messageColor
     required property bool typing
+    required property FontSettings fontSettings
 
     readonly property bool own: bubble.endsWith("Right")
     readonly property bool thought: bubble.startsWith("thinking")
@@ -24,6 +25,7 @@ Item {
 
     FontChanger {
         id: reading
+        settings: message.fontSettings
         defaultFont: message.narrated ? Theme.serif : Theme.sans
         defaultSize: Theme.bodySize + 1
         fontSizes: [Theme.smallSize + 1, Theme.bodySize + 1, Theme.readingSize + 1, Theme.headingSize]

@@ -1,6 +1,5 @@
 #include "screens/playback/printers/ChatPrinterPanel.h"
 
-#include "novel/Engine.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/actors/printers/TextPrinterManager.h"
@@ -15,17 +14,22 @@ struct GameState {
 }  // namespace
 
 ChatPrinterPanel::ChatPrinterPanel(const QString& id, const novel::TextPrinterMetadata& metadata,
-                                   novel::CharacterManager& characters)
+                                   novel::CharacterManager& characters, novel::ChoiceHandlerManager& handlers,
+                                   const novel::TextPrinterManager& printers, novel::ContinueInput& input,
+                                   novel::FontSettings& fonts)
     : _characters(characters),
+      _handlers(handlers),
+      _printers(printers),
+      _input(input),
+      _fonts(fonts),
       _printerId(id),
       _choiceHandlerId(metadata.Data.value("choiceHandlerId", "ChatReply")),
       _revealDelayModifier(metadata.Data.value("revealDelayModifier", "3").toDouble()),
       _messages(characters, metadata.Data.value("isChat") == "true") {}
 
 void ChatPrinterPanel::Start() {
-    auto& handlers = novel::Get<novel::ChoiceHandlerManager>();
-    for (novel::Actor* handler : handlers.Actors()) WatchReplies(handler);
-    connect(&handlers, &novel::ActorManager::OnActorAdded, this, &ChatPrinterPanel::WatchReplies);
+    for (novel::Actor* handler : _handlers.Actors()) WatchReplies(handler);
+    connect(&_handlers, &novel::ActorManager::OnActorAdded, this, &ChatPrinterPanel::WatchReplies);
 }
 
 void ChatPrinterPanel::WatchReplies(novel::Actor* handler) {
@@ -35,7 +39,7 @@ void ChatPrinterPanel::WatchReplies(novel::Actor* handler) {
 }
 
 void ChatPrinterPanel::FollowReplies(novel::ChoicePanel& replies) {
-    const bool isCurrent = Visible() || novel::Get<novel::TextPrinterManager>().DefaultPrinterId() == _printerId;
+    const bool isCurrent = Visible() || _printers.DefaultPrinterId() == _printerId;
     const bool offered = replies.Visible() && isCurrent;
     if (std::exchange(_offersReplies, offered) == offered) return;
     HandleChoiceVisibilityChanged(replies, offered);
@@ -43,7 +47,7 @@ void ChatPrinterPanel::FollowReplies(novel::ChoicePanel& replies) {
 }
 
 void ChatPrinterPanel::Continue() {
-    novel::Get<novel::ContinueInput>().Trigger();
+    _input.Trigger();
 }
 
 void ChatPrinterPanel::AddLine(const novel::PrintedLine& line, bool reset) {

@@ -5,11 +5,15 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "novel/actors/printers/TextPrinterPanel.h"
+#include "novel/uis/FontSettings.h"
 #include "screens/playback/printers/ChatMessages.h"
 
 namespace novel {
+class ChoiceHandlerManager;
 class ChoicePanel;
-}
+class ContinueInput;
+class TextPrinterManager;
+}  // namespace novel
 
 class ChatPrinterPanel : public novel::TextPrinterPanel {
     Q_OBJECT
@@ -17,9 +21,13 @@ class ChatPrinterPanel : public novel::TextPrinterPanel {
     QML_UNCREATABLE("")
     Q_PROPERTY(QAbstractItemModel* messages READ Messages CONSTANT)
     Q_PROPERTY(bool offersReplies MEMBER _offersReplies NOTIFY repliesChanged)
+    // The reader's choice of font, for the bubbles.
+    Q_PROPERTY(novel::FontSettings* fontSettings READ Fonts CONSTANT)
 public:
-    ChatPrinterPanel(const QString& id, const novel::TextPrinterMetadata& metadata,
-                     novel::CharacterManager& characters);
+    ChatPrinterPanel(const QString& id, const novel::TextPrinterMetadata& metadata, novel::CharacterManager& characters,
+                     novel::ChoiceHandlerManager& handlers, const novel::TextPrinterManager& printers,
+                     novel::ContinueInput& input, novel::FontSettings& fonts);
+    novel::FontSettings* Fonts() const { return &_fonts; }
     void Start() override;
 
     ChatMessages* Messages() { return &_messages; }
@@ -42,6 +50,10 @@ protected:
     QString RecordName(const QString& type) const { return type + ".GameState/" + _printerId; }
 
     novel::CharacterManager& _characters;
+    novel::ChoiceHandlerManager& _handlers;
+    const novel::TextPrinterManager& _printers;
+    novel::ContinueInput& _input;
+    novel::FontSettings& _fonts;
 
 private:
     void WatchReplies(novel::Actor* handler);

@@ -51,7 +51,7 @@ Item {
             Repeater {
                 model: thread.panel.messages
 
-                ChatBubble { width: bubbles.width }
+                ChatBubble { width: bubbles.width; fontSettings: thread.panel.fontSettings }
             }
         }
     }

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "screens/playback/tips/InactivityTimer.h"
+
 namespace {
+
+constexpr double kTipSecondsCounted = 5;
 
 float InitialProgress(qsizetype length) {
     constexpr float kShortLine = 20;
@@ -15,6 +19,10 @@ Task<> RevealableTextPrinterPanelCustom::RevealPrintedTextOverTimeAsync(int line
     // Text that is added to must not be covered again.
     SetRevealProgress(std::max<double>(RevealProgress(), InitialProgress(Text().size())));
     return RevealableTextPrinterPanel::RevealPrintedTextOverTimeAsync(lineIndex, revealDelay);
+}
+
+void RevealableTextPrinterPanelCustom::BringTipForward() {
+    _inactivity.SetTimer(kTipSecondsCounted);
 }
 
 void RevealableTextPrinterPanelCustom::SetAuthorNameText(const QString& text) {

@@ -6,15 +6,25 @@
 
 #include "novel/uis/RevealableTextPrinterPanel.h"
 
+class InactivityTimer;
+
 class RevealableTextPrinterPanelCustom : public novel::RevealableTextPrinterPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 public:
-    using RevealableTextPrinterPanel::RevealableTextPrinterPanel;
+    RevealableTextPrinterPanelCustom(const QString& id, const novel::TextPrinterMetadata& metadata,
+                                     novel::CharacterManager& characters, novel::FontSettings& fonts,
+                                     InactivityTimer& inactivity)
+        : RevealableTextPrinterPanel(id, metadata, characters, fonts), _inactivity(inactivity) {}
 
     Task<> RevealPrintedTextOverTimeAsync(int lineIndex, double revealDelay) override;
+    // Brings the navigation tip forward, for a line at which a new reader may not know how to go on.
+    Q_INVOKABLE void BringTipForward();
 
 protected:
     void SetAuthorNameText(const QString& text) override;
+
+private:
+    InactivityTimer& _inactivity;
 };

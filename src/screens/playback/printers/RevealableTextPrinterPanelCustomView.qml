@@ -10,7 +10,5 @@ DialogueBox {
 
     panel: presenter
     italic: spoken
-    onHintedLineChanged: if (hintedLine !== "") tip.Trigger()
-
-    InactivityTimerAuthorTextTrigger { id: tip }
+    onHintedLineChanged: if (hintedLine !== "") presenter.BringTipForward()
 }

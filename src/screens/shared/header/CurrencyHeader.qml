@@ -6,6 +6,9 @@ import Vantorel.Shared
 // The player's diamonds and keys, for the top bar of a screen.
 Item {
     id: header
+    // From the presenter of the screen.
+    required property CurrencyToolbars toolbars
+    readonly property PremiumToolbar toolbar: toolbars.Make(header)
     // Shows the sign for "unlimited" in place of the number of keys.
     property bool infinitySign: false
     property bool showsDiamonds: true
@@ -14,10 +17,7 @@ Item {
     implicitWidth: fields.width
     implicitHeight: fields.height
 
-    PremiumToolbar {
-        id: toolbar
-        visible: header.visible
-    }
+    Binding { target: header.toolbar; property: "visible"; value: header.visible }
     Row {
         id: fields
         spacing: Theme.spaceSmall
@@ -27,20 +27,20 @@ Item {
             objectName: "headerDiamonds"
             visible: header.showsDiamonds
             source: "image://content/Interface/diamond"
-            text: toolbar.animation.diamonds
+            text: header.toolbar.animation.diamonds
         }
         BalanceField {
             id: keys
             objectName: "headerKeys"
             source: "image://content/Interface/key"
-            text: header.infinitySign ? "∞" : toolbar.animation.keys
+            text: header.infinitySign ? "∞" : header.toolbar.animation.keys
         }
     }
     CurrencyFlight {
         anchors { top: parent.bottom; topMargin: 120; right: parent.right; rightMargin: 100 }
         width: 180
         height: 140
-        animation: toolbar.animation
+        animation: header.toolbar.animation
         diamondsField: diamonds
         keysField: keys
     }

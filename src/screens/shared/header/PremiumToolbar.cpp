@@ -1,20 +1,16 @@
 #include "screens/shared/header/PremiumToolbar.h"
 
-#include "novel/Engine.h"
 #include "services/account/PlayFabDataService.h"
-#include "services/player/PlayerState.h"
+#include "services/player/PlayerSession.h"
 
-// Made by its view, so it finds what it follows.
-PremiumToolbar::PremiumToolbar(QObject* parent)
-    : QObject(parent), _wallet(novel::Get<Wallet>()), _animation("/PremiumToolbar", _wallet, this) {
-    PlayerSession& session = PlayerState::Session();
+PremiumToolbar::PremiumToolbar(Wallet& wallet, PlayerSession& session, PlayFabDataService& accountSave, QObject* parent)
+    : QObject(parent), _wallet(wallet), _accountSave(accountSave), _animation("/PremiumToolbar", _wallet, this) {
     if (session.Initialized()) SetCurrencyAmount();
     connect(&session, &PlayerSession::OnInitializeFinished, this, &PremiumToolbar::SetCurrencyAmount);
-    connect(&novel::Get<PlayFabDataService>(), &PlayFabDataService::OnDataUpdated, this,
-            &PremiumToolbar::SetCurrencyAmount);
+    connect(&accountSave, &PlayFabDataService::OnDataUpdated, this, &PremiumToolbar::SetCurrencyAmount);
     connect(&_wallet, &Wallet::BalanceChanged, this, &PremiumToolbar::OnBalanceChanged);
 }
 
 void PremiumToolbar::OnBalanceChanged(const BalanceChange& change) {
-    if (!novel::Get<PlayFabDataService>().IsFetching()) _animation.Animate(change, _visible);
+    if (!_accountSave.IsFetching()) _animation.Animate(change, _visible);
 }

@@ -1,17 +1,21 @@
 // The presenter of a currency header: it follows the player's diamonds and keys for as long as it exists. The header is
-// part of a screen, and shows and hides with it.
+// part of a screen, and shows and hides with it. CurrencyToolbars makes it for the header's view.
 #pragma once
 
 #include "screens/currency/AnimateCurrency.h"
 
+class PlayFabDataService;
+class PlayerSession;
+
 class PremiumToolbar : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("CurrencyToolbars makes it.")
     Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
     // Icons fly only into a header that can be seen.
     Q_PROPERTY(bool visible MEMBER _visible NOTIFY visibleChanged)
 public:
-    explicit PremiumToolbar(QObject* parent = nullptr);
+    PremiumToolbar(Wallet& wallet, PlayerSession& session, PlayFabDataService& accountSave, QObject* parent);
 
     AnimateCurrency* Animation() { return &_animation; }
 
@@ -23,6 +27,7 @@ private:
     void OnBalanceChanged(const BalanceChange& change);
 
     Wallet& _wallet;
+    PlayFabDataService& _accountSave;
     AnimateCurrency _animation;
     bool _visible = false;
 };

@@ -1,11 +1,11 @@
 #include "screens/shared/stats/StatHolder.h"
 
 #include "core/Text.h"
-#include "novel/Engine.h"
 #include "screens/shared/Translate.h"
 #include "services/player/GlobalValues.h"
 
-StatHolder StatHolder::Initialize(const StatIncreaseDataItem& stat, const EpisodePtr& part) {
+StatHolder StatHolder::Initialize(const NovelsStatsService& settings, const StatIncreaseDataItem& stat,
+                                  const EpisodePtr& part) {
     StatHolder bar;
     bar.isStatsPopup = !part;
     bar.now = GlobalValues::ReadInt(stat.variableName);
@@ -14,7 +14,7 @@ StatHolder StatHolder::Initialize(const StatIncreaseDataItem& stat, const Episod
     bar.maximumText =
         part ? Format("{0}: {1}", Translate("Auto/goal"), bar.maximum) : Format("{0}/{1}", bar.now, bar.maximum);
     bar.name = Translate("StatIncrease/" + stat.statType);
-    bar.icon = novel::Get<NovelsStatsService>().GetStatIcon(stat.statType).url;
+    bar.icon = settings.GetStatIcon(stat.statType).url;
     bar.color = stat.textColor.ToQColor();
     bar.fillFrom = stat.particleColor.colorKeys.first().color.ToQColor();
     bar.fillTo = stat.particleColor.colorKeys.last().color.ToQColor();

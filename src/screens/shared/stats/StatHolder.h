@@ -23,7 +23,8 @@ struct StatHolder {
     Q_PROPERTY(bool isStatsPopup MEMBER isStatsPopup)
 public:
     // With the episode that has just ended; without one, for the stats popup.
-    static StatHolder Initialize(const StatIncreaseDataItem& stat, const EpisodePtr& part);
+    static StatHolder Initialize(const NovelsStatsService& settings, const StatIncreaseDataItem& stat,
+                                 const EpisodePtr& part);
     static int GetStatValueBeforeUpdate(const StoryPart& part, const QString& variableName);
 
     QString name;

@@ -19,8 +19,8 @@ void StatsUI::Initialize(const Story& story, const EpisodePtr& episode, TitleSta
     emit filled();
     for (const QString& name : story.allStats) {
         const StatIncreaseDataItem* setting = _settings.FindByType(name);
-        _stats.append(
-            QVariant::fromValue(StatHolder::Initialize(setting ? *setting : StatIncreaseDataItem(), nullptr)));
+        _stats.append(QVariant::fromValue(
+            StatHolder::Initialize(_settings, setting ? *setting : StatIncreaseDataItem(), nullptr)));
     }
     _storyTitle = StringExtensions::OptimizedSizeTitle(story.title);
     _startButton = startButton;

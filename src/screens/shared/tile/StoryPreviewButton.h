@@ -1,4 +1,5 @@
-// The presenter of a story tile. Every tile makes its own, and a list that reuses the tile gives it another story.
+// The presenter of a story tile. Every tile makes its own, and a list that reuses the tile gives it another story. It
+// shows nothing until its screen has given it the tiles' services.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -7,10 +8,12 @@
 
 #include "core/Cancellation.h"
 #include "screens/shared/tile/StoryTexts.h"
+#include "screens/shared/tile/StoryTiles.h"
 
 class StoryPreviewButton : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(StoryTiles* tiles READ Tiles WRITE SetTiles NOTIFY changed)
     Q_PROPERTY(int storyId READ StoryId WRITE SetStoryId NOTIFY changed)
     // A SortingBlockType: the kind of list that shows the tile.
     Q_PROPERTY(int sortingType MEMBER _sortingType NOTIFY changed)
@@ -30,8 +33,10 @@ class StoryPreviewButton : public QObject {
     Q_PROPERTY(bool hasNewEpisode READ HasNewEpisode NOTIFY changed)
     Q_PROPERTY(bool canRemind READ CanRemind NOTIFY changed)
 public:
-    explicit StoryPreviewButton(QObject* parent = nullptr);
+    using QObject::QObject;
 
+    StoryTiles* Tiles() const { return _tiles; }
+    void SetTiles(StoryTiles* tiles);
     int StoryId() const { return _story.id; }
     void SetStoryId(int storyId);
 
@@ -50,8 +55,6 @@ public:
     // The tap.
     Q_INVOKABLE virtual void ActiveObject();
     Q_INVOKABLE void RemindMe();
-    // What a tap does, for a story whose tile may not exist at the moment.
-    static void Open(int storyId, SortingBlockType from, bool reportsTap);
 
 signals:
     void changed();
@@ -60,9 +63,11 @@ protected:
     const Story& ShownStory() const { return _story; }
 
 private:
+    void Load();
     Task<> LoadCoverAsync(CancellationToken shown);
     Task<> LoadLikesAsync(CancellationToken shown);
 
+    QPointer<StoryTiles> _tiles;
     Story _story;
     CancellationSource _shown;
     QString _cover;

@@ -7,6 +7,8 @@ import Vantorel.Shared
 // A story in a list. The kind of list decides its look, and its height follows from its width.
 Pressable {
     id: tile
+    // What the tile's presenter works with, from the screen that shows it.
+    required property StoryTiles tiles
     property int storyId
     property int blockType
     // Its place in a ranking; 0 for none.
@@ -27,6 +29,7 @@ Pressable {
         sourceComponent: tile.isRow ? row : poster
     }
 
+    Binding { target: tile.presenter; property: "tiles"; value: tile.tiles }
     Binding { target: tile.presenter; property: "storyId"; value: tile.storyId }
     Binding { target: tile.presenter; property: "sortingType"; value: tile.blockType }
     Binding { target: tile.presenter; property: "reportsTaps"; value: tile.reportsTaps }

@@ -25,8 +25,8 @@ int StoriesToComplete(const Achieve& achieve) {
     return int(std::ranges::count_if(StoriesStateExtensions::Catalogue().stories, counts));
 }
 
-int CardsOfNovel(int novelId) {
-    for (const auto& entry : novel::Get<GalleryService>().Configuration().artsCountByNovel) {
+int CardsOfNovel(const GalleryConfiguration& gallery, int novelId) {
+    for (const auto& entry : gallery.artsCountByNovel) {
         if (entry.novelId == novelId) return entry.count;
     }
     return kUnreachable;
@@ -123,7 +123,7 @@ void AchievementsService::ProcessProgress(const Achieve& achieve) {
     if (achieve.type == AchieveType::UnlockAllArtsForNovel) {
         PlayerState::IncrementUnlockedArtsCountForNovel(_lastUnlockedArtNovelId);
     } else if (achieve.type == AchieveType::UnlockArts && !achieve.HasFilter()) {
-        PlayerState::SetAchievementProgress(achieve.id, novel::Get<GalleryService>().GetTotalOpenedArtsCount());
+        PlayerState::SetAchievementProgress(achieve.id, _gallery->GetTotalOpenedArtsCount());
     } else {
         PlayerState::IncrementAchievementProgress(achieve.id);
     }
@@ -148,10 +148,10 @@ int AchievementsService::AchieveProgress(const Achieve& achieve) const {
 int AchievementsService::AchieveGoal(const Achieve& achieve) const {
     if (achieve.type == AchieveType::CompleteNovel && achieve.completeAll) return StoriesToComplete(achieve);
     if (achieve.type == AchieveType::UnlockArts && achieve.completeAll) {
-        return novel::Get<GalleryService>().Configuration().allArtsCount;
+        return _gallery->Configuration().allArtsCount;
     }
     if (achieve.type == AchieveType::UnlockAllArtsForNovel && !achieve.HasFilter()) {
-        return CardsOfNovel(_lastUnlockedArtNovelId);
+        return CardsOfNovel(_gallery->Configuration(), _lastUnlockedArtNovelId);
     }
     return achieve.goal;
 }

@@ -19,20 +19,23 @@ struct GlobalState {
 
 }  // namespace
 
-AchievementsService::AchievementsService(AchievementsConfiguration& configuration, const Content& content,
-                                         ICustomSaves& saves, Wallet& wallet, PlayerProfileService& profile,
-                                         cloud::PlayFabClient& playFab)
-    : ServiceWithRemoteConfig(configuration),
+AchievementsService::AchievementsService(AchievementsConfiguration& configuration, RemoteValues remote,
+                                         const Content& content, novel::Engine& engine, ICustomSaves& saves,
+                                         Wallet& wallet, PlayerProfileService& profile, cloud::PlayFabClient& playFab,
+                                         novel::Later<const GalleryService> gallery)
+    : ServiceWithRemoteConfig(configuration, std::move(remote)),
       SpriteSource(content, AchievementsConfiguration::DefaultPathPrefix),
+      _engine(engine),
       _saves(saves),
       _wallet(wallet),
       _profile(profile),
-      _cloud(playFab) {}
+      _cloud(playFab),
+      _gallery(std::move(gallery)) {}
 
 Task<> AchievementsService::InitializeServiceAsync() {
     co_await ServiceWithRemoteConfig::InitializeServiceAsync();
     co_await PreloadSpritesAsync();
-    novel::Engine::Current().WhenInitialized(this, [this] { Initialize(); });
+    _engine.WhenInitialized(this, [this] { Initialize(); });
 }
 
 Task<> AchievementsService::Initialize() {

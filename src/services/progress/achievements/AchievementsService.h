@@ -6,6 +6,7 @@
 #include "services/progress/achievements/AchievementsCloud.h"
 #include "services/progress/achievements/AchievementsConfiguration.h"
 
+class GalleryService;
 class ICustomSaves;
 class PlayerProfileService;
 class QImage;
@@ -14,8 +15,10 @@ class Wallet;
 class AchievementsService : public ServiceWithRemoteConfig<AchievementsConfiguration>, public SpriteSource {
     Q_OBJECT
 public:
-    AchievementsService(AchievementsConfiguration& configuration, const Content& content, ICustomSaves& saves,
-                        Wallet& wallet, PlayerProfileService& profile, cloud::PlayFabClient& playFab);
+    // The gallery tells this service of its unlocks, and is asked for its counts only later.
+    AchievementsService(AchievementsConfiguration& configuration, RemoteValues remote, const Content& content,
+                        novel::Engine& engine, ICustomSaves& saves, Wallet& wallet, PlayerProfileService& profile,
+                        cloud::PlayFabClient& playFab, novel::Later<const GalleryService> gallery);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
@@ -65,10 +68,12 @@ private:
     void UnlockAchieve(const Achieve& achieve);
     void TryShowUnlockedAchieves();
 
+    novel::Engine& _engine;
     ICustomSaves& _saves;
     Wallet& _wallet;
     PlayerProfileService& _profile;
     AchievementsCloud _cloud;
+    novel::Later<const GalleryService> _gallery;
     QList<int> _unlockedAchievesToShow;
     int _lastUnlockedArtNovelId = 0;
 };

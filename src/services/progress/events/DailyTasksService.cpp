@@ -37,7 +37,7 @@ QString DailyTasksService::GetVarIsReceived(const DailyTaskItem& task) {
 }
 
 Task<> DailyTasksService::InitializeServiceAsync() {
-    novel::Engine::Current().WhenInitialized(this, [this] { Initialize(); });
+    _engine.WhenInitialized(this, [this] { Initialize(); });
     return {};
 }
 

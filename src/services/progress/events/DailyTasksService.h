@@ -11,6 +11,9 @@ class Wallet;
 namespace device {
 class Preferences;
 }
+namespace novel {
+class Engine;
+}
 
 enum class DailyTaskType { Login, ChoiceFree, ChoicePremium, Episode };
 NAMED_ENUM(DailyTaskType, Login, ChoiceFree, ChoicePremium, Episode)
@@ -42,9 +45,9 @@ struct DailyTaskState {
 class DailyTasksService : public novel::Service {
     Q_OBJECT
 public:
-    DailyTasksService(const DailyTasksConfiguration& configuration, device::Preferences& preferences,
-                      ICustomSaves& saves, Wallet& wallet)
-        : _configuration(configuration), _preferences(preferences), _saves(saves), _wallet(wallet) {}
+    DailyTasksService(const DailyTasksConfiguration& configuration, novel::Engine& engine,
+                      device::Preferences& preferences, ICustomSaves& saves, Wallet& wallet)
+        : _configuration(configuration), _engine(engine), _preferences(preferences), _saves(saves), _wallet(wallet) {}
 
     const DailyTasksConfiguration& Configuration() const { return _configuration; }
 
@@ -72,6 +75,7 @@ private:
     void Initialize();
 
     const DailyTasksConfiguration& _configuration;
+    novel::Engine& _engine;
     device::Preferences& _preferences;
     ICustomSaves& _saves;
     Wallet& _wallet;

@@ -28,7 +28,8 @@ struct FreeWeekendsConfiguration : RemoteConfiguration {
 class FreeWeekendsService : public ServiceWithRemoteConfig<FreeWeekendsConfiguration> {
     Q_OBJECT
 public:
-    explicit FreeWeekendsService(FreeWeekendsConfiguration& configuration) : ServiceWithRemoteConfig(configuration) {}
+    FreeWeekendsService(FreeWeekendsConfiguration& configuration, RemoteValues remote)
+        : ServiceWithRemoteConfig(configuration, std::move(remote)) {}
 
     // A slot with an unreadable date is logged and skipped.
     Task<> InitializeServiceAsync() override;

@@ -40,8 +40,8 @@ struct HeartHuntConfiguration : RemoteConfiguration {
 class HeartHuntService : public ServiceWithRemoteConfig<HeartHuntConfiguration> {
     Q_OBJECT
 public:
-    HeartHuntService(HeartHuntConfiguration& configuration, ICustomSaves& saves, Wallet& wallet)
-        : ServiceWithRemoteConfig(configuration), _saves(saves), _wallet(wallet) {}
+    HeartHuntService(HeartHuntConfiguration& configuration, RemoteValues remote, ICustomSaves& saves, Wallet& wallet)
+        : ServiceWithRemoteConfig(configuration, std::move(remote)), _saves(saves), _wallet(wallet) {}
 
     void SaveGlobalState(novel::StateMap& state) const override;
     void LoadGlobalState(const novel::StateMap& state) override;

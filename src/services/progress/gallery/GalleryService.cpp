@@ -30,22 +30,25 @@ void LogInDebugBuild(const QString& line) {
 
 }  // namespace
 
-GalleryService::GalleryService(GalleryConfiguration& configuration, const Content& content, ICustomSaves& saves,
-                               AchievementsService& achievements, PlayerProfileService& profile)
-    : ServiceWithCloudConfig(configuration),
+GalleryService::GalleryService(GalleryConfiguration& configuration, CloudConfigHolderService& delivery,
+                               const Content& content, novel::Engine& engine, ICustomSaves& saves,
+                               AchievementsService& achievements, PlayerProfileService& profile,
+                               novel::ScriptPlayer& player)
+    : ServiceWithCloudConfig(configuration, delivery),
+      _engine(engine),
       _saves(saves),
       _achievements(achievements),
       _profile(profile),
+      _player(player),
       _loader(content, GalleryConfiguration::DefaultPathPrefix) {}
 
 Task<> GalleryService::InitializeServiceAsync() {
     co_await ServiceWithCloudConfig::InitializeServiceAsync();
-    novel::Engine::Current().WhenInitialized(this, [this] { Initialize(); });
+    _engine.WhenInitialized(this, [this] { Initialize(); });
 }
 
 void GalleryService::Initialize() {
-    connect(&novel::Get<novel::ScriptPlayer>(), &novel::ScriptPlayer::OnAfterBackground, this,
-            &GalleryService::UnlockShownBackground);
+    connect(&_player, &novel::ScriptPlayer::OnAfterBackground, this, &GalleryService::UnlockShownBackground);
     FetchUnlockedArtsCountForNovels();
     UpdateRewardReady();
     ValidateConfig();
@@ -54,7 +57,7 @@ void GalleryService::Initialize() {
 // Another save, with other cards, has taken the place of this one.
 void GalleryService::LoadGlobalState(const novel::StateMap&) {
     _totalOpenedArtsCount.reset();
-    if (novel::Engine::Current().Initialized()) UpdateRewardReady();
+    if (_engine.Initialized()) UpdateRewardReady();
 }
 
 void GalleryService::FetchUnlockedArtsCountForNovels() {

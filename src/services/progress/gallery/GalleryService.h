@@ -10,12 +10,16 @@ class AchievementsService;
 class ICustomSaves;
 class PlayerProfileService;
 class QImage;
+namespace novel {
+class ScriptPlayer;
+}
 
 class GalleryService : public ServiceWithCloudConfig<GalleryConfiguration> {
     Q_OBJECT
 public:
-    GalleryService(GalleryConfiguration& configuration, const Content& content, ICustomSaves& saves,
-                   AchievementsService& achievements, PlayerProfileService& profile);
+    GalleryService(GalleryConfiguration& configuration, CloudConfigHolderService& delivery, const Content& content,
+                   novel::Engine& engine, ICustomSaves& saves, AchievementsService& achievements,
+                   PlayerProfileService& profile, novel::ScriptPlayer& player);
 
     Task<> InitializeServiceAsync() override;
     void ResetService() override { _totalOpenedArtsCount.reset(); }
@@ -55,9 +59,11 @@ private:
     void ValidateConfig() const;
     void UnlockShownBackground(const QString& appearance);
 
+    novel::Engine& _engine;
     ICustomSaves& _saves;
     AchievementsService& _achievements;
     PlayerProfileService& _profile;
+    novel::ScriptPlayer& _player;
     novel::ResourceLoader _loader;
     mutable std::optional<int> _totalOpenedArtsCount;
     bool _isRewardReady = false;

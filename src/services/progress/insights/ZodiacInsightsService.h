@@ -9,8 +9,8 @@
 class ZodiacInsightsService : public ServiceWithCloudConfig<ZodiacInsightsConfiguration>, public IInsightsReset {
     Q_OBJECT
 public:
-    explicit ZodiacInsightsService(ZodiacInsightsConfiguration& configuration)
-        : ServiceWithCloudConfig(configuration) {}
+    ZodiacInsightsService(ZodiacInsightsConfiguration& configuration, CloudConfigHolderService& delivery)
+        : ServiceWithCloudConfig(configuration, delivery) {}
 
     // The insight that the episode leads to: the first to be completed by it or a later one. Null when there is none.
     const ZodiacInsight* GetInsight(int novelId, int episodeId) const;

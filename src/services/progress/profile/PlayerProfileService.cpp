@@ -12,11 +12,13 @@ constexpr auto kRecordName = "PlayerProfileService";
 
 }
 
-PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device,
-                                           cloud::Clients& cloud, ICustomSaves& saves, Wallet& wallet)
-    : ServiceWithRemoteConfig(configuration),
+PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configuration, RemoteValues remote,
+                                           novel::Engine& engine, device::Device& device, cloud::Clients& cloud,
+                                           ICustomSaves& saves, Wallet& wallet)
+    : ServiceWithRemoteConfig(configuration, std::move(remote)),
       SpriteSource(device.content, PlayerProfileConfiguration::DefaultPathPrefix),
       _device(device),
+      _engine(engine),
       _saves(saves),
       _wallet(wallet),
       _grants(device, cloud, saves) {
@@ -27,7 +29,7 @@ PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configura
 
 Task<> PlayerProfileService::InitializeServiceAsync() {
     co_await ServiceWithRemoteConfig::InitializeServiceAsync();
-    novel::Engine::Current().WhenInitialized(this, [this] { Initialize(); });
+    _engine.WhenInitialized(this, [this] { Initialize(); });
 }
 
 void PlayerProfileService::Initialize() {

@@ -12,8 +12,8 @@ class Wallet;
 class PlayerProfileService : public ServiceWithRemoteConfig<PlayerProfileConfiguration>, public SpriteSource {
     Q_OBJECT
 public:
-    PlayerProfileService(PlayerProfileConfiguration& configuration, device::Device& device, cloud::Clients& cloud,
-                         ICustomSaves& saves, Wallet& wallet);
+    PlayerProfileService(PlayerProfileConfiguration& configuration, RemoteValues remote, novel::Engine& engine,
+                         device::Device& device, cloud::Clients& cloud, ICustomSaves& saves, Wallet& wallet);
 
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
@@ -91,6 +91,7 @@ private:
     void SetStoryTutors(bool processed);
 
     device::Device& _device;
+    novel::Engine& _engine;
     ICustomSaves& _saves;
     Wallet& _wallet;
     ExperienceGrantQueue _grants;

@@ -1,0 +1,13 @@
+// The alerts and sheets of the account: which progress to keep, the sign-in, and the end of a session that another
+// device has taken over.
+#pragma once
+
+namespace novel {
+class Engine;
+class UIRegistry;
+}  // namespace novel
+namespace ui {
+class Overlays;
+}
+
+void AddAccountScreens(novel::Engine& engine, novel::UIRegistry& uis, ui::Overlays& overlays);

@@ -1,0 +1,19 @@
+#include "screens/episode/EpisodeScreens.h"
+
+#include "device/Terms.h"
+#include "novel/uis/Navigator.h"
+#include "novel/uis/UIManager.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/episode/launch/RestartConfirmationPanel.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/player/EpisodeStarter.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/Wallet.h"
+#include "services/progress/achievements/AchievementsService.h"
+#include "services/progress/events/FreeWeekendsService.h"
+
+void AddEpisodeScreens(novel::UIRegistry& uis) {
+    uis.Add<RestartConfirmationPanel>();
+    uis.Add<EpisodeScreenUI>();
+}

@@ -1,0 +1,8 @@
+// The screen of one story at one episode, and its restart dialog.
+#pragma once
+
+namespace novel {
+class UIRegistry;
+}
+
+void AddEpisodeScreens(novel::UIRegistry& uis);

@@ -1,0 +1,8 @@
+#include "ui/widgets/Widgets.h"
+
+#include "novel/uis/UIManager.h"
+#include "ui/widgets/ToastUI.h"
+
+void AddWidgets(novel::UIRegistry& uis) {
+    uis.Add<ToastUI>();
+}
