@@ -5,6 +5,21 @@
 
 #include "core/Cancellation.h"
 
+namespace detail {
+
+// Ends the wait with a cancellation when the sender goes before it has emitted, so that the waiter is not held for
+// ever; and lets go of both connections once the wait is over.
+template <class T>
+void EndWithSender(const QObject& sender, const CompletionSource<T>& source, QMetaObject::Connection emitted) {
+    const auto gone = QObject::connect(&sender, &QObject::destroyed, [source] { source.Cancel(); });
+    source.GetTask().WhenDone([emitted, gone] {
+        QObject::disconnect(emitted);
+        QObject::disconnect(gone);
+    });
+}
+
+}  // namespace detail
+
 // Ends at the first emission of the signal after which `condition` holds; at once when it holds already.
 template <class Sender, class Signal, class Condition>
 Task<> WaitUntil(Sender& sender, Signal signal, Condition condition, const CancellationToken& token = {}) {
@@ -15,7 +30,7 @@ Task<> WaitUntil(Sender& sender, Signal signal, Condition condition, const Cance
     const auto connection = QObject::connect(&sender, signal, &sender, [source, condition] {
         if (condition()) source.SetResult();
     });
-    source.GetTask().WhenDone([connection] { QObject::disconnect(connection); });
+    detail::EndWithSender(sender, source, connection);
     return source.GetTask();
 }
 
@@ -37,6 +52,6 @@ Task<T> WaitSignal(Sender& sender, Signal signal, const CancellationToken& token
     } else {
         connection = QObject::connect(&sender, signal, &sender, [source](T value) { source.SetResult(value); });
     }
-    source.GetTask().WhenDone([connection] { QObject::disconnect(connection); });
+    detail::EndWithSender(sender, source, connection);
     return source.GetTask();
 }

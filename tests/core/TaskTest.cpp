@@ -71,6 +71,19 @@ TEST_F(TaskTest, DestroyingTheOwnerInMidWaitUnwindsItsTask) {
     EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
+// Otherwise its waiter is held for ever, and never unwinds.
+TEST_F(TaskTest, AWaitForASignalEndsWhenItsSenderGoes) {
+    auto sender = std::make_unique<QObject>();
+    const auto emitted = WaitSignal(*sender, &QObject::objectNameChanged);
+    const auto held = WaitUntil(*sender, &QObject::objectNameChanged, [] { return false; });
+    sender->setObjectName("x");
+    EXPECT_TRUE(emitted.IsDone());
+    EXPECT_FALSE(held.IsDone());
+    sender.reset();
+    EXPECT_FALSE(emitted.IsCancelled());
+    EXPECT_TRUE(held.IsCancelled());
+}
+
 TEST_F(TaskTest, OnlyAnErrorThatNobodyAwaitsIsLogged) {
     EXPECT_THROW(Await(WhenAll({Delay(3), FailAfter(1)})), Error);
     EXPECT_EQ(clock.GameTime(), 3);

@@ -81,11 +81,6 @@ inline constexpr auto ScriptLinesCountPrefix = "ScriptLinesCount_";
 inline constexpr auto EpisodeProgressPrefix = "EpisodeProgress_";
 inline constexpr auto UnlimitedFpsEnabled = "UnlimitedFpsEnabled";
 
-// Managed UIs, by the names that scripts give them. Code reaches a UI by its type, through the navigator.
-inline constexpr auto MainTopMenu = "InGameHeader";
-inline constexpr auto ContinueInputUI = "ContinueInputUI";
-inline constexpr auto MainMenuUI = "MainMenuUI";
-
 // Local notifications and the data of push messages.
 inline constexpr auto ReEngagementPush1Key = "re_engagement_push_1";
 inline constexpr auto ReEngagementPush2Key = "re_engagement_push_2";

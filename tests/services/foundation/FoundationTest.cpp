@@ -76,6 +76,15 @@ TEST_F(Foundation, AnAnnouncedDayIsItsNextOccurrence) {
     }
 }
 
+TEST_F(Foundation, AnAnnouncedDayIsWrittenInTheOrderOfItsLanguage) {
+    const std::pair<QString, QString> cases[] = {{"en", "Mar 21"},     {"es", "21 mar."},  {"fr", "21 mars"},
+                                                 {"pt", "21 de mar."}, {"de", "21. März"}, {"tr", "21 Mar"}};
+    for (const auto& [language, text] : cases) {
+        game.Device().terms.SetLanguage(language);
+        EXPECT_EQ(TimeFormatter::FormatShortMonthDay(3, 21), text);
+    }
+}
+
 TEST_F(Foundation, ShortTextsHoldAtTheirLimits) {
     using namespace StringExtensions;
     using HumanSize::FormatBytes, HumanSize::UnitSystem;
