@@ -50,15 +50,15 @@ protected:
     QString RecordName(const QString& type) const { return type + ".GameState/" + _printerId; }
 
     novel::CharacterManager& _characters;
-    novel::ChoiceHandlerManager& _handlers;
-    const novel::TextPrinterManager& _printers;
-    novel::ContinueInput& _input;
-    novel::FontSettings& _fonts;
 
 private:
     void WatchReplies(novel::Actor* handler);
     void FollowReplies(novel::ChoicePanel& replies);
 
+    novel::ChoiceHandlerManager& _handlers;
+    const novel::TextPrinterManager& _printers;
+    novel::ContinueInput& _input;
+    novel::FontSettings& _fonts;
     QString _printerId;
     QString _choiceHandlerId;
     double _revealDelayModifier;
