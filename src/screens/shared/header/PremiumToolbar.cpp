@@ -4,11 +4,11 @@
 #include "services/player/PlayerSession.h"
 
 PremiumToolbar::PremiumToolbar(Wallet& wallet, PlayerSession& session, PlayFabDataService& accountSave, QObject* parent)
-    : QObject(parent), _wallet(wallet), _accountSave(accountSave), _animation("/PremiumToolbar", _wallet, this) {
+    : QObject(parent), _accountSave(accountSave), _animation("/PremiumToolbar", wallet, this) {
     if (session.Initialized()) SetCurrencyAmount();
     connect(&session, &PlayerSession::OnInitializeFinished, this, &PremiumToolbar::SetCurrencyAmount);
     connect(&accountSave, &PlayFabDataService::OnDataUpdated, this, &PremiumToolbar::SetCurrencyAmount);
-    connect(&_wallet, &Wallet::BalanceChanged, this, &PremiumToolbar::OnBalanceChanged);
+    connect(&wallet, &Wallet::BalanceChanged, this, &PremiumToolbar::OnBalanceChanged);
 }
 
 void PremiumToolbar::OnBalanceChanged(const BalanceChange& change) {

@@ -26,7 +26,6 @@ private:
     void SetCurrencyAmount() { _animation.ShowBalances(); }
     void OnBalanceChanged(const BalanceChange& change);
 
-    Wallet& _wallet;
     PlayFabDataService& _accountSave;
     AnimateCurrency _animation;
     bool _visible = false;
