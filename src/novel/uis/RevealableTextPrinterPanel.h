@@ -4,7 +4,6 @@
 #include <QColor>
 
 #include "novel/actors/printers/TextPrinterPanel.h"
-#include "novel/uis/FontSettings.h"
 
 namespace novel {
 
@@ -16,12 +15,10 @@ class RevealableTextPrinterPanel : public TextPrinterPanel {
     Q_PROPERTY(QString authorName READ AuthorName NOTIFY changed)
     Q_PROPERTY(QColor nameColor READ NameColor NOTIFY changed)
     Q_PROPERTY(double revealProgress READ RevealProgress NOTIFY OnRevealProgressChanged)
-    // The reader's choice of font, for the view's FontChanger.
-    Q_PROPERTY(novel::FontSettings* fontSettings READ Fonts CONSTANT)
 public:
     RevealableTextPrinterPanel(const QString&, const TextPrinterMetadata&, CharacterManager& characters,
                                FontSettings& fonts)
-        : _characters(characters), _fonts(fonts) {}
+        : TextPrinterPanel(fonts), _characters(characters) {}
 
     // With markup.
     const QString& Text() const { return _text; }
@@ -31,7 +28,6 @@ public:
     QColor NameColor() const;
     // The share of the text that is seen, from 0 to 1.
     double RevealProgress() const { return _revealProgress; }
-    FontSettings* Fonts() const { return &_fonts; }
 
     void AddLine(const PrintedLine& line, bool reset) override;
     // Runs from the progress at the call.
@@ -56,7 +52,6 @@ private:
     QString RecordName() const { return "RevealableTextPrinterPanel/" + Name(); }
 
     CharacterManager& _characters;
-    FontSettings& _fonts;
     QString _text;
     QString _authorId;
     QString _authorName;

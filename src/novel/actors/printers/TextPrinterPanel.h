@@ -4,6 +4,7 @@
 #pragma once
 
 #include "novel/actors/Actor.h"
+#include "novel/uis/FontSettings.h"
 #include "novel/uis/ManagedUI.h"
 
 namespace novel {
@@ -28,8 +29,11 @@ struct PrintedLine {
 class TextPrinterPanel : public ManagedUI {
     Q_OBJECT
     Q_PROPERTY(QString appearance READ Appearance NOTIFY OnAppearanceChanged)
+    // The reader's choice of font, for the view's FontChanger.
+    Q_PROPERTY(novel::FontSettings* fontSettings READ Fonts CONSTANT)
 public:
-    explicit TextPrinterPanel(UIOptions options = {.layer = UILayer::Printer}) : ManagedUI(options) {}
+    explicit TextPrinterPanel(FontSettings& fonts, UIOptions options = {.layer = UILayer::Printer})
+        : ManagedUI(options), _fonts(fonts) {}
 
     // With `reset`, it replaces all that the panel held.
     virtual void AddLine(const PrintedLine& line, bool reset) = 0;
@@ -41,6 +45,7 @@ public:
     // The design that the script asked for; a view may offer several.
     const QString& Appearance() const { return _appearance; }
     void SetAppearance(const QString& appearance);
+    FontSettings* Fonts() const { return &_fonts; }
 
     // Set by the `printer` command and saved by the printer.
     int ChoiceTimer = 0;
@@ -51,6 +56,7 @@ signals:
     void OnAppearanceChanged();
 
 private:
+    FontSettings& _fonts;
     QString _appearance;
 };
 

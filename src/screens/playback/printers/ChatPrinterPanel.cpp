@@ -17,11 +17,11 @@ ChatPrinterPanel::ChatPrinterPanel(const QString& id, const novel::TextPrinterMe
                                    novel::CharacterManager& characters, novel::ChoiceHandlerManager& handlers,
                                    const novel::TextPrinterManager& printers, novel::ContinueInput& input,
                                    novel::FontSettings& fonts)
-    : _characters(characters),
+    : TextPrinterPanel(fonts),
+      _characters(characters),
       _handlers(handlers),
       _printers(printers),
       _input(input),
-      _fonts(fonts),
       _printerId(id),
       _choiceHandlerId(metadata.Data.value("choiceHandlerId", "ChatReply")),
       _revealDelayModifier(metadata.Data.value("revealDelayModifier", "3").toDouble()),

@@ -5,7 +5,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "novel/actors/printers/TextPrinterPanel.h"
-#include "novel/uis/FontSettings.h"
 #include "screens/playback/printers/ChatMessages.h"
 
 namespace novel {
@@ -21,13 +20,10 @@ class ChatPrinterPanel : public novel::TextPrinterPanel {
     QML_UNCREATABLE("")
     Q_PROPERTY(QAbstractItemModel* messages READ Messages CONSTANT)
     Q_PROPERTY(bool offersReplies MEMBER _offersReplies NOTIFY repliesChanged)
-    // The reader's choice of font, for the bubbles.
-    Q_PROPERTY(novel::FontSettings* fontSettings READ Fonts CONSTANT)
 public:
     ChatPrinterPanel(const QString& id, const novel::TextPrinterMetadata& metadata, novel::CharacterManager& characters,
                      novel::ChoiceHandlerManager& handlers, const novel::TextPrinterManager& printers,
                      novel::ContinueInput& input, novel::FontSettings& fonts);
-    novel::FontSettings* Fonts() const { return &_fonts; }
     void Start() override;
 
     ChatMessages* Messages() { return &_messages; }
@@ -58,7 +54,6 @@ private:
     novel::ChoiceHandlerManager& _handlers;
     const novel::TextPrinterManager& _printers;
     novel::ContinueInput& _input;
-    novel::FontSettings& _fonts;
     QString _printerId;
     QString _choiceHandlerId;
     double _revealDelayModifier;
