@@ -119,6 +119,10 @@ inline constexpr auto ExperienceGrantEvent = "experience_grant";
 inline constexpr auto RmTaskClaimEvent = "rm_task_claim";
 inline constexpr auto HeartHuntActionEvent = "heart_hunt_action";
 inline constexpr auto FindHeartsEvent = "find_hearts";
+inline constexpr auto FortunewheelShownEvent = "fortunewheel_shown";
+inline constexpr auto FortunewheelAdsEvent = "fortunewheel_ads";
+inline constexpr auto FortunewheelAdsSuccessEvent = "fortunewheel_ads_success";
+inline constexpr auto FortunewheelClickCloseEvent = "fortunewheel_click_close";
 
 // Not-enough popups.
 inline constexpr auto NedShownEvent = "ned_shown";

@@ -4,6 +4,7 @@
 #include "novel/state/StateManager.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/EventValues.h"
+#include "services/analytics/FortuneWheelAnalytics.h"
 #include "services/foundation/Constants.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
@@ -26,6 +27,11 @@ bool AnyEpisodeIsSaved() {
 }  // namespace
 
 void TitleAnalytics::SendEvent(const QString& eventName, int storyId, EventParameters parameters) {
+    // The wheel's own sender speaks for it, with nothing of the caller's.
+    if (IsOneOf(eventName, {FortunewheelShownEvent})) {
+        FortuneWheelAnalytics(false).SendEvent(eventName);
+        return;
+    }
     if (storyId > 0) AddCatalogueStory(parameters, storyId);
 
     if (IsOneOf(eventName, {HomePlayPressedEvent})) {

@@ -5,7 +5,8 @@
 
 class AbTestsService;
 
-// Home and the episode screen. A story id above 0 adds that story's name.
+// Home and the episode screen. A story id above 0 adds that story's name. The wheel's showing goes out as the wheel's
+// own sender sends it.
 namespace TitleAnalytics {
 void SendEvent(const QString& eventName, int storyId = 0, EventParameters parameters = {});
 }

@@ -62,6 +62,8 @@ inline constexpr auto DezizMigrationPopupShownKey = "G_DezizMigrationPopupShown"
 inline constexpr auto FeedbackPopupDelayKey = "G_FeedbackPopupDelay";
 inline constexpr auto AvatarTopAuthorId = "G_AvatarTopAuthorId";
 inline constexpr auto SpinCountAlias = "G_SpinCount";
+// Set together with the wheel's timer when an advert was watched, and cleared when that spin has paid.
+inline constexpr auto SpinPendingKey = "G_SpinPending";
 inline constexpr auto CustomizationNavigationViews = "G_CustomizationNavigationViews";
 inline constexpr auto CustomizationNavigationActiveView = "G_CustomizationNavigationActiveView";
 inline constexpr auto CustomizatioSwipeDurationKey = "G_CustomizatioSwipeDuration";

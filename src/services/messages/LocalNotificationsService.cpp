@@ -98,6 +98,14 @@ void LocalNotificationsService::ScheduleNotification(const QString& title, const
     Log::Info(Format("ScheduleNotification called. fireTime: {0} title: {1} msg: {2}", seconds, title, message));
 }
 
+void LocalNotificationsService::ScheduleTimerReminder(TimerType type, int seconds, bool silent) {
+    const auto& reminders = _configuration.data;
+    const auto reminder =
+        std::ranges::find(reminders, type, &LocalNotificationsConfiguration::LocalNotificationData::type);
+    if (reminder == reminders.end() || !reminder->enabled) return;
+    ScheduleNotification(reminder->Title(), reminder->Message(), seconds, silent);
+}
+
 void LocalNotificationsService::CancelAllNotifications() {
     if (_initialized) _notifications.CancelAllScheduled();
 }

@@ -29,6 +29,8 @@ public:
     // One with a `saveId` replaces the last one of that id; one without can never be cancelled.
     void ScheduleNotification(const QString& title, const QString& message, int seconds, bool silent,
                               const Data& props = {}, const QString& saveId = {});
+    // The configured reminder of that timer, with its own words, when there is one and it is enabled.
+    void ScheduleTimerReminder(TimerType type, int seconds, bool silent);
     void CancelAllNotifications();
     void CancelNotificationByKey(const QString& key);
     // Replaces the reminders of the story played before.

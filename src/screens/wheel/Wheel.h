@@ -1,0 +1,8 @@
+// The fortune wheel of the reward menu.
+#pragma once
+
+namespace novel {
+class UIRegistry;
+}
+
+void AddWheel(novel::UIRegistry& uis);
