@@ -170,6 +170,15 @@ Item {
         }
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: view.presenter.finished ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.slow }
+        }
+    }
     // Once the advert has run to its end.
     Column {
         anchors.centerIn: parent
