@@ -60,6 +60,16 @@ Item {
         width: parent.width
         height: 380
     }
+    // Under the end card.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: view.presenter.finished ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.slow }
+        }
+    }
 
     Row {
         x: Theme.margin
@@ -170,15 +180,6 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
-        opacity: view.presenter.finished ? 1 : 0
-
-        Behavior on opacity {
-            NumberAnimation { duration: Theme.slow }
-        }
-    }
     // Once the advert has run to its end.
     Column {
         anchors.centerIn: parent
