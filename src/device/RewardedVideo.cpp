@@ -96,7 +96,8 @@ bool RewardedVideo::Fills() {
 void RewardedVideo::Tick() {
     if (!_playing) return;
     _playing->secondsLeft = std::max(0, _playing->secondsLeft - 1);
-    _playing->closable = _playing->secondsLeft == 0 || _settings.seconds - _playing->secondsLeft >= _settings.closableAfter;
+    _playing->closable =
+        _playing->secondsLeft == 0 || _settings.seconds - _playing->secondsLeft >= _settings.closableAfter;
     if (_playing->secondsLeft == 0) _countdown.Stop();
     emit PlayingChanged();
 }

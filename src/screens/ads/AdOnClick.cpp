@@ -94,7 +94,8 @@ void AdOnClick::WatchAdSuccess() {
 
 void AdOnClick::ScheduleReminder(std::chrono::seconds wait) const {
     const auto& reminders = _rewards.notifications.Configuration().data;
-    const auto reminder = std::ranges::find(reminders, Timer(), &LocalNotificationsConfiguration::LocalNotificationData::type);
+    const auto reminder =
+        std::ranges::find(reminders, Timer(), &LocalNotificationsConfiguration::LocalNotificationData::type);
     if (reminder == reminders.end() || !reminder->enabled) return;
     _rewards.notifications.ScheduleNotification(reminder->Title(), reminder->Message(), int(wait.count()), true);
 }

@@ -2,8 +2,6 @@
 // nothing else; a watched advert's grant runs here, in a service, since it ends after the tap that started it.
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-
 #include "novel/Service.h"
 
 class AppLifecycle;
@@ -16,8 +14,6 @@ class Engine;
 
 class AdRewards : public novel::Service {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("It belongs to the reward menu's advert items.")
 public:
     AdRewards(IAdsManager& ads, Wallet& wallet, LocalNotificationsService& notifications, AppLifecycle& lifecycle,
               novel::Engine& engine)

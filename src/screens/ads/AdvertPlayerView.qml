@@ -30,7 +30,10 @@ Item {
             id: shot
             required property string modelData
             required property int index
+            // Qt 6.4 cannot bind the delegate's scope to the view, so it reads the view by its id.
+            // qmllint disable unqualified
             readonly property bool current: index === view.scene
+            // qmllint enable unqualified
 
             anchors.fill: parent
             source: modelData

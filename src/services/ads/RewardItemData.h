@@ -19,3 +19,11 @@ struct RewardItemData {
 
     int Reward() const { return ItemsAmount.isEmpty() ? 0 : ItemsAmount.first().amountToAdd; }
 };
+
+// The reward menu's two advert items.
+inline RewardItemData DiamondsAdReward() {
+    return {.CurrencyType = CurrencyType::Diamonds, .ItemsAmount = {{CurrencyType::Diamonds, 10}}};
+}
+inline RewardItemData KeysAdReward() {
+    return {.CurrencyType = CurrencyType::Keys, .ItemsAmount = {{CurrencyType::Keys, 1}}};
+}

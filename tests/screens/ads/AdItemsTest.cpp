@@ -56,8 +56,8 @@ class AdItems {
 public:
     explicit AdItems(drive::Playthrough& play)
         : diamonds(play.Stepped().Get<AdRewards>()), keys(play.Stepped().Get<AdRewards>()) {
-        diamonds.SetData({.CurrencyType = CurrencyType::Diamonds, .ItemsAmount = {{CurrencyType::Diamonds, 10}}});
-        keys.SetData({.CurrencyType = CurrencyType::Keys, .ItemsAmount = {{CurrencyType::Keys, 1}}});
+        diamonds.SetData(DiamondsAdReward());
+        keys.SetData(KeysAdReward());
         for (RewardItemView* item : {&diamonds, &keys}) {
             QObject::connect(item, &RewardItemView::ItemGranted,
                              [this](RewardItemView* granted) { grants << granted->Currency(); });
@@ -156,7 +156,8 @@ TEST(AdItems, PayAtTheEndOfTheAdvertOnceADayAndRemindSilentlyAtMidnight) {
     // The next day's adverts, once the menu shows again after midnight.
     Play(play, "clock +24; pause; resume; advance 1");
     items->Reopen();
-    Play(play, "gone adTimerDiamonds; gone adTimerKeys; tap watchAdDiamonds; wait \"Reward earned!\" 30; tap closeAdvert");
+    Play(play,
+         "gone adTimerDiamonds; gone adTimerKeys; tap watchAdDiamonds; wait \"Reward earned!\" 30; tap closeAdvert");
     Play(play, "wait adTimerDiamonds");
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 20);
     EXPECT_EQ(PlayerState::DiamondsAdsAvailableToWatch(), 0);
