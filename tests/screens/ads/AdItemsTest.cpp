@@ -5,6 +5,7 @@
 #include "drive/Commands.h"
 #include "screens/ads/RewardItemView.h"
 #include "screens/home/MainMenuUI.h"
+#include "services/ads/IAdsManager.h"
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/PlayerState.h"
 #include "support/Testing.h"
@@ -189,6 +190,28 @@ TEST(AdItems, GrantNothingForAnAdvertClosedEarlyAndTellWhenThereIsNone) {
 
     Play(play, "tap watchAdKeys; wait \"Mañana te esperan más bonos\"; advance 1; shot build/shots/ad-none-es.png");
     Play(play, "tap \"Entendido\"; gone \"Mañana te esperan más bonos\"; wait watchAdKeys");
+
+    // With no advert loaded only the wheel's advert spin is due, which needs none.
+    IAdsManager& ads = play.Stepped().Get<IAdsManager>();
+    EXPECT_FALSE(ads.IsAvailableAdsKeys());
+    EXPECT_TRUE(ads.IsAnyAdsReadyToWatch());
+    EXPECT_TRUE(ads.IsAvailableAdsFortuneWheel());
+
+    // The day's advert comes back once its lock has ended; a lock that cannot be read keeps the counter as it is.
+    const struct {
+        std::optional<int> lockSeconds;
+        int counter;
+    } locks[] = {{3600, 0}, {-60, 1}, {std::nullopt, 0}};
+    for (const auto& [lockSeconds, counter] : locks) {
+        PlayerState::SetDiamondsAdsAvailableToWatch(0);
+        if (lockSeconds) {
+            PlayerState::SetTimer(TimerType::DiamondsAds, std::chrono::seconds(*lockSeconds));
+        } else {
+            PlayerState::ResetTimer(TimerType::DiamondsAds);
+        }
+        ads.CheckAvailableAds();
+        EXPECT_EQ(PlayerState::DiamondsAdsAvailableToWatch(), counter) << "with a lock of " << lockSeconds.value_or(0);
+    }
 }
 
 }  // namespace
