@@ -35,8 +35,17 @@ struct Price {
 };
 
 // Why a balance grows. Its name is what the log says.
-enum class GrantReason { Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, FortuneWheel };
-NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, FortuneWheel)
+enum class GrantReason {
+    Tutorial,
+    GalleryBonus,
+    Achievements,
+    DailyTask,
+    HeartHunt,
+    SocialLink,
+    AdReward,
+    FortuneWheel
+};
+NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

@@ -3,7 +3,6 @@
 #include "novel/uis/UIManager.h"
 #include "screens/shared/ConfirmationUI.h"
 #include "screens/wheel/FortuneWheelController.h"
-#include "screens/wheel/Wheel.h"
 #include "services/ads/IAdsManager.h"
 #include "services/foundation/Constants.h"
 #include "services/player/GlobalValues.h"
@@ -11,60 +10,37 @@
 
 namespace {
 
-// The advert library's side of a rewarded advert: loaded or not, and watched to the end only when the test says.
-class TestAds : public IAdsManager {
-public:
-    void CheckAvailableAds() override {}
-    bool IsAdsReady() const override { return true; }
-    void ShowRewarded(std::function<void()> watched) override {
-        ++shown;
-        _watched = std::move(watched);
-    }
-    void NoAvailableAdsNotification() override {}
-    bool IsAvailableAdsDiamonds() const override { return true; }
-    bool IsAvailableAdsKeys() const override { return true; }
-    bool IsAvailableAdsFortuneWheel() const override {
-        const TimerState state = PlayerState::GetTimerState(TimerType::FortuneWheelAds);
-        return state == TimerState::Finished || state == TimerState::NotSet;
-    }
-    bool IsAnyAdsReadyToWatch() override { return true; }
-
-    // The advert reports its end; a library may do so more than once.
-    void WatchToTheEnd() const {
-        if (_watched) _watched();
-    }
-
-    int shown = 0;
-
-private:
-    std::function<void()> _watched;
-};
-
 class FortuneWheelTest : public ServicesTest {
 protected:
     FortuneWheelTest() { LaunchWithAds(); }
 
+    // Every request of the advert network finds an advert.
     void LaunchWithAds() {
         game.Recreate();
         // Reminders are posted from the second launch on.
         game.Device().preferences.SetInt(Constants::LaunchesCount, 2);
-        ads = &game.TheGame().Engine().AddReady<TestAds, IAdsManager>(std::make_unique<TestAds>());
-        AddWheel(game.TheGame().UIs());
+        game.Device().adverts.SetFill(device::RewardedVideo::Fill::Always);
         Initialize();
+        game.clock.AdvanceUntil([this] { return game.Get<IAdsManager>().IsAdsReady(); }, 10);
     }
 
     FortuneWheelController& Wheel() { return *game.FindUI<FortuneWheelController>(); }
     const FortuneWheelConfiguration& Table() { return game.Get<const FortuneWheelConfiguration>(); }
     int Diamonds() { return PlayerState::DiamondsCount(); }
 
-    // Shows the wheel and has an advert watched, which starts a spin.
+    // Shows the wheel and has an advert watched to its end and closed, which starts a spin.
     void SpinOnce() {
         Wheel().Show();
         Wheel().SpinForAds();
-        ads->WatchToTheEnd();
+        WatchAndClose();
     }
-
-    TestAds* ads = nullptr;
+    void WatchAndClose() {
+        device::RewardedVideo& adverts = game.Device().adverts;
+        game.clock.AdvanceUntil([&] { return adverts.Current() && adverts.Current()->secondsLeft == 0; }, 60);
+        adverts.Close();
+        // The library tells of the end a moment later.
+        game.clock.Advance(0.1);
+    }
 };
 
 TEST_F(FortuneWheelTest, TheFirstSpinStopsOnTheTablesSectorAndPaysOnceWhenItStops) {
@@ -72,8 +48,6 @@ TEST_F(FortuneWheelTest, TheFirstSpinStopsOnTheTablesSectorAndPaysOnceWhenItStop
     ASSERT_EQ(first.type, CurrencyType::Diamonds);
     const int before = Diamonds();
     SpinOnce();
-    ads->WatchToTheEnd();
-    game.clock.Advance(1);
     EXPECT_EQ(Diamonds(), before);
     EXPECT_FALSE(Wheel().property("spinButtonInteractable").toBool());
 
@@ -107,10 +81,10 @@ TEST_F(FortuneWheelTest, ASecondSpinIsRefusedWithTheNoticeUntilADayAfterTheFirst
     SpinOnce();
     game.clock.Advance(10);
     Wheel().SpinForAds();
-    EXPECT_EQ(ads->shown, 1);
+    EXPECT_FALSE(game.Device().adverts.Current());
     auto* notice = game.FindUI<ConfirmationUI>();
     EXPECT_TRUE(notice->Visible());
-    EXPECT_EQ(notice->Title(), "New bonuses tomorrow");
+    EXPECT_EQ(notice->Title(), "Tomorrow’s bonuses await");
     notice->Cancel();
 
     for (const auto& [hours, refused] : {std::pair{23, true}, {2, false}}) {
@@ -118,7 +92,7 @@ TEST_F(FortuneWheelTest, ASecondSpinIsRefusedWithTheNoticeUntilADayAfterTheFirst
         LaunchWithAds();
         Wheel().Show();
         Wheel().SpinForAds();
-        EXPECT_EQ(ads->shown, refused ? 0 : 1) << hours;
+        EXPECT_EQ(game.Device().adverts.Current().has_value(), !refused) << hours;
         EXPECT_EQ(game.FindUI<ConfirmationUI>()->Visible(), refused) << hours;
     }
 }
