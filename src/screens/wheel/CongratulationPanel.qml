@@ -65,13 +65,15 @@ Item {
                     size: 96
                 }
             }
-            TitleText {
+            // Sans, whose figures read as figures at this size.
+            BodyText {
                 objectName: "rewardAmountText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.screen.rewardAmountText
                 color: Theme.gold
                 font.pixelSize: Theme.displaySize
+                font.weight: Font.Black
             }
             PrimaryButton {
                 objectName: "collectPrize"

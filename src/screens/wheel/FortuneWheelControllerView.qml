@@ -11,16 +11,12 @@ Rectangle {
     color: Theme.ground
 
     // A warm glow behind the wheel.
-    Rectangle {
+    Image {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: wheel.verticalCenter }
-        width: parent.width * 1.3
+        width: parent.width * 1.6
         height: width
-        radius: width / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#3A2452" }
-            GradientStop { position: 0.55; color: "#241A38" }
-            GradientStop { position: 1; color: Theme.ground }
-        }
+        source: "image://content/Wheel/glow"
+        sourceSize: Qt.size(512, 512)
     }
     RowLayout {
         id: bar
@@ -49,7 +45,10 @@ Rectangle {
     Rectangle {
         id: sign
         objectName: "bonusSign"
-        anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: Theme.spaceLarge }
+        anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom }
+        // The sign, the wheel, the hint and the button sit in the middle of what the bar leaves.
+        anchors.topMargin: Math.max(Theme.spaceLarge, (view.height - bar.height - groupHeight) / 2 - Theme.spaceHuge)
+        readonly property real groupHeight: height + wheel.height + hint.height + spin.height + 3 * Theme.spaceWide
         width: signText.implicitWidth + 2 * Theme.spaceWide
         height: 40
         radius: height / 2

@@ -1,0 +1,97 @@
+// The wheel played in the real window, as a reader meets it, until the reward menu opens it: the spin after an
+// advert, the refused second spin, a kill mid-spin and an advert closed early.
+#include "drive/Commands.h"
+#include "drive/Playthrough.h"
+#include "screens/wheel/FortuneWheelController.h"
+#include "services/player/PlayerState.h"
+#include "support/Testing.h"
+#include "ui/window/GameWindow.h"
+
+namespace {
+
+void Play(drive::Playthrough& play, const QString& lines) {
+    drive::ExecuteAll(play, lines);
+}
+
+// A fresh player on a second launch, which may be reminded, with adverts to be had.
+void Launch(drive::Playthrough& play) {
+    play.Relaunch(false);
+    Play(play, "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; advert ready");
+}
+
+void OpenWheel(drive::Playthrough& play) {
+    play.Stepped().FindUI<FortuneWheelController>()->Show();
+    Play(play, "wait spinButton; advance 1");
+}
+
+// Taps the spin button and watches the advert to its end.
+void WatchAdvert(drive::Playthrough& play) {
+    Play(play, "tap spinButton; wait advertTitle; advance 21; tap closeAdvert; gone advertTitle");
+}
+
+WheelPrize Prize(drive::Playthrough& play, int position) {
+    return play.Stepped().Get<const FortuneWheelConfiguration>().simpleWheelPrize[position - 1];
+}
+
+TEST(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextWaitsADay) {
+    ui::GameWindow::PrepareProcess();
+    drive::Playthrough play({}, {432, 936});
+    Launch(play);
+    const int diamonds = PlayerState::DiamondsCount();
+    const WheelPrize first = Prize(play, 1);
+    OpenWheel(play);
+    Play(play, "expect event fortunewheel_shown first_launch=False; shot build/shots/wheel.png");
+
+    WatchAdvert(play);
+    Play(play, "advance 2; shot build/shots/wheel-spinning.png; expect event fortunewheel_ads");
+    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds);
+    Play(play, "wait rewardAmountText 10; wait collectPrize; advance 1; shot build/shots/wheel-prize.png");
+    auto* wheel = play.Stepped().FindUI<FortuneWheelController>();
+    EXPECT_EQ(wheel->Wheel()->SectorUnderPointer(), first.wheelNum - 1);
+    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + first.count);
+    Play(play, Format("wait \"+{0}\"; expect var G_SpinCount 2", first.count));
+    Play(play, "expect event fortunewheel_ads_success; expect log \"ScheduleNotification called. fireTime: 86400\"");
+
+    Play(play, "doubletap collectPrize; gone collectPrize; tap spinButton; wait \"Tomorrow’s bonuses await\"");
+    Play(play, "advance 1; shot build/shots/wheel-notice.png; tap \"Close\"; gone \"Tomorrow’s bonuses await\"");
+    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + first.count);
+    Play(play, "tap closeWheel; gone spinButton; expect event fortunewheel_click_close first_launch=False");
+}
+
+TEST(WheelJourney, PaysOnceAcrossAKillMidSpin) {
+    ui::GameWindow::PrepareProcess();
+    drive::Playthrough play({}, {432, 936});
+    Launch(play);
+    const int diamonds = PlayerState::DiamondsCount();
+    const WheelPrize first = Prize(play, 1);
+    OpenWheel(play);
+    WatchAdvert(play);
+    Play(play, "advance 2; kill; gone startScreen");
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + first.count) << launch;
+        Play(play, "expect var G_SpinCount 2; expect var G_SpinPending 0");
+        OpenWheel(play);
+        Play(play, "wait \"Next spin at\"; kill; gone startScreen");
+    }
+}
+
+TEST(WheelJourney, AnAdvertClosedEarlyGivesNoSpin) {
+    ui::GameWindow::PrepareProcess();
+    drive::Playthrough play({}, {432, 936});
+    Launch(play);
+    play.Device().terms.SetLanguage("es");
+    const int diamonds = PlayerState::DiamondsCount();
+    OpenWheel(play);
+    Play(play, "shot build/shots/wheel-es.png");
+    Play(play, "tap spinButton; wait advertCountdown; advance 6; tap closeAdvert; gone advertTitle; advance 7");
+    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds);
+    EXPECT_EQ(PlayerState::GetTimerState(TimerType::FortuneWheelAds), TimerState::NotSet);
+    Play(play, "wait \"Girar\"; expect var G_SpinCount \"\"");
+
+    // With no advert to be had, the spin waits and nothing is used up.
+    Play(play, "advert none; advance 2; tap spinButton; wait advertTitle; advert close; gone advertTitle; advance 2");
+    Play(play, "tap spinButton; wait \"Mañana te esperan más bonos\"; advance 1; shot build/shots/wheel-none-es.png");
+    EXPECT_EQ(PlayerState::GetTimerState(TimerType::FortuneWheelAds), TimerState::NotSet);
+}
+
+}  // namespace
