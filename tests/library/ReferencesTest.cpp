@@ -6,7 +6,9 @@
 #include "novel/commands/FlowCommands.h"
 #include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptManager.h"
+#include "screens/wheel/FortuneWheelController.h"
 #include "services/catalogue/NovelsStatsService.h"
+#include "services/messages/LocalNotificationsService.h"
 
 namespace {
 
@@ -52,6 +54,27 @@ TEST_F(References, TheCatalogueHasItsPicturesAndTerms) {
             ExpectTerm("EpisodeNames/" + episode->titleAlias);
             ExpectTerm("DescriptionNames/" + episode->titleAlias);
         }
+    }
+}
+
+TEST_F(References, TheWheelsTableFillsACycleOnItsOwnSectorsAndItsPicturesExist) {
+    const auto& wheel = game.Get<const FortuneWheelConfiguration>();
+    EXPECT_GE(wheel.simpleWheelPrize.size(), FortuneWheelController::SpinsCountCycle);
+    for (const WheelPrize& prize : wheel.simpleWheelPrize) {
+        EXPECT_THAT(prize.wheelNum, testing::AllOf(testing::Ge(1), testing::Le(wheel.sectors.size())));
+        EXPECT_THAT(prize.type, testing::AnyOf(CurrencyType::Diamonds, CurrencyType::Keys));
+        EXPECT_GT(prize.count, 0);
+    }
+    const WheelSkin& skin = wheel.freeSkin;
+    for (const QString& picture : {skin.wheelBase, skin.wheel, skin.spinButton, skin.activeSector, skin.manHand}) {
+        ExpectPicture(picture);
+    }
+}
+
+TEST_F(References, EveryReminderOfATimerHasItsWords) {
+    for (const auto& reminder : game.Get<LocalNotificationsService>().Configuration().data) {
+        ExpectTerm("LocalNotifications/" + reminder.alias + "_title", "the reminders");
+        ExpectTerm("LocalNotifications/" + reminder.alias + "_message", "the reminders");
     }
 }
 
