@@ -125,20 +125,20 @@ Rectangle {
     // The presenter's hand points at the button while a spin is there to take.
     Image {
         objectName: "manHand"
-        x: spin.x + spin.width - 34 + nudge
+        x: spin.x + spin.width - 34
         y: spin.y + spin.height / 2 - 6
         width: 72
         height: 72
         visible: view.presenter.adSpinReady && view.presenter.spinButtonInteractable
         source: view.presenter.skinSelector.manHand
         sourceSize: Qt.size(width * Viewport.pictureScale, height * Viewport.pictureScale)
-        property real nudge: 0
+        transform: Translate { id: nudge }
 
-        SequentialAnimation on nudge {
+        SequentialAnimation {
             running: view.presenter.bonusSignAnim
             loops: Animation.Infinite
-            NumberAnimation { from: 0; to: -10; duration: 450; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -10; to: 0; duration: 450; easing.type: Easing.InOutSine }
+            NumberAnimation { target: nudge; property: "x"; from: 0; to: -10; duration: 450; easing.type: Easing.InOutSine }
+            NumberAnimation { target: nudge; property: "x"; from: -10; to: 0; duration: 450; easing.type: Easing.InOutSine }
         }
     }
     CongratulationPanel {
