@@ -1,5 +1,4 @@
 #include "../../services/ServicesTest.h"
-#include "device/Notifications.h"
 #include "novel/uis/UIManager.h"
 #include "screens/shared/ConfirmationUI.h"
 #include "screens/wheel/FortuneWheelController.h"
@@ -43,50 +42,10 @@ protected:
     }
 };
 
-TEST_F(FortuneWheelTest, TheFirstSpinStopsOnTheTablesSectorAndPaysOnceWhenItStops) {
-    const WheelPrize first = Table().simpleWheelPrize[0];
-    ASSERT_EQ(first.type, CurrencyType::Diamonds);
-    const int before = Diamonds();
-    SpinOnce();
-    EXPECT_EQ(Diamonds(), before);
-    EXPECT_FALSE(Wheel().property("spinButtonInteractable").toBool());
-
-    game.clock.Advance(Table().spinSeconds);
-    EXPECT_EQ(Wheel().Wheel()->SectorUnderPointer(), first.wheelNum - 1);
-    EXPECT_EQ(Wheel().Wheel()->HighlightedSector(), first.wheelNum - 1);
-    EXPECT_EQ(Diamonds(), before + first.count);
-    EXPECT_EQ(GlobalValues::ReadText(Constants::SpinCountAlias), "2");
-    EXPECT_EQ(PlayerState::GetTimerState(TimerType::FortuneWheelAds), TimerState::InProgress);
-
-    const auto& reminders = game.Get<device::Notifications>().Scheduled();
-    ASSERT_EQ(reminders.size(), 1);
-    EXPECT_EQ(reminders[0].title, "The wheel is ready");
-    EXPECT_FALSE(reminders[0].silent);
-
-    CongratulationScreen& panel = *Wheel().Congratulation();
-    game.clock.Advance(3);
-    EXPECT_EQ(panel.RewardAmountText(), Format("+{0}", first.count));
-    EXPECT_TRUE(panel.DiamondsGroup());
-    EXPECT_FALSE(panel.KeysGroup());
-    panel.Hide();
-    panel.Hide();
-    game.clock.Advance(1);
-    EXPECT_EQ(panel.Alpha(), 0);
-    EXPECT_TRUE(Wheel().property("spinButtonInteractable").toBool());
-    EXPECT_EQ(Diamonds(), before + first.count);
-}
-
 // Measured on the validated clock, which a relaunch takes from the server.
 TEST_F(FortuneWheelTest, ASecondSpinIsRefusedWithTheNoticeUntilADayAfterTheFirst) {
     SpinOnce();
     game.clock.Advance(10);
-    Wheel().SpinForAds();
-    EXPECT_FALSE(game.Device().adverts.Current());
-    auto* notice = game.FindUI<ConfirmationUI>();
-    EXPECT_TRUE(notice->Visible());
-    EXPECT_EQ(notice->Title(), "Tomorrow’s bonuses await");
-    notice->Cancel();
-
     for (const auto& [hours, refused] : {std::pair{23, true}, {2, false}}) {
         game.clock.SetWallTime(game.clock.WallTime().addSecs(hours * 3600));
         LaunchWithAds();

@@ -1,5 +1,6 @@
 // The wheel played in the real window, as a reader meets it, until the reward menu opens it: the spin after an
 // advert, the refused second spin, a kill mid-spin and an advert closed early.
+#include "device/Notifications.h"
 #include "drive/Commands.h"
 #include "drive/Playthrough.h"
 #include "screens/wheel/FortuneWheelController.h"
@@ -13,12 +14,6 @@ void Play(drive::Playthrough& play, const QString& lines) {
     drive::ExecuteAll(play, lines);
 }
 
-// A fresh player on a second launch, which may be reminded, with adverts to be had.
-void Launch(drive::Playthrough& play) {
-    play.Relaunch(false);
-    Play(play, "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; advert ready");
-}
-
 void OpenWheel(drive::Playthrough& play) {
     play.Stepped().FindUI<FortuneWheelController>()->Show();
     Play(play, "wait spinButton; advance 1");
@@ -29,16 +24,25 @@ void WatchAdvert(drive::Playthrough& play) {
     Play(play, "tap spinButton; wait advertTitle; advance 21; tap closeAdvert; gone advertTitle");
 }
 
-WheelPrize Prize(drive::Playthrough& play, int position) {
-    return play.Stepped().Get<const FortuneWheelConfiguration>().simpleWheelPrize[position - 1];
-}
+// A fresh player on a second launch, which may be reminded, with adverts to be had, and the first prize of the table.
+class WheelJourney : public testing::Test {
+protected:
+    WheelJourney() {
+        play.Relaunch(false);
+        Play(play,
+             "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; advert ready");
+        diamonds = PlayerState::DiamondsCount();
+        first = play.Stepped().Get<const FortuneWheelConfiguration>().simpleWheelPrize[0];
+    }
 
-TEST(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextWaitsADay) {
-    ui::GameWindow::PrepareProcess();
-    drive::Playthrough play({}, {432, 936});
-    Launch(play);
-    const int diamonds = PlayerState::DiamondsCount();
-    const WheelPrize first = Prize(play, 1);
+    // Before the window opens.
+    const bool prepared = (ui::GameWindow::PrepareProcess(), true);
+    drive::Playthrough play{{}, {432, 936}};
+    int diamonds = 0;
+    WheelPrize first;
+};
+
+TEST_F(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextWaitsADay) {
     OpenWheel(play);
     Play(play, "expect event fortunewheel_shown first_launch=False; shot build/shots/wheel.png");
 
@@ -50,7 +54,13 @@ TEST(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextWai
     EXPECT_EQ(wheel->Wheel()->SectorUnderPointer(), first.wheelNum - 1);
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + first.count);
     Play(play, Format("wait \"+{0}\"; expect var G_SpinCount 2", first.count));
-    Play(play, "expect event fortunewheel_ads_success; expect log \"ScheduleNotification called. fireTime: 86400\"");
+    Play(play, "expect event fortunewheel_ads_success");
+    const auto& reminders = play.Stepped().Get<device::Notifications>().Scheduled();
+    const auto reminder = std::ranges::find(reminders, QString("The wheel is ready"), &device::Notification::title);
+    ASSERT_NE(reminder, reminders.end());
+    EXPECT_FALSE(reminder->silent);
+    // Set as the spin started, a few seconds ago.
+    EXPECT_NEAR(play.Stepped().clock.WallTime().secsTo(reminder->fireTime), 24 * 3600, 10);
 
     Play(play, "doubletap collectPrize; gone collectPrize; tap spinButton; wait \"Tomorrow’s bonuses await\"");
     Play(play, "advance 1; shot build/shots/wheel-notice.png; tap \"Close\"; gone \"Tomorrow’s bonuses await\"");
@@ -58,12 +68,7 @@ TEST(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextWai
     Play(play, "tap closeWheel; gone spinButton; expect event fortunewheel_click_close first_launch=False");
 }
 
-TEST(WheelJourney, PaysOnceAcrossAKillMidSpin) {
-    ui::GameWindow::PrepareProcess();
-    drive::Playthrough play({}, {432, 936});
-    Launch(play);
-    const int diamonds = PlayerState::DiamondsCount();
-    const WheelPrize first = Prize(play, 1);
+TEST_F(WheelJourney, PaysOnceAcrossAKillMidSpin) {
     OpenWheel(play);
     WatchAdvert(play);
     Play(play, "advance 2; kill; gone startScreen");
@@ -75,12 +80,8 @@ TEST(WheelJourney, PaysOnceAcrossAKillMidSpin) {
     }
 }
 
-TEST(WheelJourney, AnAdvertClosedEarlyGivesNoSpin) {
-    ui::GameWindow::PrepareProcess();
-    drive::Playthrough play({}, {432, 936});
-    Launch(play);
+TEST_F(WheelJourney, AnAdvertClosedEarlyGivesNoSpin) {
     play.Device().terms.SetLanguage("es");
-    const int diamonds = PlayerState::DiamondsCount();
     OpenWheel(play);
     Play(play, "shot build/shots/wheel-es.png");
     Play(play, "tap spinButton; wait advertCountdown; advance 6; tap closeAdvert; gone advertTitle; advance 7");
