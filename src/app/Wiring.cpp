@@ -14,6 +14,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
 #include "screens/tutorial/Tutorial.h"
@@ -93,6 +94,7 @@ void Wire(Game& game) {
     AddInsights(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
+    AddRewards(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);

@@ -6,3 +6,8 @@
 struct IGalleryTab {
     virtual ~IGalleryTab() = default;
 };
+
+// The reward menu, opened and closed as one of the navigation bar's tabs.
+struct IRewardMenuTab {
+    virtual ~IRewardMenuTab() = default;
+};

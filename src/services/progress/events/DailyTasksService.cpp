@@ -4,6 +4,7 @@
 #include "device/Preferences.h"
 #include "novel/Engine.h"
 #include "services/foundation/ValidDateTime.h"
+#include "services/player/GlobalValues.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/Wallet.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr auto PrefixVarCounter = "DailyBonus_Counter_";
 constexpr auto PrefixVarIsReceived = "DailyBonus_IsReceived_";
+constexpr auto PrefixVarPaidDay = "G_DailyBonus_PaidDay_";
 constexpr auto SuffixVarSecondList = "_Second";
 
 QString KeyOf(const char* prefix, const DailyTaskItem& task) {
@@ -36,6 +38,10 @@ QString DailyTasksService::GetVarIsReceived(const DailyTaskItem& task) {
     return KeyOf(PrefixVarIsReceived, task);
 }
 
+QString DailyTasksService::GetVarPaidDay(const DailyTaskItem& task) {
+    return KeyOf(PrefixVarPaidDay, task);
+}
+
 Task<> DailyTasksService::InitializeServiceAsync() {
     _engine.WhenInitialized(this, [this] { Initialize(); });
     return {};
@@ -57,6 +63,7 @@ void DailyTasksService::ResetService() {
     }
     Log::Info("[DailyTasksService] ResetService()");
     UpdateRewardReady();
+    emit OnNewDay();
 }
 
 void DailyTasksService::SetTaskIncrement(DailyTaskType type) {
@@ -69,7 +76,14 @@ void DailyTasksService::SetTaskIncrement(DailyTaskType type) {
 DailyTaskState DailyTasksService::GetTaskState(const DailyTaskItem& task) const {
     const int count = _preferences.GetInt(GetVarCounter(task));
     const bool completed = count >= task.tasksNeedToComplete;
-    return {count, completed, completed && _preferences.GetInt(GetVarIsReceived(task)) != 1};
+    return {count, completed, completed && !IsPaidToday(task)};
+}
+
+// The preference alone is not trusted: the global save with the reward may have reached the disk without it. Nor
+// the other way round, since a flag without its reward would lose the reward.
+bool DailyTasksService::IsPaidToday(const DailyTaskItem& task) const {
+    const QString day = GlobalValues::ReadText(TimerExtensions::GetTimerKey(TimerType::DailyBonusEndTime));
+    return !day.isEmpty() && GlobalValues::ReadText(GetVarPaidDay(task)) == day;
 }
 
 void DailyTasksService::UpdateRewardReady() {
@@ -78,7 +92,10 @@ void DailyTasksService::UpdateRewardReady() {
     emit OnRewardReadyChanged();
 }
 
-void DailyTasksService::TaskRewardReceived(const DailyTaskItem& task) {
+bool DailyTasksService::TaskRewardReceived(const DailyTaskItem& task) {
+    if (!GetTaskState(task).isRewardReady) return false;
+    GlobalValues::WriteText(GetVarPaidDay(task),
+                            GlobalValues::ReadText(TimerExtensions::GetTimerKey(TimerType::DailyBonusEndTime)));
     const CurrencyType currency = task.rewardCurrencyType;
     if (currency == CurrencyType::Keys || currency == CurrencyType::Diamonds) {
         _wallet.Grant(currency, task.rewardCurrencyAmount, GrantReason::DailyTask);
@@ -86,4 +103,5 @@ void DailyTasksService::TaskRewardReceived(const DailyTaskItem& task) {
     _preferences.SetInt(GetVarIsReceived(task), 1);
     UpdateRewardReady();
     _saves.SaveGlobalAsync(true);
+    return true;
 }

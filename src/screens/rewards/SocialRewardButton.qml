@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantorel.Rewards
+import Vantorel.Ui
+
+// A network to follow the game on, and its diamonds for doing so.
+Pressable {
+    id: button
+    required property SocialRewardView link
+    property int amount
+
+    objectName: "social" + link.social
+    visible: link.view
+    implicitHeight: 60
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: button.down ? Theme.surfaceRaised : Theme.surface
+        border.color: Theme.wash
+    }
+    contentItem: RowLayout {
+        spacing: Theme.space
+
+        Sprite {
+            Layout.leftMargin: Theme.space
+            size: 36
+            source: button.link.icon
+        }
+        BodyText {
+            Layout.fillWidth: true
+            text: Terms.tr("Rewards/follow_on", {NETWORK: button.link.social})
+            elide: Text.ElideRight
+            font.weight: Font.Medium
+        }
+        Rectangle {
+            Layout.rightMargin: Theme.space
+            Layout.preferredHeight: 32
+            Layout.preferredWidth: reward.width + 2 * Theme.spaceSmall
+            radius: height / 2
+            color: Theme.glass
+
+            Row {
+                id: reward
+                anchors.centerIn: parent
+                spacing: Theme.spaceTiny
+
+                Sprite { size: 18; source: "image://content/Interface/diamond"; anchors.verticalCenter: parent.verticalCenter }
+                BodyText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "+" + button.amount
+                    color: Theme.gold
+                    font.pixelSize: Theme.smallSize
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+}
