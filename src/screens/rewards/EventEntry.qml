@@ -32,7 +32,7 @@ Pressable {
             CaptionText { width: parent.width; text: entry.caption; elide: Text.ElideRight; visible: text !== "" }
         }
         Rectangle {
-            objectName: "notificationDot"
+            objectName: entry.objectName + "Dot"
             visible: entry.notified
             Layout.preferredWidth: 9
             Layout.preferredHeight: 9

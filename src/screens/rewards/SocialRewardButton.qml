@@ -10,8 +10,15 @@ Pressable {
     property int amount
 
     objectName: "social" + link.social
-    visible: link.view
+    // Fades out once paid, still in its place, so that the second tap of a double tap cannot meet the next network.
+    enabled: link.view
+    visible: opacity > 0
+    opacity: link.view ? 1 : 0
     implicitHeight: 60
+
+    Behavior on opacity {
+        NumberAnimation { duration: Theme.normal }
+    }
 
     background: Rectangle {
         radius: Theme.radius

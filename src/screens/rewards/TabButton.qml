@@ -42,7 +42,7 @@ Pressable {
             }
         }
         Rectangle {
-            objectName: "notificationDot"
+            objectName: button.objectName + "Dot"
             anchors { left: row.right; leftMargin: Theme.spaceTiny; top: row.top; topMargin: -2 }
             visible: button.notified
             width: 9
