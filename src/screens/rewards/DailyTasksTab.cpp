@@ -48,7 +48,8 @@ QList<QObject*> DailyTasksTab::RowsOf(bool secondList) const {
 }
 
 void DailyTasksTab::UpdateState() {
-    for (DailyTaskItemUI* row : _dailyTaskItems) row->UpdateProgress(_dailyTasksService.GetTaskState(row->DailyTaskData()));
+    for (DailyTaskItemUI* row : _dailyTaskItems)
+        row->UpdateProgress(_dailyTasksService.GetTaskState(row->DailyTaskData()));
     emit StateUpdated();
 }
 

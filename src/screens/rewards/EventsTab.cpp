@@ -36,7 +36,8 @@ const SocialLink& LinkOf(Socials social) {
 
 EventsTab::EventsTab(PlayerProfileService& profile, HeartHuntService& hearts, device::ILinks& links, QObject* parent)
     : TabBase(parent), _profile(profile), _hearts(hearts), _links(links) {
-    for (const SocialLink& link : kSocialLinks) _socialRewardViews << new SocialRewardView(link.social, link.page, this);
+    for (const SocialLink& link : kSocialLinks)
+        _socialRewardViews << new SocialRewardView(link.social, link.page, this);
 }
 
 void EventsTab::Initialize(novel::ManagedUI& rewardMenu) {
@@ -66,7 +67,8 @@ void EventsTab::UpdateWatchAdsState() {
 }
 
 void EventsTab::ProcessSocialRewards() {
-    for (SocialRewardView* view : _socialRewardViews) view->SetView(_profile.IsSocialLinkRewardAvailable(view->Social()));
+    for (SocialRewardView* view : _socialRewardViews)
+        view->SetView(_profile.IsSocialLinkRewardAvailable(view->Social()));
     emit changed();
 }
 

@@ -13,9 +13,9 @@ constexpr auto kUserProcessedRedditLink = "UserProcessedRedditLink";
 
 }  // namespace
 
-RewardMenuPopup::RewardMenuPopup(DailyTasksService& dailyTasks, PlayerProfileService& profile,
-                                 HeartHuntService& hearts, device::ILinks& links, device::Preferences& preferences,
-                                 AppLifecycle& lifecycle, CurrencyToolbars& toolbars)
+RewardMenuPopup::RewardMenuPopup(DailyTasksService& dailyTasks, PlayerProfileService& profile, HeartHuntService& hearts,
+                                 device::ILinks& links, device::Preferences& preferences, AppLifecycle& lifecycle,
+                                 CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _dailyTasksService(dailyTasks),
       _hearts(hearts),
@@ -71,8 +71,8 @@ void RewardMenuPopup::ProcessReddit() {
 }
 
 void RewardMenuPopup::ProcessHeartView() {
-    const bool shown = _hearts.Configuration().eventActive && _hearts.HeartAvailable(HeartId()) &&
-                       UserProcessedRedditLink();
+    const bool shown =
+        _hearts.Configuration().eventActive && _hearts.HeartAvailable(HeartId()) && UserProcessedRedditLink();
     if (std::exchange(_heartView, shown) != shown) emit changed();
 }
 

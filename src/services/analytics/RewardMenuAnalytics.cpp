@@ -33,8 +33,8 @@ void RewardMenuAnalytics::SendEvent(const QString& eventName, EventParameters pa
         AnalyticsManager::Instance().SendEvent(RmSocialjoinPressedEvent, parameters);
         return;
     }
-    if (IsOneOf(eventName, {RmShownEvent, RmTaskPressedEvent, RmEventsPressedEvent, RmTaskClaimEvent,
-                            RmTaskClaimSecondEvent})) {
+    if (IsOneOf(eventName,
+                {RmShownEvent, RmTaskPressedEvent, RmEventsPressedEvent, RmTaskClaimEvent, RmTaskClaimSecondEvent})) {
         AddBalances(parameters);
     }
     AnalyticsManager::Instance().SendEvent(eventName, parameters);

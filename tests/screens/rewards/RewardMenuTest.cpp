@@ -43,7 +43,8 @@ TEST_F(RewardMenuTest, TheCountdownStartsTheNewDayOnceAtMidnightAndNeverShowsLes
     EXPECT_EQ(newDays, 1);
     ASSERT_TRUE(labels.contains("00:00:00"));
     EXPECT_TRUE(labels.mid(labels.indexOf("00:00:00")).filter("00:00:0").size() <= 12)
-        << "it waits at nothing left only until the trusted clock has passed midnight: " << labels.join(' ').toStdString();
+        << "it waits at nothing left only until the trusted clock has passed midnight: "
+        << labels.join(' ').toStdString();
     EXPECT_TRUE(Time().startsWith("23:59:")) << Time().toStdString();
     EXPECT_FALSE(LoginRow().property("completed").toBool()) << "the rows start the new day from nothing";
     EXPECT_EQ(Service().GetTaskState(kLogin).count, 0);
