@@ -12,14 +12,6 @@ const DailyTaskItem kLogin{false, DailyTaskType::Login, 1, CurrencyType::Diamond
 
 class RewardMenuTest : public ServicesTest {
 protected:
-    // The backend, whose time the game trusts, follows the same clock.
-    void LaunchAt(const QString& time) {
-        game.clock.Settle();
-        game.clock.SetWallTime(QDateTime::fromString("2027-03-" + time, "yyyy-MM-dd HH:mm:ss"));
-        Launch();
-        game.clock.Advance(2);
-    }
-
     RewardMenuPopup& Menu() { return *game.FindUI<RewardMenuPopup>(); }
     DailyTasksTab& Tab() { return *Menu().Tasks(); }
     // The main list's login task comes first.
