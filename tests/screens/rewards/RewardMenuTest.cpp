@@ -78,6 +78,16 @@ TEST_F(RewardMenuTest, AClaimPaysOnceAcrossADoubleTapAndAKillBetweenTheTwoFiles)
         EXPECT_EQ(Service().GetTaskState(kLogin).isRewardReady, readyAgain) << what;
         EXPECT_EQ(PlayerState::DiamondsCount(), globalSaveLost ? diamonds : diamonds + 3) << what;
     }
+
+    // A kill between a new day's global save and the preferences' zeroes: yesterday's episode counts no more.
+    const DailyTaskItem episode{false, DailyTaskType::Episode, 1, CurrencyType::Keys, 1};
+    Service().SetTaskIncrement(DailyTaskType::Episode);
+    ASSERT_TRUE(Service().TaskRewardReceived(episode));
+    PlayerState::SetTimer(TimerType::DailyBonusEndTime, std::chrono::hours(30));
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
+    Launch();
+    EXPECT_EQ(Service().GetTaskState(episode).count, 0);
+    EXPECT_EQ(Service().GetTaskState(kLogin).count, 1) << "the start counts for the new day";
 }
 
 TEST_F(RewardMenuTest, TheRewardsTabOpensTheMenuAgainAfterItsOwnCloseAndItsDotsFollowTheTasks) {

@@ -15,6 +15,8 @@ constexpr auto PrefixVarCounter = "DailyBonus_Counter_";
 constexpr auto PrefixVarIsReceived = "DailyBonus_IsReceived_";
 constexpr auto PrefixVarPaidDay = "G_DailyBonus_PaidDay_";
 constexpr auto SuffixVarSecondList = "_Second";
+// The end of the day that the counters count, as the day's timer holds it.
+constexpr auto VarDayOfCounts = "DailyBonus_Day";
 
 QString KeyOf(const char* prefix, const DailyTaskItem& task) {
     const char* infix = task.isSecondListTask ? SuffixVarSecondList : "";
@@ -26,6 +28,11 @@ std::chrono::seconds TimeUntilMidnight() {
     const QDateTime now = ValidDateTime::NowCached();
     const std::chrono::milliseconds left(now.msecsTo(now.date().addDays(1).startOfDay()));
     return std::chrono::ceil<std::chrono::seconds>(left);
+}
+
+// The day's timer as it is stored, which names the day.
+QString DayEnd() {
+    return GlobalValues::ReadText(TimerExtensions::GetTimerKey(TimerType::DailyBonusEndTime));
 }
 
 }  // namespace
@@ -52,11 +59,17 @@ void DailyTasksService::Initialize() {
     SetTaskIncrement(DailyTaskType::Login);
 }
 
+// The counts belong to the day whose end they were begun with. So a kill between the global save of a new day's
+// end and the preferences' zeroes cannot let yesterday's counts pay again: the next start finishes the new day.
 void DailyTasksService::ResetService() {
-    if (PlayerState::GetTimerState(TimerType::DailyBonusEndTime) == TimerState::InProgress) return;
-
-    PlayerState::SetTimer(TimerType::DailyBonusEndTime, TimeUntilMidnight());
-    _saves.SaveGlobalAsync(false);
+    const bool dayOver = PlayerState::GetTimerState(TimerType::DailyBonusEndTime) != TimerState::InProgress;
+    if (dayOver) {
+        PlayerState::SetTimer(TimerType::DailyBonusEndTime, TimeUntilMidnight());
+        _saves.SaveGlobalAsync(false);
+    } else if (_preferences.GetString(VarDayOfCounts) == DayEnd()) {
+        return;
+    }
+    _preferences.SetString(VarDayOfCounts, DayEnd());
     for (const DailyTaskItem& task : _configuration.dailyChallenges) {
         _preferences.SetInt(GetVarCounter(task), 0);
         _preferences.SetInt(GetVarIsReceived(task), 0);
@@ -82,7 +95,7 @@ DailyTaskState DailyTasksService::GetTaskState(const DailyTaskItem& task) const 
 // The preference alone is not trusted: the global save with the reward may have reached the disk without it. Nor
 // the other way round, since a flag without its reward would lose the reward.
 bool DailyTasksService::IsPaidToday(const DailyTaskItem& task) const {
-    const QString day = GlobalValues::ReadText(TimerExtensions::GetTimerKey(TimerType::DailyBonusEndTime));
+    const QString day = DayEnd();
     return !day.isEmpty() && GlobalValues::ReadText(GetVarPaidDay(task)) == day;
 }
 
@@ -94,8 +107,7 @@ void DailyTasksService::UpdateRewardReady() {
 
 bool DailyTasksService::TaskRewardReceived(const DailyTaskItem& task) {
     if (!GetTaskState(task).isRewardReady) return false;
-    GlobalValues::WriteText(GetVarPaidDay(task),
-                            GlobalValues::ReadText(TimerExtensions::GetTimerKey(TimerType::DailyBonusEndTime)));
+    GlobalValues::WriteText(GetVarPaidDay(task), DayEnd());
     const CurrencyType currency = task.rewardCurrencyType;
     if (currency == CurrencyType::Keys || currency == CurrencyType::Diamonds) {
         _wallet.Grant(currency, task.rewardCurrencyAmount, GrantReason::DailyTask);

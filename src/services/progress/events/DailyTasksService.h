@@ -52,7 +52,7 @@ public:
     const DailyTasksConfiguration& Configuration() const { return _configuration; }
 
     Task<> InitializeServiceAsync() override;
-    // Starts a new day if the last one is over.
+    // Starts a new day if the last one is over, or if the counts on the device belong to another day.
     void ResetService() override;
 
     // Counts one occurrence for every task of that type.
