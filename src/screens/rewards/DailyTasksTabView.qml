@@ -20,6 +20,7 @@ Flickable {
 
         CaptionText {
             width: parent.width
+            visible: list.tab.tasks.length + list.tab.secondListTasks.length > 0
             text: Terms.tr("Rewards/tasks_hint")
             wrapMode: Text.WordWrap
             color: Theme.textSoft
@@ -39,6 +40,12 @@ Flickable {
             tasks: list.tab.secondListTasks
             rowName: "secondTask"
         }
+    }
+    ListStatus {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
+        empty: list.tab.tasks.length === 0 && list.tab.secondListTasks.length === 0
+        emptyText: Terms.tr("Rewards/no_tasks")
+        emptyIcon: "assignment_turned_in"
     }
     WheelScroll { list: list }
 }
