@@ -131,6 +131,8 @@ inline constexpr auto RmEventsPressedEvent = "rm_events_pressed";
 inline constexpr auto RmTaskClaimEvent = "rm_task_claim";
 // A claim in the second list of daily tasks.
 inline constexpr auto RmTaskClaimSecondEvent = "rm_task_claim_second";
+inline constexpr auto RmClickWatchAddEvent = "rm_click_watch_add";
+inline constexpr auto RmClickWatchAddSuccessEvent = "rm_click_watch_add_success";
 inline constexpr auto HeartHuntActionEvent = "heart_hunt_action";
 inline constexpr auto FindHeartsEvent = "find_hearts";
 
