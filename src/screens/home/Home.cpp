@@ -6,6 +6,7 @@
 #include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "services/account/PlayFabDataService.h"
+#include "services/ads/IAdsManager.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/StoriesStateService.h"

@@ -1,8 +1,8 @@
 #include "screens/rewards/EventsTab.h"
 
 #include "device/Links.h"
-#include "novel/Engine.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/ads/AdRewards.h"
 #include "services/ads/IAdsManager.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/RewardMenuAnalytics.h"
@@ -34,16 +34,27 @@ const SocialLink& LinkOf(Socials social) {
 
 }  // namespace
 
-EventsTab::EventsTab(PlayerProfileService& profile, HeartHuntService& hearts, device::ILinks& links, QObject* parent)
-    : TabBase(parent), _profile(profile), _hearts(hearts), _links(links) {
+EventsTab::EventsTab(AdRewards& adRewards, PlayerProfileService& profile, HeartHuntService& hearts,
+                     device::ILinks& links, QObject* parent)
+    : TabBase(parent),
+      _profile(profile),
+      _hearts(hearts),
+      _links(links),
+      _ads(adRewards.ads),
+      _diamondAD(adRewards, this),
+      _keyAD(adRewards, this) {
     for (const SocialLink& link : kSocialLinks)
         _socialRewardViews << new SocialRewardView(link.social, link.page, this);
 }
 
 void EventsTab::Initialize(novel::ManagedUI& rewardMenu) {
-    // A game may come without adverts.
-    _ads = novel::Find<IAdsManager>();
-    if (_ads) connect(_ads, &IAdsManager::WatchAdSuccess, this, &EventsTab::UpdateWatchAdsState);
+    connect(&_ads, &IAdsManager::WatchAdSuccess, this, &EventsTab::UpdateWatchAdsState);
+    _diamondAD.SetData(DiamondsAdReward());
+    _keyAD.SetData(KeysAdReward());
+    for (RewardItemView* item : {&_diamondAD, &_keyAD}) {
+        item->FollowVisibilityOf(rewardMenu);
+        connect(item, &RewardItemView::ItemGranted, this, &EventsTab::ItemGranted);
+    }
     connect(&rewardMenu, &novel::ManagedUI::OnVisibilityChanged, this, [this](bool visible) {
         if (visible) UpdateWatchAdsState();
     });
@@ -51,18 +62,19 @@ void EventsTab::Initialize(novel::ManagedUI& rewardMenu) {
     emit changed();
 }
 
+// The wheel's advert spin counts once the wheel is part of the game; until then its dot could never go.
 bool EventsTab::IsAdsToWatch() {
-    return _ads && _ads->IsAnyAdsReadyToWatch();
+    if (HasFortuneWheel()) return _ads.IsAnyAdsReadyToWatch();
+    _ads.CheckAvailableAds();
+    return _ads.IsAvailableAdsDiamonds() || _ads.IsAvailableAdsKeys();
 }
 
 void EventsTab::UpdateWatchAdsState() {
-    if (_ads) {
-        _ads->CheckAvailableAds();
-        _notifFortuneWheel = _ads->IsAvailableAdsFortuneWheel();
-        _notifAdDiamonds = _ads->IsAvailableAdsDiamonds();
-        _notifAdKeys = _ads->IsAvailableAdsKeys();
-        emit changed();
-    }
+    _ads.CheckAvailableAds();
+    _notifFortuneWheel = _ads.IsAvailableAdsFortuneWheel();
+    _notifAdDiamonds = _ads.IsAvailableAdsDiamonds();
+    _notifAdKeys = _ads.IsAvailableAdsKeys();
+    emit changed();
     emit StateUpdated();
 }
 

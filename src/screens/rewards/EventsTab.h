@@ -1,13 +1,15 @@
 // The events tab of the reward menu: the rewarded adverts and their dots, the fortune wheel, the heart hunt and the
 // one-time rewards for following the game on social networks.
 //
-// The advert items, the wheel and the heart hunt have their places here and in the view, shown once their screens
-// are part of the game: `hasAdItems`, `hasFortuneWheel` and `hasHeartHunt` say whether they are.
+// The wheel and the heart hunt have their places here and in the view, shown once their screens are part of the game:
+// `hasFortuneWheel` and `hasHeartHunt` say whether they are.
 #pragma once
 
+#include "screens/ads/RewardItemView.h"
 #include "screens/rewards/SocialRewardView.h"
 #include "screens/rewards/TabBase.h"
 
+class AdRewards;
 class HeartHuntService;
 class IAdsManager;
 class PlayerProfileService;
@@ -22,6 +24,8 @@ class EventsTab : public TabBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Tabs belong to their menu.")
+    Q_PROPERTY(RewardItemView* diamondAD READ DiamondAD CONSTANT)
+    Q_PROPERTY(RewardItemView* keyAD READ KeyAD CONSTANT)
     Q_PROPERTY(QList<QObject*> socialRewardViews READ SocialRewardViews CONSTANT)
     Q_PROPERTY(int socialRewardAmount READ SocialRewardAmount CONSTANT)
     Q_PROPERTY(bool anySocialReward READ AnySocialReward NOTIFY changed)
@@ -30,13 +34,13 @@ class EventsTab : public TabBase {
     Q_PROPERTY(bool notifAdKeys MEMBER _notifAdKeys NOTIFY changed)
     // While the heart hunt runs.
     Q_PROPERTY(bool heartHuntElements READ HeartHuntElements NOTIFY changed)
-    Q_PROPERTY(bool hasAdItems READ HasAdItems CONSTANT)
     Q_PROPERTY(bool hasFortuneWheel READ HasFortuneWheel CONSTANT)
     Q_PROPERTY(bool hasHeartHunt READ HasHeartHunt CONSTANT)
 public:
-    EventsTab(PlayerProfileService& profile, HeartHuntService& hearts, device::ILinks& links, QObject* parent);
+    EventsTab(AdRewards& adRewards, PlayerProfileService& profile, HeartHuntService& hearts, device::ILinks& links,
+              QObject* parent);
 
-    // Follows the adverts, and refreshes the dots each time the menu shows.
+    // Gives the advert items their rewards, follows the adverts, and refreshes the dots each time the menu shows.
     void Initialize(novel::ManagedUI& rewardMenu);
 
     bool IsAdsToWatch();
@@ -52,22 +56,27 @@ public:
 
 signals:
     void changed();
+    // An advert item has granted its reward.
+    void ItemGranted(RewardItemView* item);
     // The reader has followed the game on Reddit, where a heart of the hunt hides.
     void RedditProcessed();
 
 private:
+    RewardItemView* DiamondAD() { return &_diamondAD; }
+    RewardItemView* KeyAD() { return &_keyAD; }
     QList<QObject*> SocialRewardViews() const { return {_socialRewardViews.begin(), _socialRewardViews.end()}; }
     int SocialRewardAmount() const;
     bool AnySocialReward() const;
     bool HeartHuntElements() const;
-    bool HasAdItems() const { return false; }
     bool HasFortuneWheel() const { return false; }
     bool HasHeartHunt() const { return false; }
 
     PlayerProfileService& _profile;
     HeartHuntService& _hearts;
     device::ILinks& _links;
-    IAdsManager* _ads = nullptr;
+    IAdsManager& _ads;
+    RewardItemView _diamondAD;
+    RewardItemView _keyAD;
     QList<SocialRewardView*> _socialRewardViews;
     bool _notifFortuneWheel = false;
     bool _notifAdDiamonds = false;

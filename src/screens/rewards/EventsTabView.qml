@@ -8,8 +8,6 @@ Flickable {
     id: list
     required property EventsTab tab
     required property RewardMenuPopup menu
-    readonly property bool empty: !tab.hasAdItems && !tab.hasFortuneWheel && !tab.heartHuntElements
-                                  && !menu.eventBanners && !tab.anySocialReward
 
     objectName: "eventsScroll"
     visible: tab.shown
@@ -22,12 +20,20 @@ Flickable {
         width: list.width
         spacing: Theme.space
 
-        // The adverts for 10 diamonds and for a key, each with its dot (tab.notifAdDiamonds, tab.notifAdKeys).
-        Column {
-            objectName: "adItems"
+        TitleText {
             width: parent.width
-            visible: list.tab.hasAdItems
-            spacing: Theme.space
+            text: Terms.tr("Rewards/watch_and_earn")
+            font.pixelSize: Theme.headingSize
+        }
+        AdItem {
+            width: parent.width
+            item: list.tab.diamondAD
+            notified: list.tab.notifAdDiamonds
+        }
+        AdItem {
+            width: parent.width
+            item: list.tab.keyAD
+            notified: list.tab.notifAdKeys
         }
         EventEntry {
             objectName: "fortuneWheelEntry"
@@ -56,6 +62,7 @@ Flickable {
         Column {
             width: parent.width
             visible: list.tab.anySocialReward
+            topPadding: Theme.space
             spacing: Theme.spaceSmall
 
             TitleText {
@@ -85,12 +92,6 @@ Flickable {
             }
         }
         // The hidden heart of the hunt sits here, shown while list.menu.heartView holds.
-    }
-    ListStatus {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
-        empty: list.empty
-        emptyText: Terms.tr("Rewards/no_events")
-        emptyIcon: "celebration"
     }
     WheelScroll { list: list }
 }

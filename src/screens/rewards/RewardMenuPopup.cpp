@@ -13,16 +13,16 @@ constexpr auto kUserProcessedRedditLink = "UserProcessedRedditLink";
 
 }  // namespace
 
-RewardMenuPopup::RewardMenuPopup(DailyTasksService& dailyTasks, PlayerProfileService& profile, HeartHuntService& hearts,
-                                 device::ILinks& links, device::Preferences& preferences, AppLifecycle& lifecycle,
-                                 CurrencyToolbars& toolbars)
+RewardMenuPopup::RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
+                                 HeartHuntService& hearts, device::ILinks& links, device::Preferences& preferences,
+                                 AppLifecycle& lifecycle, CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _dailyTasksService(dailyTasks),
       _hearts(hearts),
       _preferences(preferences),
       _toolbars(toolbars),
       _dailyTasksTab(dailyTasks, lifecycle, this),
-      _eventsTab(profile, hearts, links, this),
+      _eventsTab(adRewards, profile, hearts, links, this),
       _reset(dailyTasks) {}
 
 void RewardMenuPopup::Start() {
@@ -80,6 +80,10 @@ void RewardMenuPopup::OnTabStateUpdated() {
     _tasksNotification = _dailyTasksService.IsRewardReady();
     _eventsNotification = _eventsTab.IsAdsToWatch();
     emit changed();
+}
+
+bool RewardMenuPopup::IsRewardReady() {
+    return _dailyTasksService.IsRewardReady() || _eventsTab.IsAdsToWatch();
 }
 
 bool RewardMenuPopup::UserProcessedRedditLink() const {

@@ -28,9 +28,9 @@ class RewardMenuPopup : public novel::ManagedUI, public IRewardMenuTab {
     // Live events come with banners of their own; until then the area stays hidden.
     Q_PROPERTY(bool eventBanners READ EventBanners CONSTANT)
 public:
-    RewardMenuPopup(DailyTasksService& dailyTasks, PlayerProfileService& profile, HeartHuntService& hearts,
-                    device::ILinks& links, device::Preferences& preferences, AppLifecycle& lifecycle,
-                    CurrencyToolbars& toolbars);
+    RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
+                    HeartHuntService& hearts, device::ILinks& links, device::Preferences& preferences,
+                    AppLifecycle& lifecycle, CurrencyToolbars& toolbars);
 
     DailyTasksTab* Tasks() { return &_dailyTasksTab; }
     EventsTab* Events() { return &_eventsTab; }
@@ -47,6 +47,7 @@ public:
     void ProcessHeartView();
     void OnTabStateUpdated();
 
+    bool IsRewardReady() override;
     bool UserProcessedRedditLink() const;
     void SetUserProcessedRedditLink(bool processed);
 

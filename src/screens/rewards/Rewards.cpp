@@ -3,6 +3,7 @@
 #include "device/Links.h"
 #include "device/Preferences.h"
 #include "novel/uis/UIManager.h"
+#include "screens/ads/AdRewards.h"
 #include "screens/rewards/RewardMenuPopup.h"
 #include "services/foundation/AppLifecycle.h"
 #include "services/progress/events/HeartHuntService.h"

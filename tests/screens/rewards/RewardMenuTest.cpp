@@ -90,21 +90,30 @@ TEST_F(RewardMenuTest, AClaimPaysOnceAcrossADoubleTapAndAKillBetweenTheTwoFiles)
     EXPECT_EQ(Service().GetTaskState(kLogin).count, 1) << "the start counts for the new day";
 }
 
-TEST_F(RewardMenuTest, TheRewardsTabOpensTheMenuAgainAfterItsOwnCloseAndItsDotsFollowTheTasks) {
+TEST_F(RewardMenuTest, TheRewardsTabOpensTheMenuAgainAfterItsOwnCloseAndItsDotsFollowTasksAndAdverts) {
     Launch();
+    game.clock.Advance(5);
     auto& home = *game.FindUI<HomeUI>();
-    EXPECT_TRUE(home.property("rewardReady").toBool()) << "the day's login waits to be claimed";
+    const auto dots = [&] {
+        return std::tuple(Menu().property("tasksNotificationIcon").toBool(),
+                          Menu().property("eventsNotificationIcon").toBool(), home.property("rewardReady").toBool());
+    };
     home.OpenRewardMenu();
     EXPECT_TRUE(Menu().Visible());
-    EXPECT_TRUE(Menu().property("tasksNotificationIcon").toBool());
-    EXPECT_FALSE(Menu().property("eventsNotificationIcon").toBool()) << "a game without adverts has none to watch";
+    EXPECT_EQ(dots(), std::tuple(true, true, true)) << "the login and the day's adverts wait";
 
+    // The day's adverts are used up; the wheel's advert spin waits for a wheel.
+    for (const TimerType timer : {TimerType::DiamondsAds, TimerType::KeysAds}) {
+        PlayerState::SetTimer(timer, std::chrono::hours(1));
+    }
+    PlayerState::SetDiamondsAdsAvailableToWatch(0);
+    PlayerState::SetKeysAdsAvailableToWatch(0);
     Menu().Close();
     home.OpenRewardMenu();
     EXPECT_TRUE(Menu().Visible()) << "the bar still stands on Rewards";
+    EXPECT_EQ(dots(), std::tuple(true, false, true));
     Tab().OnClaimReward(&LoginRow());
-    EXPECT_FALSE(Menu().property("tasksNotificationIcon").toBool());
-    EXPECT_FALSE(home.property("rewardReady").toBool());
+    EXPECT_EQ(dots(), std::tuple(false, false, false));
 
     home.OpenGallery();
     EXPECT_FALSE(Menu().Visible());

@@ -31,11 +31,13 @@ QString GetEventByTag(FromType tag) {
 
 }  // namespace
 
-HomeUI::HomeUI(const novel::Navigator& navigator, GalleryService& gallery, DailyTasksService& dailyTasks)
+HomeUI::HomeUI(const novel::Navigator& navigator, GalleryService& gallery, DailyTasksService& dailyTasks,
+               IAdsManager& ads)
     : ManagedUI({.layer = novel::UILayer::Navigation, .role = novel::StoryRole::Independent}),
       _navigator(navigator),
       _gallery(gallery),
-      _dailyTasks(dailyTasks) {}
+      _dailyTasks(dailyTasks),
+      _ads(ads) {}
 
 void HomeUI::Start() {
     _mainMenuUI = _navigator.Find<MainMenuUI>();
@@ -45,10 +47,11 @@ void HomeUI::Start() {
     SetGalleryRewardReady(_gallery.IsRewardReady());
     connect(&_gallery, &GalleryService::UpdateReward, this, &HomeUI::SetGalleryRewardReady);
 
-    // A game may come without adverts.
-    _ads = novel::Find<IAdsManager>();
-    if (_ads) connect(_ads, &IAdsManager::WatchAdSuccess, this, &HomeUI::OnUpdateRewardIndicator);
+    connect(&_ads, &IAdsManager::WatchAdSuccess, this, &HomeUI::OnUpdateRewardIndicator);
     connect(&_dailyTasks, &DailyTasksService::OnRewardReadyChanged, this, &HomeUI::OnUpdateRewardIndicator);
+    // Adverts load at any time; the menu has looked at them as it opened and closed.
+    if (auto* rewards = _navigator.UIOf<IRewardMenuTab>())
+        connect(rewards, &ManagedUI::OnVisibilityChanged, this, &HomeUI::OnUpdateRewardIndicator);
     OnUpdateRewardIndicator();
 }
 
@@ -103,7 +106,8 @@ bool HomeUI::HasRewardMenu() const {
 }
 
 void HomeUI::OnUpdateRewardIndicator() {
-    const bool ready = _dailyTasks.IsRewardReady() || (_ads && _ads->IsAnyAdsReadyToWatch());
+    auto* rewards = _navigator.Find<IRewardMenuTab>();
+    const bool ready = rewards && rewards->IsRewardReady();
     if (std::exchange(_rewardReady, ready) != ready) emit changed();
 }
 

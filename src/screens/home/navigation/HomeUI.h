@@ -31,7 +31,7 @@ class HomeUI : public novel::ManagedUI, public INavigationBar {
 public:
     using FromType = CommonEventsData::FromType;
 
-    HomeUI(const novel::Navigator& navigator, GalleryService& gallery, DailyTasksService& dailyTasks);
+    HomeUI(const novel::Navigator& navigator, GalleryService& gallery, DailyTasksService& dailyTasks, IAdsManager& ads);
 
     void Start() override;
     // Only in the home scene.
@@ -63,7 +63,7 @@ private:
     const novel::Navigator& _navigator;
     GalleryService& _gallery;
     DailyTasksService& _dailyTasks;
-    IAdsManager* _ads = nullptr;
+    IAdsManager& _ads;
     MainMenuUI* _mainMenuUI = nullptr;
     FromType _currentMenuTag = FromType::Home;
     bool _scrollUpActive = false;
