@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Currency
 import Vantorel.Rewards
 import Vantorel.Ui
 
@@ -65,28 +66,12 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
+        AmountTag {
             objectName: row.name + "Reward"
             visible: !row.task.completed || row.task.claimShown
-            Layout.preferredHeight: 32
-            Layout.preferredWidth: reward.width + 2 * Theme.spaceSmall
-            radius: height / 2
-            color: Theme.glass
-
-            Row {
-                id: reward
-                anchors.centerIn: parent
-                spacing: Theme.spaceTiny
-
-                Sprite { size: 18; source: row.task.rewardIcon; anchors.verticalCenter: parent.verticalCenter }
-                BodyText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.task.rewardAmountText
-                    color: Theme.gold
-                    font.pixelSize: Theme.smallSize
-                    font.weight: Font.Bold
-                }
-            }
+            icon: row.task.rewardIcon
+            amount: row.task.rewardAmountText
+            iconSize: 18
         }
         CaptionText {
             objectName: row.name + "Claimed"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Currency
 import Vantorel.Rewards
 import Vantorel.Ui
 
@@ -39,27 +40,11 @@ Pressable {
             elide: Text.ElideRight
             font.weight: Font.Medium
         }
-        Rectangle {
+        AmountTag {
             Layout.rightMargin: Theme.space
-            Layout.preferredHeight: 32
-            Layout.preferredWidth: reward.width + 2 * Theme.spaceSmall
-            radius: height / 2
-            color: Theme.glass
-
-            Row {
-                id: reward
-                anchors.centerIn: parent
-                spacing: Theme.spaceTiny
-
-                Sprite { size: 18; source: "image://content/Interface/diamond"; anchors.verticalCenter: parent.verticalCenter }
-                BodyText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "+" + button.amount
-                    color: Theme.gold
-                    font.pixelSize: Theme.smallSize
-                    font.weight: Font.Bold
-                }
-            }
+            icon: "image://content/Interface/diamond"
+            amount: "+" + button.amount
+            iconSize: 18
         }
     }
 }
