@@ -6,6 +6,7 @@
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/uis/ContinueInputUI.h"
 #include "screens/account/AccountScreens.h"
+#include "screens/achievements/Achievements.h"
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
@@ -93,6 +94,7 @@ void Wire(Game& game) {
     AddInsights(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
+    AddAchievements(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);
