@@ -101,10 +101,12 @@ Item {
                             size: 32
                             source: "image://content/Interface/diamond"
                         }
-                        TitleText {
+                        BodyText {
                             objectName: "rewardCountText"
+                            anchors.verticalCenter: parent.verticalCenter
                             text: view.presenter.rewardCountText
                             color: Theme.gold
+                            font { pixelSize: Theme.titleSize; weight: Font.Bold }
                         }
                     }
                 }
