@@ -83,7 +83,7 @@ Rectangle {
                 }
                 Part { text: block.list.claimTextDiamonds }
                 Sprite { anchors.verticalCenter: parent.verticalCenter; size: 20; source: "image://content/Interface/diamond" }
-                Part { text: " " + block.list.claimTextKeys }
+                Part { text: block.list.claimTextKeys }
                 Sprite { anchors.verticalCenter: parent.verticalCenter; size: 20; source: "image://content/Interface/key" }
             }
         }
