@@ -8,14 +8,15 @@
 
 namespace {
 
-// Three romantic scenes unlock 1, 2 and 3 at once; 4 and 5 go with finished stories.
+// A romantic scene unlocks 1, 2 and 3 at once; 4 and 5 go with finished stories, and nothing moves 6, whose goal is 0.
 constexpr auto kConfiguration = R"({"numAchievementsForMainReward": 3, "mainRewardKeys": 5, "mainRewardDiamonds": 50,
     "achievements": [
         {"id": 1, "alias": "romantic", "iconAlias": "romantic", "type": "RomanticThings", "goal": 1, "rewardDiamonds": 10},
         {"id": 2, "alias": "the_end", "type": "RomanticThings", "goal": 1, "rewardDiamonds": 0},
         {"id": 3, "alias": "what_if", "type": "RomanticThings", "goal": 1, "rewardDiamonds": 15},
         {"id": 4, "alias": "bookworm", "type": "CompleteNovel", "goal": 5},
-        {"id": 5, "alias": "collector", "type": "CompleteNovel", "goal": 8}]})";
+        {"id": 5, "alias": "collector", "type": "CompleteNovel", "goal": 8},
+        {"id": 6, "alias": "regular", "type": "SignIn"}]})";
 
 class AchievementsScreensTest : public ServicesTest {
 protected:
@@ -128,11 +129,11 @@ TEST_F(AchievementsScreensTest, TilesAndTheListCountProgressAndTheMainRewardPays
     game.clock.Advance(1);
     QStringList order;
     for (const QObject* tile : tiles()) order << tile->property("achieveId").toString() + ": " + texts(tile);
-    EXPECT_EQ(order,
-              QStringList({"1: 1 / 1 100 %", "2: 1 / 1 100 %", "3: 1 / 1 100 %", "4: 3 / 5 60 %", "5: 3 / 8 38 %"}));
+    EXPECT_EQ(order, QStringList({"1: 1 / 1 100 %", "2: 1 / 1 100 %", "3: 1 / 1 100 %", "4: 3 / 5 60 %",
+                                  "5: 3 / 8 38 %", "6: 0 / 0 0 %"}));
     EXPECT_DOUBLE_EQ(tiles()[3]->property("progress").toDouble(), 0.6);
-    EXPECT_EQ(list.property("totalProgressText"), "3 / 5");
-    EXPECT_EQ(list.property("totalProgressInPercentText"), "60%");
+    EXPECT_EQ(list.property("totalProgressText"), "3 / 6");
+    EXPECT_EQ(list.property("totalProgressInPercentText"), "50%");
     EXPECT_TRUE(list.property("mainRewardReady").toBool());
 
     const int keys = PlayerState::KeysCount();
@@ -174,4 +175,19 @@ TEST_F(AchievementsScreensTest, AnotherPlayersStateOverridesTheLocalOneAndHidesW
         EXPECT_EQ(own.property("unlocked").toBool(), each.unlocked);
         EXPECT_EQ(tile->property("unlocked").toBool(), PlayerState::IsAchievementUnlocked(achieves[each.index].id));
     }
+}
+
+TEST_F(AchievementsScreensTest, ALateShareOfPlayersForAnAchievementNoLongerShownIsDropped) {
+    Achievements().ProcessRomanticThings();
+    const auto& achieves = Achievements().Configuration().achievements;
+    EXPECT_EQ(Await(Achievements().GetAchievementPercent(achieves[4].id)), 0);  // known from now on
+    auto& details = *game.FindUI<AchieveDetailsPopup>();
+    details.Init(achieves[0]);
+    details.Init(achieves[4]);
+    game.clock.Advance(2);
+    EXPECT_EQ(details.Achievement()->id, achieves[4].id);
+    EXPECT_EQ(details.property("globalStats").toInt(), 0);
+
+    Await(details.Init(achieves[0]));
+    EXPECT_EQ(details.property("globalStats").toInt(), 100) << "the answer that is still wanted is shown";
 }
