@@ -23,13 +23,11 @@ QString AchieveRewardPopup::RewardCountText() const {
 }
 
 void AchieveRewardPopup::StartRewardProcess(const QList<Achieve>& achieves) {
-    for (const Achieve& achieve : achieves) {
-        if (!_presented.contains(achieve.id)) return Init(achieve);
-    }
+    if (const auto next = FirstNotPresented(achieves)) Init(*next);
 }
 
-std::optional<Achieve> AchieveRewardPopup::NextToPresent() const {
-    for (const Achieve& achieve : _achievements.UnlockedAchievesToShow()) {
+std::optional<Achieve> AchieveRewardPopup::FirstNotPresented(const QList<Achieve>& achieves) const {
+    for (const Achieve& achieve : achieves) {
         if (!_presented.contains(achieve.id)) return achieve;
     }
     return std::nullopt;
@@ -94,7 +92,7 @@ void AchieveRewardPopup::OnClose() {
     if (!_buttonsShown || !Visible()) return;  // the second tap of a double tap meets the next one's hidden buttons
     SendAchieveEvent(AchieveGiftCloseEvent, *_currentAchieve);
     Hide();
-    if (const auto next = NextToPresent()) {
+    if (const auto next = FirstNotPresented(_achievements.UnlockedAchievesToShow())) {
         Init(*next);
     } else {
         _profile.SetExperienceBarShouldWait(false);

@@ -53,7 +53,7 @@ private:
     AchieveIcon* Icon() { return &_icon; }
     AchieveShare* Share() { return &_share; }
 
-    std::optional<Achieve> NextToPresent() const;
+    std::optional<Achieve> FirstNotPresented(const QList<Achieve>& achieves) const;
     void Init(const Achieve& achieve);
     Task<> PayoutAsync(int achieveId);
     Task<> SlideInAsync(BalanceChange change);
