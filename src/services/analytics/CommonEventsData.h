@@ -112,6 +112,15 @@ inline constexpr auto AgFullartTapEvent = "ag_fullart_tap";
 inline constexpr auto AgFullartCloseEvent = "ag_fullart_close";
 inline constexpr auto AgBonusClaimEvent = "ag_bonus_claim";
 
+// Achievements.
+inline constexpr auto AchieveFullTapEvent = "achieve_full_tap";
+inline constexpr auto AchieveFullShownEvent = "achieve_full_shown";
+inline constexpr auto AchieveFullShareEvent = "achieve_full_share";
+inline constexpr auto AchieveFullCloseEvent = "achieve_full_close";
+inline constexpr auto AchieveGiftShownEvent = "achieve_gift_shown";
+inline constexpr auto AchieveGiftShareEvent = "achieve_gift_share";
+inline constexpr auto AchieveGiftCloseEvent = "achieve_gift_close";
+
 // Leagues and social.
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
 
