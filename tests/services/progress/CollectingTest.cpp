@@ -77,6 +77,8 @@ TEST_F(CollectingTest, AFaultyGalleryUnlocksAndShowsNothingByMistake) {
 }
 
 TEST_F(CollectingTest, EachHeartCountsOnceAndEachGoalPaysOnce) {
+    content.Write("Configs/HeartHuntConfiguration.json", R"({"eventActive": true,
+        "rewards": [{"heartsGoal": 3, "diamondsReward": 10}, {"heartsGoal": 6, "diamondsReward": 25}]})");
     Launch();
     const int diamonds = PlayerState::DiamondsCount();
     for (const int heart : {1, 2, 2, 3, 3, 4}) game.Get<HeartHuntService>().UnlockHeart(heart);
