@@ -25,7 +25,8 @@ Canvas {
             const start = progress.arcStarts[index];
             const end = progress.arcEnds[index];
             arc(start, end, Theme.alpha(Theme.rose, 0.18));
-            if (progress.fill > start) arc(start, Math.min(progress.fill, end), index === 2 ? Theme.gold : Theme.lilac);
+            // A fill too short to be an arc would show as a dot.
+            if (progress.fill > start + 0.004) arc(start, Math.min(progress.fill, end), index === 2 ? Theme.gold : Theme.lilac);
         }
     }
 

@@ -71,9 +71,9 @@ Item {
             required property int index
             readonly property real angle: index * 2 * Math.PI / burst.count
 
-            x: (heart.width - width) / 2 + heart.size * 1.6 * flight.spread * Math.cos(angle)
-            y: (heart.height - height) / 2 + heart.size * 1.6 * flight.spread * Math.sin(angle)
-            size: index % 2 ? 10 : 14
+            x: (heart.width - width) / 2 + heart.size * 2.2 * flight.spread * Math.cos(angle)
+            y: (heart.height - height) / 2 + heart.size * 2.2 * flight.spread * Math.sin(angle)
+            size: index % 2 ? 12 : 16
             opacity: heart.taking ? 1 - flight.spread : 0
             visible: heart.taking
             source: "image://content/Interface/hunt_heart"
