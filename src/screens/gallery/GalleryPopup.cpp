@@ -81,7 +81,8 @@ void GalleryPopup::BuildBlocks() {
 }
 
 void GalleryPopup::AddBlock(const EpisodePtr& storyPart, const GalleryConfiguration::Episode& episode) {
-    auto* block = new GalleryEpisodeBlock(_gallery, _wallet, _hearts.Hunt(), _currentStory.id, storyPart, episode, this);
+    auto* block =
+        new GalleryEpisodeBlock(_gallery, _wallet, _hearts.Hunt(), _currentStory.id, storyPart, episode, this);
     connect(block, &GalleryEpisodeBlock::ArtShow, this,
             [this, storyPart](const ArtItem& card) { ShowArt(card, *storyPart); });
     connect(block, &GalleryEpisodeBlock::ArtPurchased, this, [this, storyPart](const ArtItem& card) {

@@ -6,8 +6,8 @@
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
 #include "screens/hearts/GameplayHeartHunt.h"
-#include "services/progress/events/HeartHuntService.h"
 #include "services/player/ICustomSaves.h"
+#include "services/progress/events/HeartHuntService.h"
 
 Task<> CustomSaveCommand::ExecuteAsync(novel::CommandContext) {
     constexpr double kSaveDelay = 0.35;
