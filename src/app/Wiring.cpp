@@ -6,6 +6,7 @@
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/uis/ContinueInputUI.h"
 #include "screens/account/AccountScreens.h"
+#include "screens/ads/AdScreens.h"
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
@@ -20,6 +21,7 @@
 #include "screens/tutorial/Tutorial.h"
 #include "services/abtests/AbTests.h"
 #include "services/account/Account.h"
+#include "services/ads/Ads.h"
 #include "services/analytics/Analytics.h"
 #include "services/backend/Backend.h"
 #include "services/catalogue/Catalogue.h"
@@ -45,6 +47,7 @@ void ProvideDevice(novel::Engine& engine, device::Device& device) {
     engine.Provide(device.lifecycle);
     engine.Provide(device.sharing);
     engine.Provide(device.notificationPermission);
+    engine.Provide(device.adverts);
     engine.Provide(device.scenes);
 }
 
@@ -82,6 +85,7 @@ void Wire(Game& game) {
     AddPlayer(engine);
     AddAnalytics(engine);
     AddMessages(engine, game.Options().notification);
+    AddAds(engine);
     AddBackend(engine);
     AddAccount(engine, game.Options().appLink);
     AddAccountScreens(engine, uis, game.Overlays());
@@ -98,6 +102,7 @@ void Wire(Game& game) {
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);
+    AddAdScreens(engine, game.Overlays());
     AddCurrency(uis);
     // Last, since it watches whether any other covers the story.
     uis.Add<novel::ContinueInputUI>();

@@ -34,7 +34,8 @@ Device::Device(DataFolder& data, const Content& content, const Platform& platfor
       terms(content, _system),
       sharing(clipboard, terms, platform.picturesDir),
       browser(links, clipboard, terms),
-      notificationPermission(_system) {
+      notificationPermission(_system),
+      adverts(content, audio) {
     if (current) throw Error("Another game is still running in this process.");
     current = this;
 

@@ -7,6 +7,7 @@
 #include "device/NotificationPermission.h"
 #include "device/Platform.h"
 #include "device/Preferences.h"
+#include "device/RewardedVideo.h"
 #include "device/Scenes.h"
 #include "device/Sharing.h"
 #include "device/SystemInfo.h"
@@ -41,6 +42,7 @@ public:
     Sharing sharing;
     Browser browser;
     NotificationPermission notificationPermission;
+    RewardedVideo adverts;
     Scenes scenes;
 };
 

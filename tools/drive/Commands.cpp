@@ -103,6 +103,26 @@ void OpenEpisode(Playthrough& play, const Words& arguments) {
     }
 }
 
+// The advert network's side: what the next loads find, a show that fails, or the viewer who closes the advert.
+void SteerAdverts(Playthrough& play, const Words& arguments) {
+    device::RewardedVideo& adverts = play.Device().adverts;
+    const QString& how = arguments[0].text;
+    if (how == "ready") {
+        adverts.SetFill(device::RewardedVideo::Fill::Always);
+    } else if (how == "none") {
+        adverts.SetFill(device::RewardedVideo::Fill::Never);
+    } else if (how == "rate") {
+        adverts.SetFill(device::RewardedVideo::Fill::ByRate);
+    } else if (how == "fail") {
+        adverts.FailNextShow();
+    } else if (how == "close") {
+        if (!adverts.Current()) throw Error("no advert is showing");
+        adverts.Close();
+    } else {
+        throw Error("expected: advert ready|none|rate|fail|close");
+    }
+}
+
 // A limit on the size of this process's files stands in for a full disk: every write that would grow a file fails
 // in the kernel, as it does there, and nothing outside the process is touched.
 void SetDiskFull(bool full) {
@@ -193,6 +213,10 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words&) { play.Device().lifecycle.Pause(); }},
     {"resume", "", "Brings it back.", [](Playthrough& play, const Words&) { play.Device().lifecycle.Resume(); }},
     {"clock", "+HOURS", "Moves the date and time on, without any time being played.", ShiftWallClock},
+    {"advert", "ready|none|rate|fail|close",
+     "Loads of adverts find one from now on, or none, or as often as the fill rate says; the next show fails; or the "
+     "viewer closes the advert on the screen.",
+     SteerAdverts},
     {"restart", "", "Quits and launches the game again.", [](Playthrough& play, const Words&) { play.Relaunch(true); }},
     {"kill", "", "The same without quitting, as after a crash.",
      [](Playthrough& play, const Words&) { play.Relaunch(false); }},

@@ -117,6 +117,8 @@ inline constexpr auto ExperienceGrantEvent = "experience_grant";
 
 // Rewards and live events.
 inline constexpr auto RmTaskClaimEvent = "rm_task_claim";
+inline constexpr auto RmClickWatchAddEvent = "rm_click_watch_add";
+inline constexpr auto RmClickWatchAddSuccessEvent = "rm_click_watch_add_success";
 inline constexpr auto HeartHuntActionEvent = "heart_hunt_action";
 inline constexpr auto FindHeartsEvent = "find_hearts";
 

@@ -35,8 +35,8 @@ struct Price {
 };
 
 // Why a balance grows. Its name is what the log says.
-enum class GrantReason { Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink };
-NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink)
+enum class GrantReason { Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward };
+NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;
