@@ -6,6 +6,7 @@
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/uis/ContinueInputUI.h"
 #include "screens/account/AccountScreens.h"
+#include "screens/achievements/Achievements.h"
 #include "screens/ads/AdScreens.h"
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/Currency.h"
@@ -16,6 +17,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
 #include "screens/tutorial/Tutorial.h"
@@ -99,6 +101,8 @@ void Wire(Game& game) {
     AddHearts(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
+    AddRewards(uis);
+    AddAchievements(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);

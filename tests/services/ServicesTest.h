@@ -13,6 +13,14 @@ protected:
         Initialize();
     }
 
+    // Launches on a day of March 2027 ("01 09:00:00"). The backend, whose time the game trusts, follows the same clock.
+    void LaunchAt(const QString& time) {
+        game.clock.Settle();
+        game.clock.SetWallTime(QDateTime::fromString("2027-03-" + time, "yyyy-MM-dd HH:mm:ss"));
+        Launch();
+        game.clock.Advance(2);
+    }
+
     // The second half of a launch, for a test that prepares the new game first.
     void Initialize() {
         game.clock.AdvanceUntil([this] { return game.Get<IRemoteConfigManager>().IsInitialized(); }, 10);

@@ -1,19 +1,10 @@
 #include "screens/gallery/GalleryArtViewPopup.h"
 
-#include <QQuickWindow>
+#include "ui/images/ScreenCapture.h"
 
 namespace {
 
 constexpr int kScreenshotMarginPixels = 5;
-
-QImage Capture(const QQuickItem& item) {
-    const QImage window = item.window()->grabWindow();
-    const double pixelsPerPoint = double(window.width()) / item.window()->width();
-    const QRectF points = item.mapRectToScene(item.boundingRect());
-    const QRect pixels = QRectF(points.topLeft() * pixelsPerPoint, points.size() * pixelsPerPoint).toRect();
-    const QRect withMargin = pixels + (QMargins() + kScreenshotMarginPixels);
-    return window.copy(withMargin & window.rect()).convertToFormat(QImage::Format_RGB888);
-}
 
 }  // namespace
 
@@ -41,7 +32,7 @@ Task<> GalleryArtViewPopup::LoadAndShowArt(ArtItem card, int storyId, int episod
 }
 
 void GalleryArtViewPopup::ShareButton(QQuickItem* artFrame) {
-    _gallery.ShareArtWithScreenShot(_artItem, _storyId, _episodeId, Capture(*artFrame));
+    _gallery.ShareArtWithScreenShot(_artItem, _storyId, _episodeId, CaptureItem(*artFrame, kScreenshotMarginPixels));
 }
 
 void GalleryArtViewPopup::FullScreen(bool enabled) {

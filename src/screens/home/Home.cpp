@@ -6,10 +6,12 @@
 #include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "services/account/PlayFabDataService.h"
+#include "services/ads/IAdsManager.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/player/PlayerSession.h"
+#include "services/progress/events/DailyTasksService.h"
 #include "services/progress/events/FreeWeekendsService.h"
 #include "services/progress/gallery/GalleryService.h"
 

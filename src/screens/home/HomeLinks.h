@@ -6,3 +6,10 @@
 struct IGalleryTab {
     virtual ~IGalleryTab() = default;
 };
+
+// The reward menu, opened and closed as one of the navigation bar's tabs.
+struct IRewardMenuTab {
+    virtual ~IRewardMenuTab() = default;
+    // A daily task can be claimed, or an advert watched.
+    virtual bool IsRewardReady() = 0;
+};

@@ -112,11 +112,34 @@ inline constexpr auto AgFullartTapEvent = "ag_fullart_tap";
 inline constexpr auto AgFullartCloseEvent = "ag_fullart_close";
 inline constexpr auto AgBonusClaimEvent = "ag_bonus_claim";
 
+// Achievements.
+inline constexpr auto AchieveFullTapEvent = "achieve_full_tap";
+inline constexpr auto AchieveFullShownEvent = "achieve_full_shown";
+inline constexpr auto AchieveFullShareEvent = "achieve_full_share";
+inline constexpr auto AchieveFullCloseEvent = "achieve_full_close";
+inline constexpr auto AchieveGiftShownEvent = "achieve_gift_shown";
+inline constexpr auto AchieveGiftShareEvent = "achieve_gift_share";
+inline constexpr auto AchieveGiftCloseEvent = "achieve_gift_close";
+
 // Leagues and social.
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
 
 // Rewards and live events.
+inline constexpr auto RmShownEvent = "rm_shown";
+inline constexpr auto RMBbackEvent = "rm_back";
+inline constexpr auto RmFortunewheelPressedEvent = "rm_fortunewheel_pressed";
+inline constexpr auto RmHearthuntPressedEvent = "rm_hearthunt_pressed";
+inline constexpr auto RmSocialjoinPressedEvent = "rm_socialjoin_pressed";
+inline constexpr auto RmSocialjoinPressedFbEvent = "rm_socialjoin_pressed_fb";
+inline constexpr auto RmSocialjoinPressedInstEvent = "rm_socialjoin_pressed_inst";
+inline constexpr auto RmSocialjoinPressedThreadsEvent = "rm_socialjoin_pressed_threads";
+inline constexpr auto RmSocialjoinPressedTiktokEvent = "rm_socialjoin_pressed_tiktok";
+inline constexpr auto RmRedditPressedEvent = "rm_reddit_pressed";
+inline constexpr auto RmTaskPressedEvent = "rm_task_pressed";
+inline constexpr auto RmEventsPressedEvent = "rm_events_pressed";
 inline constexpr auto RmTaskClaimEvent = "rm_task_claim";
+// A claim in the second list of daily tasks.
+inline constexpr auto RmTaskClaimSecondEvent = "rm_task_claim_second";
 inline constexpr auto RmClickWatchAddEvent = "rm_click_watch_add";
 inline constexpr auto RmClickWatchAddSuccessEvent = "rm_click_watch_add_success";
 inline constexpr auto HeartHuntActionEvent = "heart_hunt_action";
@@ -214,10 +237,18 @@ inline constexpr auto XpSourceProp = "xp_source";
 inline constexpr auto PlayerLevelBeforeProp = "player_level_before";
 inline constexpr auto PlayerLevelAfterProp = "player_level_after";
 inline constexpr auto BonusTypeProperty = "bonus_type";
+inline constexpr auto SocialTypeProp = "social_type";
 inline constexpr auto SourceProp = "source";
 inline constexpr auto AfStatusProp = "af_status";
 inline constexpr auto MediaSourceProp = "media_source";
 inline constexpr auto CampaignIdProp = "campaign_id";
+
+// The networks of the reward menu's social links.
+inline constexpr auto RMSocialTypeFacebookValue = "facebook";
+inline constexpr auto RMSocialTypeInstagramValue = "instagram";
+inline constexpr auto RMSocialTypeRedditValue = "reddit";
+inline constexpr auto RMSocialTypeThreadsValue = "threads";
+inline constexpr auto RMSocialTypeTiktokValue = "tiktok";
 
 // Pieces of a bonus type.
 inline constexpr auto DailyLogin = "daily_login";

@@ -52,6 +52,10 @@ void GalleryAnalytics::SendEvent(const QString& eventName, const QString& storyN
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }
 
+void SettingsAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
+    AnalyticsManager::Instance().SendEvent(eventName, parameters);
+}
+
 void ExitPopupAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
     AddCatalogueStory(parameters);
     AddCatalogueEpisode(parameters);

@@ -16,6 +16,11 @@ void SendEvent(const QString& eventName, const QString& storyName, const QString
                const QString& artsName = {});
 }
 
+// Settings and the achievement popups: their events carry only what the caller gives.
+namespace SettingsAnalytics {
+void SendEvent(const QString& eventName, EventParameters parameters = {});
+}
+
 namespace ExitPopupAnalytics {
 void SendEvent(const QString& eventName, EventParameters parameters = {});
 }

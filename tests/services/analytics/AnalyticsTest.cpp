@@ -2,6 +2,7 @@
 #include "cloud/PlayFabClient.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/analytics/PlayerIdentityService.h"
+#include "services/analytics/RewardMenuAnalytics.h"
 #include "services/analytics/TimersEvent.h"
 
 using AnalyticsTest = ServicesTest;
@@ -60,6 +61,36 @@ TEST_F(AnalyticsTest, ALoadingLeavesOutTheBackgroundAndAQuitReportsItUnfinished)
     ASSERT_EQ(loads.size(), 1);
     EXPECT_EQ(loads[0]["timer"], "3");
     EXPECT_EQ(loads[0]["finished"], "False");
+}
+
+TEST_F(AnalyticsTest, TheRewardMenusSocialLinksGoOutAsOneEventThatNamesTheNetwork) {
+    Launch();
+    StartAnalytics();
+    const std::pair<const char*, const char*> links[] = {
+        {"rm_socialjoin_pressed_fb", "facebook"},
+        {" rm_socialjoin_pressed_inst", "instagram"},
+        {"rm_reddit_pressed", "reddit"},
+        {"rm_socialjoin_pressed_threads ", "threads"},
+        {"rm_socialjoin_pressed_tiktok", "tiktok"},
+    };
+    for (const auto& [event, network] : links) RewardMenuAnalytics::SendEvent(event);
+    RewardMenuAnalytics::SendEvent(" rm_shown ");
+    RewardMenuAnalytics::SendEvent("rm_back");
+    game.clock.Advance(3);
+
+    const auto socials = game.Network().DeliveredEvents("rm_socialjoin_pressed");
+    ASSERT_EQ(socials.size(), std::size(links));
+    for (qsizetype i = 0; i < socials.size(); ++i) {
+        EXPECT_EQ(socials[i]["social_type"], links[i].second);
+        EXPECT_EQ(socials[i]["balance_diamonds"], "50");
+        EXPECT_FALSE(socials[i].contains("balance_keys"));
+    }
+    const auto shown = game.Network().DeliveredEvents(" rm_shown ");
+    ASSERT_EQ(shown.size(), 1) << "the name goes out as it was given";
+    EXPECT_EQ(shown[0]["balance_keys"], "2");
+    const auto back = game.Network().DeliveredEvents("rm_back");
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_FALSE(back[0].contains("balance_diamonds"));
 }
 
 TEST(Attribution, TheFirstStartsLinkIsTheInstallsCampaignAndEveryLinkIsReported) {

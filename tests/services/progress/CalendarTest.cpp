@@ -4,16 +4,7 @@
 #include "services/progress/events/DailyTasksService.h"
 #include "services/progress/events/FreeWeekendsService.h"
 
-class CalendarTest : public ServicesTest {
-protected:
-    // The backend, whose time the game trusts, follows the same clock.
-    void LaunchAt(const QString& time) {
-        game.clock.Settle();
-        game.clock.SetWallTime(QDateTime::fromString("2027-03-" + time, "yyyy-MM-dd HH:mm:ss"));
-        Launch();
-        game.clock.Advance(2);
-    }
-};
+using CalendarTest = ServicesTest;
 
 TEST_F(CalendarTest, DailyTasksBeginAnewAtMidnightAndOnlyThen) {
     const DailyTaskItem login{false, DailyTaskType::Login, 1, CurrencyType::Diamonds, 3};

@@ -30,11 +30,12 @@ TEST_F(CollectingTest, CardsEarnExperienceAndAchievementsOnceAndTheirDiamondsOut
     }
     EXPECT_TRUE(Unpaid().isEmpty());
     Gallery().UnlockArt(3, 1, 1, false);
-    game.clock.Advance(1);
+    game.clock.Advance(0.2);  // unlocked, and not yet paid by the popup
+    game.clock.Settle();
 
     Launch();
-    game.clock.Advance(2);
     EXPECT_EQ(Unpaid(), QList({1, 2}));
+    game.clock.Advance(2);
     EXPECT_EQ(Achievements().GetAchieveProgressCortege(3), std::pair(1.f, 2.f));
     EXPECT_EQ(PlayerState::PlayerTotalExp(), 2 * 10 + 2 * 20);
     EXPECT_EQ(Await(Achievements().GetAchievementPercent(2)), 100);

@@ -51,7 +51,7 @@ Pressable {
             opacity: button.arrow
         }
         Rectangle {
-            objectName: "notificationDot"
+            objectName: button.objectName + "Dot"
             x: parent.width / 2 + Theme.spaceSmall
             y: 1
             visible: button.marked

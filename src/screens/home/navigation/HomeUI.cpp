@@ -4,8 +4,10 @@
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/home/HomeLinks.h"
 #include "screens/home/MainMenuUI.h"
+#include "services/ads/IAdsManager.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/foundation/SceneNames.h"
+#include "services/progress/events/DailyTasksService.h"
 #include "services/progress/gallery/GalleryService.h"
 
 using namespace CommonEventsData;
@@ -29,10 +31,13 @@ QString GetEventByTag(FromType tag) {
 
 }  // namespace
 
-HomeUI::HomeUI(const novel::Navigator& navigator, GalleryService& gallery)
+HomeUI::HomeUI(const novel::Navigator& navigator, GalleryService& gallery, DailyTasksService& dailyTasks,
+               IAdsManager& ads)
     : ManagedUI({.layer = novel::UILayer::Navigation, .role = novel::StoryRole::Independent}),
       _navigator(navigator),
-      _gallery(gallery) {}
+      _gallery(gallery),
+      _dailyTasks(dailyTasks),
+      _ads(ads) {}
 
 void HomeUI::Start() {
     _mainMenuUI = _navigator.Find<MainMenuUI>();
@@ -41,10 +46,19 @@ void HomeUI::Start() {
 
     SetGalleryRewardReady(_gallery.IsRewardReady());
     connect(&_gallery, &GalleryService::UpdateReward, this, &HomeUI::SetGalleryRewardReady);
+
+    connect(&_ads, &IAdsManager::WatchAdSuccess, this, &HomeUI::OnUpdateRewardIndicator);
+    connect(&_dailyTasks, &DailyTasksService::OnRewardReadyChanged, this, &HomeUI::OnUpdateRewardIndicator);
+    // Adverts load at any time; the menu has looked at them as it opened and closed.
+    if (auto* rewards = _navigator.UIOf<IRewardMenuTab>())
+        connect(rewards, &ManagedUI::OnVisibilityChanged, this, &HomeUI::OnUpdateRewardIndicator);
+    OnUpdateRewardIndicator();
 }
 
 void HomeUI::Show() {
-    if (IsSceneActive(SceneNames::Home)) ManagedUI::Show();
+    if (!IsSceneActive(SceneNames::Home)) return;
+    ManagedUI::Show();
+    OnUpdateRewardIndicator();
 }
 
 void HomeUI::OpenHome() {
@@ -53,6 +67,7 @@ void HomeUI::OpenHome() {
     if (_currentMenuTag == FromType::Home) return;
     SetTag(FromType::Home);
     if (_navigator.IsShowing<IEpisodeScreenUI>()) Hide();
+    _navigator.Hide<IRewardMenuTab>();
     _navigator.Hide<IGalleryTab>();
 }
 
@@ -60,7 +75,15 @@ void HomeUI::OpenGallery() {
     _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
     if (_currentMenuTag == FromType::Gallery) return;
     SetTag(FromType::Gallery);
+    _navigator.Hide<IRewardMenuTab>();
     _navigator.Show<IGalleryTab>();
+}
+
+void HomeUI::OpenRewardMenu() {
+    if (_currentMenuTag == FromType::Rewards && _navigator.IsShowing<IRewardMenuTab>()) return;
+    SetTag(FromType::Rewards);
+    _navigator.Show<IRewardMenuTab>();
+    _navigator.Hide<IGalleryTab>();
 }
 
 void HomeUI::SetTag(FromType tag) {
@@ -76,6 +99,16 @@ void HomeUI::SetGalleryRewardReady(bool ready) {
 
 bool HomeUI::HasGallery() const {
     return _navigator.Find<IGalleryTab>() != nullptr;
+}
+
+bool HomeUI::HasRewardMenu() const {
+    return _navigator.Find<IRewardMenuTab>() != nullptr;
+}
+
+void HomeUI::OnUpdateRewardIndicator() {
+    auto* rewards = _navigator.Find<IRewardMenuTab>();
+    const bool ready = rewards && rewards->IsRewardReady();
+    if (std::exchange(_rewardReady, ready) != ready) emit changed();
 }
 
 void HomeUI::OnDiscoverScrollPositionChanged() {

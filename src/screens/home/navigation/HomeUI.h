@@ -8,7 +8,9 @@
 #include "screens/episode/EpisodeLinks.h"
 #include "services/analytics/CommonEventsData.h"
 
+class DailyTasksService;
 class GalleryService;
+class IAdsManager;
 class MainMenuUI;
 namespace novel {
 class Navigator;
@@ -23,10 +25,13 @@ class HomeUI : public novel::ManagedUI, public INavigationBar {
     Q_PROPERTY(bool scrollUpActive MEMBER _scrollUpActive NOTIFY changed)
     Q_PROPERTY(bool hasGallery READ HasGallery CONSTANT)
     Q_PROPERTY(bool galleryRewardReady MEMBER _galleryRewardReady NOTIFY changed)
+    Q_PROPERTY(bool hasRewardMenu READ HasRewardMenu CONSTANT)
+    // A daily task can be claimed, or an advert watched.
+    Q_PROPERTY(bool rewardReady MEMBER _rewardReady NOTIFY changed)
 public:
     using FromType = CommonEventsData::FromType;
 
-    HomeUI(const novel::Navigator& navigator, GalleryService& gallery);
+    HomeUI(const novel::Navigator& navigator, GalleryService& gallery, DailyTasksService& dailyTasks, IAdsManager& ads);
 
     void Start() override;
     // Only in the home scene.
@@ -34,6 +39,8 @@ public:
 
     Q_INVOKABLE void OpenHome();
     Q_INVOKABLE void OpenGallery();
+    // Opens the menu again after it was closed on its own, with the tab still on Rewards.
+    Q_INVOKABLE void OpenRewardMenu();
     // Highlights the tab and reports it, without opening a screen.
     void SetTag(FromType tag);
     void SetGalleryRewardReady(bool ready);
@@ -41,6 +48,7 @@ public:
     FromType CurrentTag() const { return _currentMenuTag; }
     QString CurrentHomeMenu() const { return EnumName(_currentMenuTag); }
     bool HasGallery() const;
+    bool HasRewardMenu() const;
 
 signals:
     void changed();
@@ -50,11 +58,15 @@ private:
     void OnDiscoverScrollPositionChanged();
     void OnMainMenuPageChanged(double page);
     void SetHomeScrollUpActive(bool active);
+    void OnUpdateRewardIndicator();
 
     const novel::Navigator& _navigator;
     GalleryService& _gallery;
+    DailyTasksService& _dailyTasks;
+    IAdsManager& _ads;
     MainMenuUI* _mainMenuUI = nullptr;
     FromType _currentMenuTag = FromType::Home;
     bool _scrollUpActive = false;
     bool _galleryRewardReady = false;
+    bool _rewardReady = false;
 };

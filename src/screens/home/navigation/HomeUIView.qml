@@ -42,6 +42,16 @@ Item {
                 marked: view.presenter.galleryRewardReady
                 onClicked: view.presenter.OpenGallery()
             }
+            HomeButton {
+                objectName: "rewardsTab"
+                visible: view.presenter.hasRewardMenu
+                barWidth: view.width
+                text: Terms.tr("Home/rewards")
+                iconName: "redeem"
+                active: view.presenter.currentHomeMenu === "Rewards"
+                marked: view.presenter.rewardReady
+                onClicked: view.presenter.OpenRewardMenu()
+            }
         }
     }
 }

@@ -56,12 +56,15 @@ void AchievementsService::SaveGlobalState(novel::StateMap& state) const {
 
 void AchievementsService::LoadGlobalState(const novel::StateMap& state) {
     _unlockedAchievesToShow = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).unlockedAchievesToShow;
+    // Those of a run that ended before they were presented are presented in this one.
+    if (!_unlockedAchievesToShow.isEmpty()) _profile.SetExperienceBarShouldWait(true);
 }
 
 void AchievementsService::UnlockAchieve(const Achieve& achieve) {
     _unlockedAchievesToShow << achieve.id;
     PlayerState::UnlockAchievement(achieve.id);
     _cloud.RegisterAchievement(achieve.id);
+    _profile.SetExperienceBarShouldWait(true);
     _profile.ProcessAchievement(Format("achievement:{0}", achieve.id));
     _saves.SaveGlobalAsync(false);
     emit OnAchieveUnlocked(achieve.id);
@@ -73,6 +76,15 @@ QList<Achieve> AchievementsService::UnlockedAchievesToShow() const {
         if (const Achieve* achieve = _configuration.Find(id)) achieves << *achieve;
     }
     return achieves;
+}
+
+bool AchievementsService::PayUnlockedAchieve(int achieveId) {
+    if (!_unlockedAchievesToShow.removeOne(achieveId)) return false;
+    if (const Achieve* achieve = _configuration.Find(achieveId)) {
+        _wallet.Grant(CurrencyType::Diamonds, achieve->rewardDiamonds, GrantReason::Achievements);
+    }
+    _saves.SaveGlobalAsync(false);  // a grant of nothing saves nothing by itself
+    return true;
 }
 
 void AchievementsService::TryShowUnlockedAchieves() {

@@ -1,5 +1,6 @@
 // Advances and unlocks achievements from what the rest of the game reports. An unlock earns experience at once; its
-// diamonds are paid by whoever presents it, and until then it waits in a list that travels with the global save.
+// diamonds are paid when it is presented, and until then it waits in a list that travels with the global save. While
+// any waits, the experience bar holds its animation back.
 #pragma once
 
 #include "services/progress/SpriteSource.h"
@@ -44,8 +45,9 @@ public:
 
     // Unlocked but not yet presented and paid, oldest first.
     QList<Achieve> UnlockedAchievesToShow() const;
-    // Does not save: the caller saves once it has paid the diamonds.
-    void RemoveAchieveToShow(int achieveId) { _unlockedAchievesToShow.removeAll(achieveId); }
+    // Pays the diamonds of a waiting achievement and takes it off the list, in one global save, so that a kill never
+    // pays it twice nor loses it. False, with nothing paid, for one that waits no more.
+    bool PayUnlockedAchieve(int achieveId);
 
     Task<> ShareAchieveWithScreenShot(const Achieve& achieve, const QImage& screenshot);
 

@@ -52,7 +52,7 @@ public:
     const DailyTasksConfiguration& Configuration() const { return _configuration; }
 
     Task<> InitializeServiceAsync() override;
-    // Starts a new day if the last one is over.
+    // Starts a new day if the last one is over, or if the counts on the device belong to another day.
     void ResetService() override;
 
     // Counts one occurrence for every task of that type.
@@ -61,18 +61,24 @@ public:
 
     bool IsRewardReady() const { return _countRewardReady > 0; }
     void UpdateRewardReady();
-    // Pays the task. The caller makes sure that its reward is ready.
-    void TaskRewardReceived(const DailyTaskItem& task);
+    // Pays the task once a day: false, with nothing paid, when its reward is not ready.
+    bool TaskRewardReceived(const DailyTaskItem& task);
 
     // The task's preference keys.
     static QString GetVarCounter(const DailyTaskItem& task);
     static QString GetVarIsReceived(const DailyTaskItem& task);
+    // The global variable that holds the end of the day in which the task was paid. It goes to the disk in the same
+    // global save as the reward, so a kill between that save and the preferences' cannot pay the task again.
+    static QString GetVarPaidDay(const DailyTaskItem& task);
 
 signals:
     void OnRewardReadyChanged();
+    // A new day has begun: its end is set and every task starts from nothing.
+    void OnNewDay();
 
 private:
     void Initialize();
+    bool IsPaidToday(const DailyTaskItem& task) const;
 
     const DailyTasksConfiguration& _configuration;
     novel::Engine& _engine;

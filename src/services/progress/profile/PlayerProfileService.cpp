@@ -67,6 +67,10 @@ void PlayerProfileService::ResetTutors() {
     _saves.SaveGlobalAsync(false);
 }
 
+void PlayerProfileService::SetExperienceBarShouldWait(bool wait) {
+    if (std::exchange(_experienceBarShouldWait, wait) != wait) emit ExperienceBarShouldWaitChanged(wait);
+}
+
 void PlayerProfileService::SaveGlobalState(novel::StateMap& state) const {
     state.Set(kRecordName, _state);
 }

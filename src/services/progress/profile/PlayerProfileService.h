@@ -57,6 +57,11 @@ public:
     void FreeDiamondsPopupProcess() { _state.freeDiamondsPopupShown = true; }
     void ResetTutors();
 
+    // While true the experience bar holds its animation back: unlocked achievements wait to be presented. Not saved;
+    // the achievements set it again at the start while any still wait.
+    bool ExperienceBarShouldWait() const { return _experienceBarShouldWait; }
+    void SetExperienceBarShouldWait(bool wait);
+
     bool IsSocialLinkRewardAvailable(Socials social) const { return !_state.rewardedSocials.contains(social); }
     // The caller asks first whether it is available.
     void GiveSocialLinkReward(Socials social);
@@ -66,6 +71,7 @@ signals:
     void OnExperienceStartRewarding(int addedXp);
     // The new totals are stored and saved.
     void OnExperienceRewarded(int addedXp);
+    void ExperienceBarShouldWaitChanged(bool wait);
 
 private:
     struct GlobalState {
@@ -96,4 +102,5 @@ private:
     Wallet& _wallet;
     ExperienceGrantQueue _grants;
     GlobalState _state;
+    bool _experienceBarShouldWait = false;
 };

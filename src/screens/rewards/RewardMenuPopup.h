@@ -1,0 +1,74 @@
+// The screen of the navigation bar's Rewards tab: every free way to earn diamonds and keys, in a daily tasks tab and
+// an events tab, each with a dot while something waits there.
+#pragma once
+
+#include "novel/uis/ManagedUI.h"
+#include "screens/home/HomeLinks.h"
+#include "screens/rewards/DailyTasksServiceInvokeReset.h"
+#include "screens/rewards/DailyTasksTab.h"
+#include "screens/rewards/EventsTab.h"
+#include "screens/shared/header/CurrencyToolbars.h"
+
+namespace device {
+class Preferences;
+}
+
+class RewardMenuPopup : public novel::ManagedUI, public IRewardMenuTab {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Presenters are made in C++.")
+    Q_PROPERTY(DailyTasksTab* dailyTasksTab READ Tasks CONSTANT)
+    Q_PROPERTY(EventsTab* eventsTab READ Events CONSTANT)
+    Q_PROPERTY(CurrencyToolbars* toolbars READ Toolbars CONSTANT)
+    Q_PROPERTY(bool tasksNotificationIcon MEMBER _tasksNotification NOTIFY changed)
+    Q_PROPERTY(bool eventsNotificationIcon MEMBER _eventsNotification NOTIFY changed)
+    // The hidden heart of the hunt, once the reader has followed the Reddit link.
+    Q_PROPERTY(bool heartView MEMBER _heartView NOTIFY changed)
+    Q_PROPERTY(int heartId READ HeartId CONSTANT)
+    // Live events come with banners of their own; until then the area stays hidden.
+    Q_PROPERTY(bool eventBanners READ EventBanners CONSTANT)
+public:
+    RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
+                    HeartHuntService& hearts, device::ILinks& links, device::Preferences& preferences,
+                    AppLifecycle& lifecycle, CurrencyToolbars& toolbars);
+
+    DailyTasksTab* Tasks() { return &_dailyTasksTab; }
+    EventsTab* Events() { return &_eventsTab; }
+    CurrencyToolbars* Toolbars() const { return &_toolbars; }
+
+    void Start() override;
+    void Show() override;
+
+    Q_INVOKABLE void Close();
+    // The tab buttons.
+    Q_INVOKABLE void OpenDailyTasks();
+    Q_INVOKABLE void OpenEvents();
+    void ProcessReddit();
+    void ProcessHeartView();
+    void OnTabStateUpdated();
+
+    bool IsRewardReady() override;
+    bool UserProcessedRedditLink() const;
+    void SetUserProcessedRedditLink(bool processed);
+
+signals:
+    void changed();
+    // The view puts its lists at their tops.
+    void scrolledToTop();
+
+private:
+    void OpenTab(TabBase& shown, TabBase& hidden, const char* event);
+    int HeartId() const;
+    bool EventBanners() const { return false; }
+
+    DailyTasksService& _dailyTasksService;
+    HeartHuntService& _hearts;
+    device::Preferences& _preferences;
+    CurrencyToolbars& _toolbars;
+    DailyTasksTab _dailyTasksTab;
+    EventsTab _eventsTab;
+    DailyTasksServiceInvokeReset _reset;
+    bool _tasksNotification = false;
+    bool _eventsNotification = false;
+    bool _heartView = false;
+};
