@@ -2,6 +2,7 @@
 @set SentLoadTime()
 @music Hollow volume:0.7 time:3
 @background corridor time:0.8
+@showHeart 8
 Marlowe Court has twelve floors. The stairs between six and seven take slightly too long. Nobody mentions it.
 It is your third night as porter. At three, the desk phone lights up.
 @printer Chat choiceTimer:10 defaultChoice:2 choiceBubbleType:default
@@ -56,6 +57,7 @@ Between 6 and 7 there is a button you have polished three times and never seen.
 @choice Press it handler:LiftButton
 @stop
 @sound Lift
+@hideUI GameplayHeartHunt
 @background corridor tint:#FF9A8A time:2
 @s 0.5
 The doors open on your own corridor. Your own desk. Somebody is sitting at it, with her back to you.

@@ -52,6 +52,7 @@ You pick a crumb of soft green wax from the key’s teeth, hang it round your ne
 @background card_2_1_1 time:1.2
 Saturday, dusk. The Halcyon stands on its rock at the end of a mile of wet stone.
 @background causeway time:0.8
+@showHeart 2
 You are halfway across when you notice that the road is getting narrower.
 @char Idris look:Stern pos:75,0 facing:left time:0.3
 Idris: There’s a sign, you know. Back on the shore. Quite a big one.
@@ -91,6 +92,7 @@ Heroine (Face>Neutral): You don’t approve?
 Idris (Stern): I think people should only sell what’s theirs. Mind the step.
 
 // The lobby
+@hideUI GameplayHeartHunt
 @hide time:0.3 wait:false
 @background lobby time:0.8
 The lobby has forty feet of marble, six palms, and three buckets catching drips.

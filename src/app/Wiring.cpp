@@ -13,6 +13,7 @@
 #include "screens/ending/Ending.h"
 #include "screens/episode/EpisodeScreens.h"
 #include "screens/gallery/Gallery.h"
+#include "screens/hearts/Hearts.h"
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
@@ -98,6 +99,7 @@ void Wire(Game& game) {
     AddEpisodeScreens(uis);
     AddEnding(uis);
     AddInsights(uis);
+    AddHearts(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
     AddRewards(uis);

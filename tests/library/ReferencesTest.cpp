@@ -6,9 +6,11 @@
 #include "novel/commands/FlowCommands.h"
 #include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptManager.h"
+#include "screens/playback/commands/StoryCommands.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/catalogue/NovelsStatsService.h"
 #include "services/messages/LocalNotificationsService.h"
+#include "services/progress/events/HeartHuntService.h"
 
 namespace {
 
@@ -111,6 +113,51 @@ TEST_F(References, PricedChoicesHaveFlagsOfTheirOwn) {
         }
     }
     EXPECT_FALSE(owners.isEmpty());
+}
+
+// A heart counts once for its id, so two hearts that share one would be found together. The screens' own hearts carry
+// theirs in their views; a script may show its heart in more than one place.
+TEST_F(References, EachHeartOfTheHuntHasAnIdOfItsOwnAndAPlaceThatExists) {
+    QHash<int, QString> owners;
+    const auto own = [&owners](int heartId, const QString& owner) {
+        EXPECT_NE(heartId, 0) << owner.toStdString();
+        EXPECT_EQ(owners.value(heartId, owner), owner) << "heart " << heartId << " is used twice";
+        owners.insert(heartId, owner);
+    };
+    const auto& placements = game.Get<HeartHuntConfiguration>().heartPlacements;
+    for (qsizetype index = 0; index < placements.size(); ++index) {
+        const HeartPlacement& placement = placements[index];
+        const bool onEpisode =
+            placement.place == HeartPlaceType::FinalScreen || placement.place == HeartPlaceType::UnlockArts;
+        const Story story = Catalogue().FindStory(placement.novelId);
+        if (placement.place == HeartPlaceType::ArtGallery) EXPECT_EQ(story.id, placement.novelId) << index;
+        if (!onEpisode) continue;
+        EXPECT_EQ(story.id, placement.novelId) << "placement " << index;
+        EXPECT_TRUE(story.FindEpisode(placement.episodeId)) << "placement " << index;
+        own(placement.heartId, Format("placement {0}", index));
+    }
+    for (const novel::ScriptPtr& script : LoadScripts()) {
+        for (const auto& command : script->Commands()) {
+            if (const auto* heart = dynamic_cast<const ShowHeartCommand*>(command.get())) {
+                own(heart->HeartId.Get(), script->Name());
+            }
+        }
+    }
+    const QRegularExpression fixed(R"(^heartId: (\d+)$)");
+    for (QDirIterator files(TEST_FOLDER "/../../src", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString file = files.next();
+        for (const QString& line : QString(ReadFile(file).value()).split('\n')) {
+            const QRegularExpressionMatch match = fixed.match(line.trimmed());
+            if (match.hasMatch()) own(match.captured(1).toInt(), QFileInfo(file).fileName());
+        }
+    }
+    EXPECT_GE(owners.size(), 9);
+
+    // The episode screen of this story hides a heart, and the Horror genre shows it.
+    const Story horror = Catalogue().FindStory(10);
+    EXPECT_EQ(horror.id, 10);
+    EXPECT_TRUE(horror.sorting.genres.contains(Genre::Horror));
 }
 
 TEST_F(References, TheTermsThatTheCodeNamesExistInEveryLanguage) {

@@ -13,6 +13,7 @@
 #include "services/player/PlayerLinks.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/progress/events/HeartHuntService.h"
 #include "services/progress/insights/ZodiacInsightsExtensions.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
 
@@ -25,7 +26,8 @@ FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::
                            PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet,
                            const AbTestsService& tests, const FreeWeekendsService& weekends,
                            AchievementsService& achievements, DailyTasksService& dailyTasks,
-                           const NovelsStatsService& statSettings, StoryTiles& tiles, CurrencyToolbars& toolbars)
+                           const NovelsStatsService& statSettings, StoryTiles& tiles, CurrencyToolbars& toolbars,
+                           HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
       _starter(starter),
       _wallet(wallet),
@@ -39,6 +41,7 @@ FinalStoryUI::FinalStoryUI(EpisodeStarter& starter, ICustomSaves& saves, novel::
       _statSettings(statSettings),
       _tiles(tiles),
       _toolbars(toolbars),
+      _hearts(hearts),
       _completion(achievements, profile, dailyTasks),
       _analytics(tests),
       _carousel(gallery, wallet, profile, saves, navigator) {}
@@ -66,6 +69,7 @@ void FinalStoryUI::ShowFinalUI() {
     _analytics.SetScreenType(_end.Type());
     PlayerState::SetBookPartFinished(true, _end.storyId, _end.episodeId);
     _navigator.Hide<IStoryHeader>();
+    _heartId = _hearts.Hunt().PlacedHeart(HeartPlaceType::FinalScreen, _end.storyId, _end.episodeId).value_or(0);
     emit filled();
 
     LoadCoverAsync();

@@ -13,6 +13,7 @@
 #include "screens/ending/EpisodeEnd.h"
 #include "screens/shared/SharedLinks.h"
 #include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/hearts/HeartViews.h"
 #include "screens/shared/tile/StoryTiles.h"
 #include "services/analytics/MenuSenders.h"
 
@@ -51,6 +52,9 @@ class FinalStoryUI : public novel::ManagedUI, public IFinalStoryUI {
     Q_PROPERTY(QVariantList recommended MEMBER _recommended NOTIFY listsChanged)
     Q_PROPERTY(StoryTiles* tiles READ Tiles CONSTANT)
     Q_PROPERTY(CurrencyToolbars* toolbars READ Toolbars CONSTANT)
+    // The hunt's heart that this episode's end hides; 0 for none.
+    Q_PROPERTY(int heartId MEMBER _heartId NOTIFY filled)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
 public:
     // In keys, for the next episode.
     static constexpr int OpenStoryPrice = 0;
@@ -60,7 +64,7 @@ public:
                  PlayerProfileService& profile, ZodiacInsightsService& insights, Wallet& wallet,
                  const AbTestsService& tests, const FreeWeekendsService& weekends, AchievementsService& achievements,
                  DailyTasksService& dailyTasks, const NovelsStatsService& statSettings, StoryTiles& tiles,
-                 CurrencyToolbars& toolbars);
+                 CurrencyToolbars& toolbars, HeartViews& hearts);
 
     // For debugging: the screen over the home scene, with the test stats.
     void ShowTest(bool isFinalEpisode);
@@ -84,6 +88,7 @@ private:
     ArtCarousel* Carousel() { return &_carousel; }
     StoryTiles* Tiles() const { return &_tiles; }
     CurrencyToolbars* Toolbars() const { return &_toolbars; }
+    HeartViews* Hearts() const { return &_hearts; }
     QString StoryTitle() const { return _end.story.title; }
     QString EpisodeTitle() const { return _end.episode ? _end.episode->Title() : QString(); }
     QString NextTitle() const { return HasNext() ? _end.Next()->Title() : QString(); }
@@ -123,11 +128,13 @@ private:
     const NovelsStatsService& _statSettings;
     StoryTiles& _tiles;
     CurrencyToolbars& _toolbars;
+    HeartViews& _hearts;
     EpisodeCompletion _completion;
     StoryFinalAnalytics _analytics;
     ArtCarousel _carousel;
     EpisodeEnd _end;
     QString _cover;
+    int _heartId = 0;
     QVariantList _stats;
     QVariantList _recommended;
     // Lasts until the screen is hidden.

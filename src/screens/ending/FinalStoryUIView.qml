@@ -144,6 +144,14 @@ Rectangle {
 
         BackAction { onTriggered: back.clicked() }
     }
+    // Beside the way out, on the cover's sky.
+    HeartView {
+        anchors { left: back.right; leftMargin: Theme.spaceLarge; verticalCenter: back.verticalCenter }
+        hearts: view.presenter.hearts
+        heartId: view.presenter.heartId
+        shown: view.presenter.heartId !== 0
+        size: 26
+    }
     CurrencyHeader {
         toolbars: view.presenter.toolbars
         anchors { top: parent.top; right: parent.right; margins: Theme.spaceLarge }

@@ -33,11 +33,12 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
                                  Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
                                  const AbTestsService& tests, const FreeWeekendsService& weekends,
-                                 AchievementsService& achievements)
+                                 AchievementsService& achievements, HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
       _navigator(navigator),
+      _hearts(hearts),
       _loader(starter, wallet, saves, navigator, tests, weekends, achievements) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
@@ -218,4 +219,9 @@ void EpisodeScreenUI::CloseNotices() {
 void EpisodeScreenUI::SendEvent(const QString& name) const {
     TitleAnalytics::SendEvent(name, _selectedNovel.id,
                               {{EpisodeNameProp, StringExtensions::ToAnalyticsName(_selectedEpisode->Title())}});
+}
+
+bool EpisodeScreenUI::ShowsHeart() const {
+    constexpr int kHeartStoryId = 10;
+    return _selectedNovel.id == kHeartStoryId;
 }

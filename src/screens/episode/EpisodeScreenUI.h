@@ -5,6 +5,7 @@
 #include "screens/episode/EpisodeDetails.h"
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/episode/launch/EpisodeLoader.h"
+#include "screens/shared/hearts/HeartViews.h"
 
 class StoriesStateService;
 namespace device {
@@ -23,10 +24,13 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreenUI {
     Q_PROPERTY(bool disclaimerOpen MEMBER _disclaimerOpen NOTIFY changed)
     Q_PROPERTY(bool insightsNoticeOpen MEMBER _insightsNoticeOpen NOTIFY changed)
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
+    // One story's screen hides a heart of the hunt.
+    Q_PROPERTY(bool showsHeart READ ShowsHeart NOTIFY filled)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
                     ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
-                    const FreeWeekendsService& weekends, AchievementsService& achievements);
+                    const FreeWeekendsService& weekends, AchievementsService& achievements, HeartViews& hearts);
 
     void InitAndShow(const Story& story, const EpisodePtr& episode) override;
     void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
@@ -56,6 +60,8 @@ signals:
     void entered(bool skipCoverTween);
 
 private:
+    HeartViews* Hearts() const { return &_hearts; }
+    bool ShowsHeart() const;
     Task<> InitButtonsAsync(CancellationToken fill);
     Task<> LoadCoverAsync(CancellationToken fill);
     void UnloadCover();
@@ -66,6 +72,7 @@ private:
     StoriesStateService& _stories;
     EpisodeStarter& _starter;
     const novel::Navigator& _navigator;
+    HeartViews& _hearts;
     EpisodeLoader _loader;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
 import Vantorel.Episode
+import Vantorel.Shared
 
 Rectangle {
     id: view
@@ -32,6 +33,15 @@ Rectangle {
         height: parent.height
         source: view.presenter.cover
         placeholder: Theme.ground
+    }
+    // In the dark of the cover, on the right, where the eye goes last.
+    HeartView {
+        x: parent.width - width - Theme.spaceWide
+        y: 0.36 * parent.height - Theme.spaceWide * view.coverAway
+        hearts: view.presenter.hearts
+        heartId: 6
+        shown: view.presenter.showsHeart
+        size: 24
     }
     Spinner {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: parent.height / 3 }

@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Gallery
+import Vantorel.Shared
 import Vantorel.Ui
 
 // An episode's heading, which unfolds to its cards. They are only made while they can be seen.
 Card {
     id: panel
     required property GalleryEpisodeBlock block
+    required property HeartViews hearts
     property real unfolded: block.expanded ? 1 : 0
     readonly property bool open: unfolded > 0
     signal toggled
@@ -40,6 +42,12 @@ Card {
                     text: panel.block.progressText
                     color: panel.block.artsLeft === 0 ? Theme.gold : Theme.textMuted
                 }
+            }
+            HeartView {
+                hearts: panel.hearts
+                heartId: panel.block.heartId
+                shown: panel.block.heartId !== 0
+                size: 22
             }
             RewardDot { objectName: "rewardIndicator" + panel.block.episodeId; visible: panel.block.rewardReady }
             Icon { name: "expand_more"; color: Theme.textSoft; rotation: 180 * panel.unfolded }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Gallery
+import Vantorel.Shared
 import Vantorel.Ui
 
 Rectangle {

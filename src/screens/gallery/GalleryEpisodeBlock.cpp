@@ -5,12 +5,15 @@
 #include "screens/shared/Translate.h"
 #include "services/player/PlayerState.h"
 #include "services/player/Wallet.h"
+#include "services/progress/events/HeartHuntService.h"
 
-GalleryEpisodeBlock::GalleryEpisodeBlock(GalleryService& gallery, Wallet& wallet, int storyId, EpisodePtr storyPart,
-                                         GalleryConfiguration::Episode episode, QObject* parent)
+GalleryEpisodeBlock::GalleryEpisodeBlock(GalleryService& gallery, Wallet& wallet, const HeartHuntService& hunt,
+                                         int storyId, EpisodePtr storyPart, GalleryConfiguration::Episode episode,
+                                         QObject* parent)
     : QObject(parent),
       _gallery(gallery),
       _wallet(wallet),
+      _hunt(hunt),
       _storyId(storyId),
       _storyPart(std::move(storyPart)),
       _episode(std::move(episode)) {
@@ -29,6 +32,11 @@ QString GalleryEpisodeBlock::Title() const {
 
 QString GalleryEpisodeBlock::ProgressText() const {
     return CollectionProgress::CountText(CountOpened(), int(_cards.size()), "Auto/memories_unlocked");
+}
+
+int GalleryEpisodeBlock::HeartId() const {
+    if (!IsRewardReady()) return 0;
+    return _hunt.PlacedHeart(HeartPlaceType::UnlockArts, _storyId, _storyPart->id).value_or(0);
 }
 
 bool GalleryEpisodeBlock::IsAwardIssued() const {

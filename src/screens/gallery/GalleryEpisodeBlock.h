@@ -3,6 +3,8 @@
 
 #include "screens/gallery/GalleryArtItem.h"
 
+class HeartHuntService;
+
 class GalleryEpisodeBlock : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,9 +18,11 @@ class GalleryEpisodeBlock : public QObject {
     Q_PROPERTY(bool rewardReady READ IsRewardReady NOTIFY changed)
     Q_PROPERTY(bool awardIssued READ IsAwardIssued NOTIFY changed)
     Q_PROPERTY(bool expanded READ IsExpanded NOTIFY changed)
+    // The hunt's heart that a ready bonus hides; 0 for none.
+    Q_PROPERTY(int heartId READ HeartId NOTIFY changed)
 public:
-    GalleryEpisodeBlock(GalleryService& gallery, Wallet& wallet, int storyId, EpisodePtr storyPart,
-                        GalleryConfiguration::Episode episode, QObject* parent);
+    GalleryEpisodeBlock(GalleryService& gallery, Wallet& wallet, const HeartHuntService& hunt, int storyId,
+                        EpisodePtr storyPart, GalleryConfiguration::Episode episode, QObject* parent);
 
     bool IsExpanded() const { return _expanded; }
     // Collapsing also closes the cards' hints.
@@ -43,9 +47,11 @@ private:
     QString ProgressText() const;
     bool IsRewardReady() const { return _gallery.IsEpisodeRewardReady(_storyId, _episode); }
     bool IsAwardIssued() const;
+    int HeartId() const;
 
     GalleryService& _gallery;
     Wallet& _wallet;
+    const HeartHuntService& _hunt;
     const int _storyId;
     const EpisodePtr _storyPart;
     const GalleryConfiguration::Episode _episode;

@@ -6,6 +6,7 @@
 #include "screens/shared/SharedLinks.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/progress/events/HeartHuntService.h"
 
 using namespace CommonEventsData;
 
@@ -14,13 +15,14 @@ constexpr double kProgressSeconds = 2;
 }
 
 GalleryPopup::GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
-                           const novel::Navigator& navigator, CurrencyToolbars& toolbars)
+                           const novel::Navigator& navigator, CurrencyToolbars& toolbars, HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _gallery(gallery),
       _wallet(wallet),
       _covers(covers),
       _navigator(navigator),
-      _toolbars(toolbars) {}
+      _toolbars(toolbars),
+      _hearts(hearts) {}
 
 void GalleryPopup::Start() {
     _storySelection.Init(_gallery, _covers);
@@ -79,7 +81,8 @@ void GalleryPopup::BuildBlocks() {
 }
 
 void GalleryPopup::AddBlock(const EpisodePtr& storyPart, const GalleryConfiguration::Episode& episode) {
-    auto* block = new GalleryEpisodeBlock(_gallery, _wallet, _currentStory.id, storyPart, episode, this);
+    auto* block =
+        new GalleryEpisodeBlock(_gallery, _wallet, _hearts.Hunt(), _currentStory.id, storyPart, episode, this);
     connect(block, &GalleryEpisodeBlock::ArtShow, this,
             [this, storyPart](const ArtItem& card) { ShowArt(card, *storyPart); });
     connect(block, &GalleryEpisodeBlock::ArtPurchased, this, [this, storyPart](const ArtItem& card) {
@@ -137,4 +140,8 @@ void GalleryPopup::ShowArt(const ArtItem& card, const StoryPart& episode) {
     disconnect(_artViewClosed);
     _artViewClosed = connect(
         artView, &GalleryArtViewPopup::OnClosed, this, [send] { send(AgFullartCloseEvent); }, Qt::SingleShotConnection);
+}
+
+bool GalleryPopup::ShowsHeart() const {
+    return _currentStory.id != 0 && _hearts.Hunt().PlacedStory(HeartPlaceType::ArtGallery) == _currentStory.id;
 }

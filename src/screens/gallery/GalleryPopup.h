@@ -7,6 +7,7 @@
 #include "screens/gallery/StorySelectionPopup.h"
 #include "screens/home/HomeLinks.h"
 #include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/hearts/HeartViews.h"
 
 namespace novel {
 class Navigator;
@@ -22,11 +23,15 @@ class GalleryPopup : public novel::ManagedUI, public IGalleryTab {
     Q_PROPERTY(double progressBar MEMBER _progressBar NOTIFY progressBarChanged)
     Q_PROPERTY(QList<QObject*> blocks READ Blocks NOTIFY blocksChanged)
     Q_PROPERTY(CurrencyToolbars* toolbars READ Toolbars CONSTANT)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
+    // The screen's own heart hides in the gallery of one story.
+    Q_PROPERTY(bool showsHeart READ ShowsHeart NOTIFY changed)
 public:
     GalleryPopup(GalleryService& gallery, Wallet& wallet, RoundedCoversLoader& covers,
-                 const novel::Navigator& navigator, CurrencyToolbars& toolbars);
+                 const novel::Navigator& navigator, CurrencyToolbars& toolbars, HeartViews& hearts);
 
     CurrencyToolbars* Toolbars() const { return &_toolbars; }
+    HeartViews* Hearts() const { return &_hearts; }
 
     void Start() override;
     void Show() override;
@@ -45,6 +50,7 @@ signals:
 private:
     StorySelectionPopup* StorySelection() { return &_storySelection; }
     QString StoryTitle() const { return _currentStory.title; }
+    bool ShowsHeart() const;
     QList<QObject*> Blocks() const { return {_activeBlocks.begin(), _activeBlocks.end()}; }
 
     void OnStoryChanged(int storyId);
@@ -61,6 +67,7 @@ private:
     RoundedCoversLoader& _covers;
     const novel::Navigator& _navigator;
     CurrencyToolbars& _toolbars;
+    HeartViews& _hearts;
     StorySelectionPopup _storySelection;
     Story _currentStory;
     QList<GalleryEpisodeBlock*> _activeBlocks;

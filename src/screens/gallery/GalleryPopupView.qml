@@ -45,6 +45,7 @@ Rectangle {
 
                     width: column.width
                     block: modelData
+                    hearts: view.presenter.hearts
                     onToggled: {
                         view.presenter.ToggleBlock(block)
                         reveal.block = panel
@@ -67,6 +68,14 @@ Rectangle {
                 glide.restart()
             }
         }
+    }
+    // In the corner of the story's card, under its progress.
+    HeartView {
+        anchors { right: header.right; bottom: header.bottom; margins: Theme.spaceTiny }
+        hearts: view.presenter.hearts
+        heartId: 4
+        shown: view.presenter.showsHeart
+        size: 24
     }
     NumberAnimation { id: glide; target: scroll; property: "contentY"; duration: 300; easing.type: Easing.OutQuad }
     ListStatus {

@@ -6,6 +6,7 @@
 #include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "screens/episode/IEpisodeScreenUI.h"
+#include "screens/hearts/HeartHuntPopup.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/shared/tile/StoryTiles.h"
 #include "services/account/PlayFabDataService.h"
@@ -19,6 +20,7 @@
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
 #include "services/progress/events/FreeWeekendsService.h"
+#include "services/progress/events/HeartHuntService.h"
 
 using namespace CommonEventsData;
 
@@ -50,7 +52,8 @@ void SendPageEvents(double page, bool swiped) {
 MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session,
                        novel::AudioManager& audio, const novel::Navigator& navigator, StoryTiles& tiles,
                        ITopCharts& charts, PlayFabDataService& accountSave, const FreeWeekendsService& weekends,
-                       AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars)
+                       AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars,
+                       HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent}),
       _engine(engine),
       _stories(stories),
@@ -63,6 +66,7 @@ MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, Play
       _animatedCovers(animatedCovers),
       _push(push),
       _toolbars(toolbars),
+      _hearts(hearts),
       _billboard(stories, [this] { return IsInFront(); }),
       _blocks(stories, charts, tiles),
       _categories(stories, tiles) {}
@@ -86,6 +90,8 @@ void MainMenuUI::Start() {
     _categories.StartAsync();
     SelectCurrentStory();
     if (const auto end = _weekends.FreeWeekendActive()) _freeWeekendsTimer.Start(*end);
+    _heartHuntShown = _hearts.Hunt().Configuration().eventActive;
+    emit heartHuntChanged();
     AnalyticsManager::Instance().SendEvent(HomeShownEvent);
     if (_engine.IsPlayingTest) return;
     FollowPushRequest();
@@ -255,4 +261,8 @@ Task<> MainMenuUI::TryLoadPlayedNovel() {
     const bool enabled = device::Current().preferences.GetInt(Constants::ResumeLastSessionEnabledKey, 1) != 0;
     if (!enabled || !_stories.HasEpisodeToResume()) return {};
     return StoriesStateExtensions::LoadEpisode(_stories.LastOpenedEpisode());
+}
+
+void MainMenuUI::ShowHeartHuntPopup() {
+    _navigator.Show<HeartHuntPopup>();
 }

@@ -10,6 +10,7 @@
 #include "screens/home/discover/MainMenuAnimatedBillboard.h"
 #include "screens/home/discover/StoryBlocks.h"
 #include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/hearts/HeartViews.h"
 #include "services/player/PlayerLinks.h"
 #include "ui/paging/DoubleScreenSwiper.h"
 
@@ -37,13 +38,18 @@ class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySel
     Q_PROPERTY(FreeWeekendCountdown* freeWeekendsTimer READ FreeWeekendsTimer CONSTANT)
     // Written by the view: 1 at the top of the discover page, 0 at its bottom.
     Q_PROPERTY(double discoverScroll MEMBER _discoverScroll NOTIFY OnDiscoverScrolled)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
+    // Whether the heart hunt runs, as it was when the screen started.
+    Q_PROPERTY(bool heartHuntShown MEMBER _heartHuntShown NOTIFY heartHuntChanged)
 public:
     MainMenuUI(novel::Engine& engine, StoriesStateService& stories, PlayerSession& session, novel::AudioManager& audio,
                const novel::Navigator& navigator, StoryTiles& tiles, ITopCharts& charts,
                PlayFabDataService& accountSave, const FreeWeekendsService& weekends,
-               AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars);
+               AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars,
+               HeartViews& hearts);
 
     CurrencyToolbars* Toolbars() const { return &_toolbars; }
+    HeartViews* Hearts() const { return &_hearts; }
 
     void Start() override;
     void Show() override;
@@ -67,6 +73,7 @@ public:
     void ResetToDiscovery(double delay);
     // A tap on a page's title.
     Q_INVOKABLE void SelectPage(int page);
+    Q_INVOKABLE void ShowHeartHuntPopup();
 
     double DiscoverScroll() const { return _discoverScroll; }
     ui::DoubleScreenSwiper* PagesSwiper() { return &_swiper; }
@@ -79,6 +86,7 @@ signals:
     void OnStoryChanged(const QString& coverAlias, const Story& story, const EpisodePtr& episode);
     void OnDiscoverScrolled();
     void scrollToTopRequested();
+    void heartHuntChanged();
 
 private:
     void ConnectPages();
@@ -103,6 +111,7 @@ private:
     AnimatedCoversService& _animatedCovers;
     const IPushData& _push;
     CurrencyToolbars& _toolbars;
+    HeartViews& _hearts;
     HomeUI* _homeUI = nullptr;
     IEpisodeScreenUI* _episodeScreenUI = nullptr;
 
@@ -116,5 +125,6 @@ private:
     EpisodePtr _selectedStoryPart;
     double _discoverScroll = 1;
     bool _backFromNovelQuitPopup = false;
+    bool _heartHuntShown = false;
     Timer _resetToDiscovery{TimeKind::Real};
 };

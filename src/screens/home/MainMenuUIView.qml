@@ -33,6 +33,7 @@ Rectangle {
                 width: pages.width
                 height: pages.height - y
                 page: view.presenter.categories
+                hearts: view.presenter.hearts
             }
         }
     }
@@ -44,6 +45,8 @@ Rectangle {
     MainMenuHeader {
         id: header
         toolbars: view.presenter.toolbars
+        showsHeartHunt: view.presenter.heartHuntShown
+        onHeartHuntChosen: view.presenter.ShowHeartHuntPopup()
         width: parent.width
         position: view.presenter.pagesSwiper.position
         onPageChosen: page => view.presenter.SelectPage(page)

@@ -8,6 +8,7 @@
 #include "novel/uis/UIManager.h"
 #include "screens/shared/ConfirmationUI.h"
 #include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/hearts/HeartViews.h"
 #include "screens/shared/loading/LoadingPanel.h"
 #include "screens/shared/stats/StatsUI.h"
 #include "screens/shared/tile/StoryTiles.h"
@@ -23,10 +24,12 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerSession.h"
+#include "services/progress/events/HeartHuntService.h"
 
 void AddSharedScreens(novel::Engine& engine, novel::UIRegistry& uis) {
     engine.Add<StoryTiles>();
     engine.Add<CurrencyToolbars>();
+    engine.Add<HeartViews>();
     uis.Add<LoadingPanel>({"LoadingPanel", "LoadingUI"});
     uis.Add<StatsUI>();
     uis.Add<ConfirmationUI>();

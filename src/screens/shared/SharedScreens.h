@@ -1,5 +1,5 @@
 // What several screens share: the loading screen, the stats of a story, the confirmation dialog, and what the story
-// tiles and the currency headers work with.
+// tiles, the currency headers and the hidden hearts work with.
 #pragma once
 
 namespace novel {

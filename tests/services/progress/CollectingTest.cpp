@@ -78,6 +78,8 @@ TEST_F(CollectingTest, AFaultyGalleryUnlocksAndShowsNothingByMistake) {
 }
 
 TEST_F(CollectingTest, EachHeartCountsOnceAndEachGoalPaysOnce) {
+    content.Write("Configs/HeartHuntConfiguration.json", R"({"eventActive": true,
+        "rewards": [{"heartsGoal": 3, "diamondsReward": 10}, {"heartsGoal": 6, "diamondsReward": 25}]})");
     Launch();
     const int diamonds = PlayerState::DiamondsCount();
     for (const int heart : {1, 2, 2, 3, 3, 4}) game.Get<HeartHuntService>().UnlockHeart(heart);
@@ -93,6 +95,34 @@ TEST_F(CollectingTest, EachHeartCountsOnceAndEachGoalPaysOnce) {
     game.Get<HeartHuntConfiguration>().rewards.clear();
     EXPECT_FALSE(hunt.HeartAvailable(5));
     EXPECT_EQ(hunt.GetHuntProgress(), 0);
+}
+
+// A screen shows the first placement of its kind whose heart is still to be found.
+TEST_F(CollectingTest, AScreenFindsTheFirstOfItsPlacementsThatIsStillToBeFound) {
+    content.Write("Configs/HeartHuntConfiguration.json", R"({"eventActive": true, "rewards": [{"heartsGoal": 9}],
+        "heartPlacements": [{"place": "FinalScreen", "novelId": 2, "episodeId": 1, "heartId": 1},
+            {"place": "FinalScreen", "novelId": 2, "episodeId": 1, "heartId": 2},
+            {"place": "UnlockArts", "novelId": 2, "episodeId": 2, "heartId": 3},
+            {"place": "ArtGallery", "novelId": 5}, {"place": "ArtGallery", "novelId": 6}]})");
+    Launch();
+    auto& hunt = game.Get<HeartHuntService>();
+    const std::tuple<HeartPlaceType, int, int, std::optional<int>> placed[] = {
+        {HeartPlaceType::FinalScreen, 2, 1, 1},
+        {HeartPlaceType::FinalScreen, 2, 2, std::nullopt},
+        {HeartPlaceType::UnlockArts, 2, 2, 3},
+        {HeartPlaceType::FinalScreen, 3, 1, std::nullopt}};
+    for (const auto& [place, novel, episode, heart] : placed) {
+        EXPECT_EQ(hunt.PlacedHeart(place, novel, episode), heart) << EnumName(place).toStdString() << novel << episode;
+    }
+    EXPECT_EQ(hunt.PlacedStory(HeartPlaceType::ArtGallery), 5);
+    EXPECT_EQ(hunt.PlacedStory(HeartPlaceType::RedditCommunityClick), 0);
+
+    hunt.UnlockHeart(1);
+    EXPECT_EQ(hunt.PlacedHeart(HeartPlaceType::FinalScreen, 2, 1), 2);
+    hunt.UnlockHeart(2);
+    EXPECT_EQ(hunt.PlacedHeart(HeartPlaceType::FinalScreen, 2, 1), std::nullopt);
+    game.Get<HeartHuntConfiguration>().eventActive = false;
+    EXPECT_EQ(hunt.PlacedHeart(HeartPlaceType::UnlockArts, 2, 2), std::nullopt);
 }
 
 TEST_F(CollectingTest, APredictionFollowsTheHighestStatAndStaysUntilTheStoryRestarts) {

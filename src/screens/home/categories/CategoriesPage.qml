@@ -8,6 +8,7 @@ import Vantorel.Ui
 Item {
     id: view
     required property MainMenuCategoriesUI page
+    required property HeartViews hearts
 
     function revealSelected() {
         rail.positionViewAtIndex(page.selectedIndex, ListView.Contain)
@@ -77,6 +78,7 @@ Item {
         x: Theme.margin
         width: 2 * cellWidth
         topMargin: Theme.spaceTiny
+        bottomMargin: heart.visible ? heart.height + Theme.spaceSmall : 0
         cellWidth: Math.floor((parent.width - 2 * Theme.margin + Theme.spaceLarge) / 2)
         cellHeight: Math.round(tileWidth * 1.45) + 62 + Theme.space
         cacheBuffer: 0
@@ -92,6 +94,17 @@ Item {
             blockType: view.page.stories.blockType
             reportsTaps: true
             storyId: model.storyId
+        }
+
+        // Below the last of the genre's stories, in the dark.
+        HeartView {
+            id: heart
+            x: grid.width - width - Theme.spaceLarge
+            y: grid.contentHeight + Theme.spaceTiny
+            hearts: view.hearts
+            heartId: 5
+            shown: view.page.showsHeart
+            size: 24
         }
 
         WheelScroll { list: grid }

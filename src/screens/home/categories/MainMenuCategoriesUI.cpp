@@ -73,12 +73,14 @@ void MainMenuCategoriesUI::SetMode(bool tropes) {
 
 void MainMenuCategoriesUI::OnGenrePressed(Genre genre) {
     _selectedIndex = int(_stories.Configuration().genres.indexOf(genre));
+    _showsHeart = genre == Genre::Horror;
     _grid.Set(StoryRules::OfGenre(_stories.Configuration(), genre));
     emit selectionChanged();
 }
 
 void MainMenuCategoriesUI::OnTropePressed(Trope trope) {
     _selectedIndex = int(_stories.Configuration().categoryTropes.indexOf(trope));
+    _showsHeart = false;
     _grid.Set(StoryRules::OfTrope(_stories.Configuration(), trope));
     emit selectionChanged();
 }

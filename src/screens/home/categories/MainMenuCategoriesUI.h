@@ -14,6 +14,8 @@ class MainMenuCategoriesUI : public QObject {
     Q_PROPERTY(int selectedIndex MEMBER _selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(StoryList* stories READ Stories CONSTANT)
     Q_PROPERTY(TropeNavigationUI* tropeNavigation READ TropeNavigation CONSTANT)
+    // The Horror genre hides a heart of the hunt.
+    Q_PROPERTY(bool showsHeart MEMBER _showsHeart NOTIFY selectionChanged)
 public:
     MainMenuCategoriesUI(StoriesStateService& stories, StoryTiles& tiles);
 
@@ -48,4 +50,5 @@ private:
     StoryList _grid;
     bool _tropesMode = true;
     int _selectedIndex = -1;
+    bool _showsHeart = false;
 };

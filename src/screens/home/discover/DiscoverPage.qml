@@ -68,6 +68,7 @@ Flickable {
                 width: column.width
                 stories: modelData
                 topCharts: page.menu.storyBlocks.topCharts
+                hearts: page.menu.hearts
                 // The column has not placed a block that stands at 0.
                 inSight: y > 0 && y < column.lowestSeen
                 onPlayCurrent: page.menu.OnHomeStoryClick()

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Home
+import Vantorel.Shared
 import Vantorel.Ui
 
 // One titled block of the discover page. Its tiles are made when it first comes into sight.
@@ -8,6 +9,7 @@ Column {
     id: block
     required property StoryList stories
     required property TopChartsView topCharts
+    required property HeartViews hearts
     property bool inSight: false
     property bool wasSeen: false
     readonly property real usualHeight: 270
@@ -59,7 +61,12 @@ Column {
             Repeater {
                 model: block.wasSeen && block.isChart ? 1 : 0
 
-                TopChartsShelf { width: block.width; charts: block.topCharts; places: block.stories.count }
+                TopChartsShelf {
+                    width: block.width
+                    charts: block.topCharts
+                    hearts: block.hearts
+                    places: block.stories.count
+                }
             }
             Repeater {
                 model: block.wasSeen && !block.isChart ? 1 : 0

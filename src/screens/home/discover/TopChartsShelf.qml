@@ -8,6 +8,7 @@ import Vantorel.Ui
 Column {
     id: shelf
     required property TopChartsView charts
+    required property HeartViews hearts
     property int places
 
     spacing: Theme.spaceLarge
@@ -31,7 +32,7 @@ Column {
             width: parent.width
             height: Math.min(3, shelf.places) * cellHeight
             leftMargin: Theme.margin
-            rightMargin: Theme.margin
+            rightMargin: Theme.margin + (heart.visible ? heart.width + Theme.spaceSmall : 0)
             cellWidth: 340
             cellHeight: 108
             flow: GridView.FlowTopToBottom
@@ -49,6 +50,17 @@ Column {
                 number: index + 1
                 reportsTaps: shelf.charts.ReportsTaps(index)
                 storyId: model.storyId
+            }
+
+            // After the last place of the charts, for whoever scrolls to the end.
+            // After the last place of the charts, for whoever scrolls to the end.
+            HeartView {
+                id: heart
+                x: grid.contentWidth + Theme.spaceSmall
+                y: (grid.height - height) / 2
+                hearts: shelf.hearts
+                heartId: 7
+                size: 24
             }
 
             WheelScroll { list: grid; sideways: true }

@@ -6,10 +6,12 @@ import Vantorel.Ui
 Item {
     id: header
     required property CurrencyToolbars toolbars
+    property bool showsHeartHunt: false
     property real position: 0
     // The titles keep their state until a page is nearly in place.
     property bool firstActive: true
     signal pageChosen(int page)
+    signal heartHuntChosen
 
     implicitHeight: 64
     onPositionChanged: if (position <= 0.1 || position >= 0.9) firstActive = position <= 0.1
@@ -34,7 +36,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: Theme.margin - Theme.spaceSmall
         // Long titles give way to the balances.
-        scale: Math.min(1, (balances.x - x) / width)
+        scale: Math.min(1, ((hunt.visible ? hunt.x : balances.x) - x) / width)
         transformOrigin: Item.Left
 
         PageTitle {
@@ -60,6 +62,23 @@ Item {
             active: !header.firstActive
             onClicked: header.pageChosen(1)
         }
+    }
+    Pressable {
+        id: hunt
+        objectName: "heartHuntButton"
+        anchors { right: balances.left; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
+        visible: header.showsHeartHunt
+        implicitWidth: 40
+        implicitHeight: 40
+        padding: 7
+
+        background: Rectangle {
+            radius: height / 2
+            color: Theme.glass
+            border.color: Theme.alpha(Theme.rose, 0.45)
+        }
+        contentItem: Sprite { size: 26; source: "image://content/Interface/hunt_heart" }
+        onClicked: header.heartHuntChosen()
     }
     CurrencyHeader {
         id: balances

@@ -4,7 +4,10 @@
 #include "novel/Engine.h"
 #include "novel/actors/layered/BigPrefabService.h"
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
+#include "screens/hearts/GameplayHeartHunt.h"
 #include "services/player/ICustomSaves.h"
+#include "services/progress/events/HeartHuntService.h"
 
 Task<> CustomSaveCommand::ExecuteAsync(novel::CommandContext) {
     constexpr double kSaveDelay = 0.35;
@@ -33,4 +36,14 @@ Task<> LoadPrefab::PreloadAsync() {
 Task<> UnloadPrefab::ExecuteAsync(novel::CommandContext) {
     novel::Get<novel::BigPrefabService>().ReleaseSingle(PrefabName.Get());
     co_return;
+}
+
+Task<> ShowHeartCommand::ExecuteAsync(novel::CommandContext) {
+    const int heartId = HeartId.Get();
+    if (!novel::Get<HeartHuntService>().HeartAvailable(heartId)) co_return;
+    const novel::Navigator& navigator = novel::Get<novel::Navigator>();
+    GameplayHeartHunt* heart = navigator.Find<GameplayHeartHunt>();
+    if (!heart) co_return;
+    heart->SetHeartViewId(heartId);
+    heart->Show();
 }

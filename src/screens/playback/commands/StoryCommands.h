@@ -24,11 +24,11 @@ public:
     Task<> ExecuteAsync(novel::CommandContext context) override;
 };
 
-// The game has no heart hunt, so no heart is ever available; stories may place theirs all the same.
+// Shows a heart of the hunt over the story, unless it has been found or the hunt is not running.
 class ShowHeartCommand : public novel::Command {
 public:
     novel::Parameter<int> HeartId{this, novel::Nameless, novel::Required};
-    Task<> ExecuteAsync(novel::CommandContext) override { return {}; }
+    Task<> ExecuteAsync(novel::CommandContext context) override;
 };
 
 // Accepted for the sake of the scripts that use it.

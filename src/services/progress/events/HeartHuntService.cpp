@@ -17,6 +17,7 @@ void HeartHuntService::SaveGlobalState(novel::StateMap& state) const {
 
 void HeartHuntService::LoadGlobalState(const novel::StateMap& state) {
     _state = state.Get<GlobalState>(kRecordName).value_or(_state);
+    emit FoundHeartsChanged();
 }
 
 bool HeartHuntService::HeartAvailable(int heartId) const {
@@ -29,6 +30,7 @@ void HeartHuntService::UnlockHeart(int heartId) {
     ++_state.grantedHeartsCount;
     PayReachedGoal();
     _saves.SaveGlobalAsync(false);
+    emit FoundHeartsChanged();
 }
 
 void HeartHuntService::PayReachedGoal() {
@@ -58,6 +60,21 @@ QString HeartHuntService::GetHuntProgressText() const {
 void HeartHuntService::ResetAll() {
     _state = {};
     _saves.SaveGlobalAsync(false);
+    emit FoundHeartsChanged();
+}
+
+std::optional<int> HeartHuntService::PlacedHeart(HeartPlaceType place, int novelId, int episodeId) const {
+    for (const HeartPlacement& placement : Configuration().heartPlacements) {
+        const bool here = placement.place == place && placement.novelId == novelId && placement.episodeId == episodeId;
+        if (here && HeartAvailable(placement.heartId)) return placement.heartId;
+    }
+    return std::nullopt;
+}
+
+int HeartHuntService::PlacedStory(HeartPlaceType place) const {
+    const auto& placements = Configuration().heartPlacements;
+    const auto found = std::ranges::find(placements, place, &HeartPlacement::place);
+    return found == placements.end() ? 0 : found->novelId;
 }
 
 int HeartHuntService::LargestGoal() const {

@@ -50,6 +50,7 @@ public:
     // Each heart counts once.
     void UnlockHeart(int heartId);
 
+    int FoundCount() const { return _state.grantedHeartsCount; }
     // All three measure against the largest goal.
     bool HuntFinished() const;
     float GetHuntProgress() const;
@@ -57,9 +58,16 @@ public:
 
     void ResetAll();
 
+    // The heart of the first placement of that kind for the story and episode, when it is still to be found.
+    std::optional<int> PlacedHeart(HeartPlaceType place, int novelId, int episodeId) const;
+    // The story that the first placement of that kind names; 0 without one.
+    int PlacedStory(HeartPlaceType place) const;
+
 signals:
-    // Raised before the diamonds are added.
+    // Raised before the diamonds are added, so that the popup is open when the balance grows.
     void OnBonusGranted(int diamonds);
+    // The found hearts have changed: one was found, all were reset, or a save was read.
+    void FoundHeartsChanged();
 
 private:
     struct GlobalState {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Ui
 
-// One shower of confetti each time `active` is set.
+// One shower of confetti each time `active` is set, or `play` is called.
 Item {
     id: shower
     property bool active: false
@@ -11,6 +11,8 @@ Item {
 
     visible: fall.running
     onActiveChanged: active ? fall.restart() : fall.stop()
+
+    function play() { fall.restart(); }
 
     NumberAnimation { id: fall; target: shower; property: "time"; from: 0; to: 1; duration: 3200 }
     Repeater {
