@@ -86,18 +86,10 @@ void AdOnClick::WatchAdSuccess() {
     }
     const std::chrono::seconds wait = UntilMidnight();
     PlayerState::SetTimer(Timer(), wait);
-    ScheduleReminder(wait);
+    _rewards.notifications.ScheduleTimerReminder(Timer(), int(wait.count()), true);
     emit _item.ItemGranted(&_item);
     UpdateTimer();
     RewardedAdAnalytics(data).SendEvent(RmClickWatchAddSuccessEvent);
-}
-
-void AdOnClick::ScheduleReminder(std::chrono::seconds wait) const {
-    const auto& reminders = _rewards.notifications.Configuration().data;
-    const auto reminder =
-        std::ranges::find(reminders, Timer(), &LocalNotificationsConfiguration::LocalNotificationData::type);
-    if (reminder == reminders.end() || !reminder->enabled) return;
-    _rewards.notifications.ScheduleNotification(reminder->Title(), reminder->Message(), int(wait.count()), true);
 }
 
 void AdOnClick::Tick() {
