@@ -2,8 +2,8 @@
 
 #include "screens/achievements/AchieveEvents.h"
 #include "screens/shared/Translate.h"
-#include "services/progress/events/HeartHuntService.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/events/HeartHuntService.h"
 
 using namespace CommonEventsData;
 

@@ -16,7 +16,7 @@ class ILinks;
 namespace novel {
 class ManagedUI;
 class Navigator;
-}
+}  // namespace novel
 
 class EventsTab : public TabBase {
     Q_OBJECT

@@ -15,8 +15,8 @@ constexpr auto kUserProcessedRedditLink = "UserProcessedRedditLink";
 
 RewardMenuPopup::RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
                                  HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
-                                 AppLifecycle& lifecycle, CurrencyToolbars& toolbars,
-                                 const novel::Navigator& navigator, HeartViews& hearts)
+                                 AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
+                                 HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _dailyTasksService(dailyTasks),
       _hearts(hunt),
