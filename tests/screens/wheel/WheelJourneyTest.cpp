@@ -84,6 +84,9 @@ TEST_F(WheelJourney, AnAdvertClosedEarlyGivesNoSpin) {
     Play(play, "tap spinButton; wait advertCountdown; advance 6; tap closeAdvert; gone advertTitle; advance 7");
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds);
     EXPECT_EQ(PlayerState::GetTimerState(TimerType::FortuneWheelAds), TimerState::NotSet);
+    const auto& reminders = play.Stepped().Get<device::Notifications>().Scheduled();
+    EXPECT_EQ(std::ranges::find(reminders, QString("La rueda está lista"), &device::Notification::title),
+              reminders.end());
     Play(play, "wait \"Girar\"; expect var G_SpinCount \"\"");
 
     // With no advert to be had, the spin waits and nothing is used up.
