@@ -132,9 +132,10 @@ TEST(AdItems, PayAtTheEndOfTheAdvertOnceADayAndRemindSilentlyAtMidnight) {
     EXPECT_TRUE(reminder->silent);
     EXPECT_LE(std::abs(reminder->fireTime.secsTo(midnight)), 10);
 
-    // The countdown shows the hours and minutes to midnight.
+    // The countdown shows the hours and minutes to midnight. The lock's end is kept to the second, so the minute is
+    // taken a little ahead: at a minute's turn the wait then lets the countdown reach it, instead of missing it.
     const auto left = std::chrono::seconds(ValidDateTime::NowCached().secsTo(midnight));
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left - std::chrono::seconds(1)).count();
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left - std::chrono::seconds(3)).count();
     Play(play, Format("wait \"{0:00}:{1:00}\"", minutes / 60, minutes % 60));
 
     Play(play, "tap watchAdKeys; wait \"Reward earned!\" 30; tap closeAdvert; wait adTimerKeys");
