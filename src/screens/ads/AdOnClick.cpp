@@ -17,13 +17,6 @@ using namespace CommonEventsData;
 
 namespace {
 
-constexpr std::chrono::seconds kDay = std::chrono::hours(24);
-
-// What is left of today by the validated clock.
-std::chrono::seconds UntilMidnight() {
-    return kDay - std::chrono::seconds(ValidDateTime::Today().secsTo(ValidDateTime::NowCached()));
-}
-
 QString HoursAndMinutes(std::chrono::seconds left) {
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
     return Format("{0:00}:{1:00}", minutes / 60, minutes % 60);
@@ -84,7 +77,7 @@ void AdOnClick::WatchAdSuccess() {
     } else {
         PlayerState::SetDiamondsAdsAvailableToWatch(PlayerState::DiamondsAdsAvailableToWatch() - 1);
     }
-    const std::chrono::seconds wait = UntilMidnight();
+    const std::chrono::seconds wait = ValidDateTime::UntilTomorrow();
     PlayerState::SetTimer(Timer(), wait);
     ScheduleReminder(wait);
     emit _item.ItemGranted(&_item);
