@@ -93,12 +93,18 @@ void AdOnClick::ScheduleReminder(std::chrono::seconds wait) const {
     _rewards.notifications.ScheduleNotification(reminder->Title(), reminder->Message(), int(wait.count()), true);
 }
 
+// The countdown counts by itself and the trusted clock in steps, so at nothing left the advert may not be back yet:
+// the countdown then shows 00:00 until it is, rather than a button that would be refused. A lock that cannot be read
+// never ends by the clock, so it does not hold the button back.
 void AdOnClick::Tick() {
-    _timeLeft -= std::chrono::seconds(1);
+    if (_timeLeft > std::chrono::seconds(0)) _timeLeft -= std::chrono::seconds(1);
     if (_timeLeft <= std::chrono::seconds(0)) {
-        _countdown.Stop();
-        SetTimerShown(false);
-        return;
+        _rewards.ads.CheckAvailableAds();
+        if (!IsUsedUp() || PlayerState::GetTimerState(Timer()) != TimerState::InProgress) {
+            _countdown.Stop();
+            SetTimerShown(false);
+            return;
+        }
     }
     _timerText = HoursAndMinutes(_timeLeft);
     emit changed();
