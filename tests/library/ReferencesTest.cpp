@@ -10,6 +10,7 @@
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/catalogue/NovelsStatsService.h"
 #include "services/messages/LocalNotificationsService.h"
+#include "services/progress/achievements/AchievementsConfiguration.h"
 #include "services/progress/events/HeartHuntService.h"
 
 namespace {
@@ -131,6 +132,15 @@ TEST_F(References, EachHeartOfTheHuntHasAnIdOfItsOwnAndAPlaceThatExists) {
             placement.place == HeartPlaceType::FinalScreen || placement.place == HeartPlaceType::UnlockArts;
         const Story story = Catalogue().FindStory(placement.novelId);
         if (placement.place == HeartPlaceType::ArtGallery) EXPECT_EQ(story.id, placement.novelId) << index;
+        if (placement.place == HeartPlaceType::AchieveGranted) {
+            const auto& achievements = game.Get<AchievementsConfiguration>().achievements;
+            EXPECT_NE(std::ranges::find(achievements, placement.achieveId, &Achieve::id), achievements.end())
+                << "placement " << index;
+        }
+        // The reward menu and the achievement popups take their hearts' ids from their placements.
+        if (placement.place == HeartPlaceType::AchieveGranted ||
+            placement.place == HeartPlaceType::RedditCommunityClick)
+            own(placement.heartId, Format("placement {0}", index));
         if (!onEpisode) continue;
         EXPECT_EQ(story.id, placement.novelId) << "placement " << index;
         EXPECT_TRUE(story.FindEpisode(placement.episodeId)) << "placement " << index;

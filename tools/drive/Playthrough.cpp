@@ -109,13 +109,16 @@ void Playthrough::SaveScreenshot(const QString& file) {
 }
 
 int Playthrough::CountIdleFrames() {
-    constexpr int requestDelayMs = 30;  // The platform passes a request on after a short real delay.
+    // The platform passes a request on after a short real delay, which a busy machine stretches: a frame that is asked
+    // for ends the wait at once, and only an idle window waits it out.
+    constexpr int requestDelayMs = 30;
+    constexpr int busyMachineDelayMs = 250;
     Draw();
     QTest::qWait(requestDelayMs);
     Draw();
     _framesAskedFor = 0;
     _stepped.clock.Advance(1);
-    QTest::qWait(requestDelayMs);
+    (void)QTest::qWaitFor([this] { return _framesAskedFor > 0; }, busyMachineDelayMs);
     return _framesAskedFor;
 }
 

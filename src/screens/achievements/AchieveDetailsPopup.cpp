@@ -3,13 +3,15 @@
 #include "screens/achievements/AchieveEvents.h"
 #include "screens/shared/Translate.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/events/HeartHuntService.h"
 
 using namespace CommonEventsData;
 
 AchieveDetailsPopup::AchieveDetailsPopup(AchievementsService& achievements, device::Terms& terms,
-                                         const novel::Navigator& navigator)
+                                         const novel::Navigator& navigator, HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
       _achievements(achievements),
+      _hearts(hearts),
       _preview(achievements, terms, navigator, this) {}
 
 QString AchieveDetailsPopup::RewardText() const {
@@ -28,7 +30,8 @@ Task<> AchieveDetailsPopup::Init(Achieve achieve, std::optional<bool> isUnlocked
     if (_unlocked && !isUnlockedOverride && !date.isEmpty()) {
         _unlockedDateText = Format("{0}: {1}", Translate("Auto/unlocked"), date);
     }
-    // The hidden heart of the hunt joins here, for an unlocked achievement of the local player that has one.
+    const bool ownUnlock = _unlocked && !isUnlockedOverride;
+    _heartId = ownUnlock ? _hearts.Hunt().AchieveHeart(achieve.id).value_or(0) : 0;
     emit changed();
 
     const int percent = co_await _achievements.GetAchievementPercent(achieve.id);

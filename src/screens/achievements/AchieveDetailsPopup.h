@@ -10,6 +10,7 @@
 #include "novel/uis/ManagedUI.h"
 #include "screens/achievements/AchievePreviewButton.h"
 #include "screens/achievements/AchieveShare.h"
+#include "screens/shared/hearts/HeartViews.h"
 
 class AchieveDetailsPopup : public novel::ManagedUI {
     Q_OBJECT
@@ -27,8 +28,12 @@ class AchieveDetailsPopup : public novel::ManagedUI {
     // 0 while unknown: the share is then not shown.
     Q_PROPERTY(int globalStats MEMBER _globalStats NOTIFY changed)
     Q_PROPERTY(bool shareShown READ ShareShown NOTIFY changed)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
+    // The hidden heart of the hunt, for an unlocked achievement of the local player that has one; 0 for none.
+    Q_PROPERTY(int heartId MEMBER _heartId NOTIFY changed)
 public:
-    AchieveDetailsPopup(AchievementsService& achievements, device::Terms& terms, const novel::Navigator& navigator);
+    AchieveDetailsPopup(AchievementsService& achievements, device::Terms& terms, const novel::Navigator& navigator,
+                        HeartViews& hearts);
 
     Task<> Init(Achieve achieve, std::optional<bool> isUnlockedOverride = {});
     const std::optional<Achieve>& Achievement() const { return _currentAchieve; }
@@ -47,10 +52,12 @@ private:
     QString Description() const { return _currentAchieve ? _currentAchieve->Description() : QString(); }
     QString RewardText() const;
     bool ShareShown() const { return !_isUnlockedOverride; }
+    HeartViews* Hearts() const { return &_hearts; }
 
     void SendEvent(const QString& eventName) const;
 
     AchievementsService& _achievements;
+    HeartViews& _hearts;
     AchievePreviewButton _preview;
     AchieveShare _share{_achievements, this};
     CancellationSource _request;
@@ -59,4 +66,5 @@ private:
     bool _unlocked = false;
     QString _unlockedDateText;
     int _globalStats = 0;
+    int _heartId = 0;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Achievements
 import Vantorel.Currency
+import Vantorel.Shared
 import Vantorel.Ui
 
 Item {
@@ -29,8 +30,16 @@ Item {
                     size: 132
                     icon: view.achieve.icon
                     unlocked: view.presenter.unlocked
+
+                    // A heart of the hunt, tucked against the ring.
+                    HeartView {
+                        anchors { left: parent.right; top: parent.top }
+                        hearts: view.presenter.hearts
+                        heartId: view.presenter.heartId
+                        shown: view.presenter.heartId !== 0
+                        size: 26
+                    }
                 }
-                // The hidden heart of the hunt takes its place beside the badge, once achievements have one.
                 TitleText {
                     objectName: "achieveTitle"
                     Layout.fillWidth: true

@@ -2,15 +2,18 @@
 
 #include "core/Clock.h"
 #include "screens/achievements/AchieveEvents.h"
+#include "services/progress/events/HeartHuntService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 using namespace CommonEventsData;
 
-AchieveRewardPopup::AchieveRewardPopup(AchievementsService& achievements, Wallet& wallet, PlayerProfileService& profile)
+AchieveRewardPopup::AchieveRewardPopup(AchievementsService& achievements, Wallet& wallet, PlayerProfileService& profile,
+                                       HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
       _achievements(achievements),
       _wallet(wallet),
-      _profile(profile) {}
+      _profile(profile),
+      _hearts(hearts) {}
 
 void AchieveRewardPopup::Start() {
     connect(&_achievements, &AchievementsService::OnAchievesBecameAvailableToShow, this,
@@ -42,7 +45,7 @@ void AchieveRewardPopup::Init(const Achieve& achieve) {
     _claimed = false;
     _buttonsShown = false;
     _currencyAnimationAvailableToShow = true;
-    // The hidden heart of the hunt joins here, for an achievement that has one.
+    _heartId = _hearts.Hunt().AchieveHeart(achieve.id).value_or(0);
     _icon.LoadAsync(achieve.iconAlias);
     emit changed();
     emit barShownChanged();

@@ -13,6 +13,7 @@
 #include "screens/achievements/AchieveIcon.h"
 #include "screens/achievements/AchieveShare.h"
 #include "screens/currency/AnimateCurrency.h"
+#include "screens/shared/hearts/HeartViews.h"
 
 class AchieveRewardPopup : public novel::ManagedUI {
     Q_OBJECT
@@ -27,11 +28,15 @@ class AchieveRewardPopup : public novel::ManagedUI {
     Q_PROPERTY(double barShown MEMBER _barShown NOTIFY barShownChanged)
     Q_PROPERTY(bool claimed MEMBER _claimed NOTIFY changed)
     Q_PROPERTY(bool buttonsShown MEMBER _buttonsShown NOTIFY changed)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
+    // The hidden heart of the hunt, for an achievement that has one; 0 for none.
+    Q_PROPERTY(int heartId MEMBER _heartId NOTIFY changed)
 public:
     static constexpr double PayoutDelay = 0.5;
     static constexpr double SlideTime = 0.5;
 
-    AchieveRewardPopup(AchievementsService& achievements, Wallet& wallet, PlayerProfileService& profile);
+    AchieveRewardPopup(AchievementsService& achievements, Wallet& wallet, PlayerProfileService& profile,
+                       HeartViews& hearts);
     void Start() override;
 
     // Presents the first of them that is not on screen yet or being paid.
@@ -52,6 +57,7 @@ private:
     AnimateCurrency* Animation() { return &_animateCurrency; }
     AchieveIcon* Icon() { return &_icon; }
     AchieveShare* Share() { return &_share; }
+    HeartViews* Hearts() const { return &_hearts; }
 
     std::optional<Achieve> FirstNotPresented(const QList<Achieve>& achieves) const;
     void Init(const Achieve& achieve);
@@ -63,6 +69,7 @@ private:
     AchievementsService& _achievements;
     Wallet& _wallet;
     PlayerProfileService& _profile;
+    HeartViews& _hearts;
     AnimateCurrency _animateCurrency{"/AchieveRewardPopup", _wallet, this};
     AchieveIcon _icon{_achievements, this};
     AchieveShare _share{_achievements, this};
@@ -74,4 +81,5 @@ private:
     bool _currencyAnimationAvailableToShow = false;
     bool _claimed = false;
     bool _buttonsShown = false;
+    int _heartId = 0;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Achievements
 import Vantorel.Currency
+import Vantorel.Shared
 import Vantorel.Ui
 
 Item {
@@ -73,8 +74,15 @@ Item {
                         icon: view.presenter.icon
                         unlocked: true
                     }
+                    // A heart of the hunt, at the edge of the glow.
+                    HeartView {
+                        anchors { right: parent.right; top: parent.top }
+                        hearts: view.presenter.hearts
+                        heartId: view.presenter.heartId
+                        shown: view.presenter.heartId !== 0
+                        size: 26
+                    }
                 }
-                // The hidden heart of the hunt takes its place here, once achievements have one.
                 TitleText {
                     objectName: "achieveTitle"
                     Layout.fillWidth: true

@@ -58,7 +58,10 @@ Rectangle {
                 objectName: "contentGrid"
                 columns: 3
                 spacing: Theme.space
-                readonly property real cell: (column.width - (columns - 1) * spacing) / columns
+                // Whole pixels a tile, so that no tile's edge falls between two pixels and the last column keeps its
+                // border; what is left over is shared on both sides.
+                readonly property int cell: Math.floor((column.width - (columns - 1) * spacing) / columns)
+                x: Math.floor((column.width - width) / 2)
 
                 Repeater {
                     model: view.presenter.tiles

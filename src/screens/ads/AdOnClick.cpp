@@ -79,18 +79,10 @@ void AdOnClick::WatchAdSuccess() {
     }
     const std::chrono::seconds wait = ValidDateTime::UntilTomorrow();
     PlayerState::SetTimer(Timer(), wait);
-    ScheduleReminder(wait);
+    _rewards.notifications.ScheduleTimerReminder(Timer(), int(wait.count()), true);
     emit _item.ItemGranted(&_item);
     UpdateTimer();
     RewardedAdAnalytics(data).SendEvent(RmClickWatchAddSuccessEvent);
-}
-
-void AdOnClick::ScheduleReminder(std::chrono::seconds wait) const {
-    const auto& reminders = _rewards.notifications.Configuration().data;
-    const auto reminder =
-        std::ranges::find(reminders, Timer(), &LocalNotificationsConfiguration::LocalNotificationData::type);
-    if (reminder == reminders.end() || !reminder->enabled) return;
-    _rewards.notifications.ScheduleNotification(reminder->Title(), reminder->Message(), int(wait.count()), true);
 }
 
 // The countdown counts by itself and the trusted clock in steps, so at nothing left the advert may not be back yet:

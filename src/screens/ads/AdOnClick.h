@@ -39,7 +39,6 @@ signals:
 private:
     void Initialize();
     void WatchAdSuccess();
-    void ScheduleReminder(std::chrono::seconds wait) const;
     void Tick();
     void SetTimerShown(bool shown);
     TimerType Timer() const;

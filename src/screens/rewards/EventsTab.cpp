@@ -1,8 +1,10 @@
 #include "screens/rewards/EventsTab.h"
 
 #include "device/Links.h"
-#include "novel/uis/ManagedUI.h"
+#include "novel/uis/Navigator.h"
 #include "screens/ads/AdRewards.h"
+#include "screens/hearts/HeartHuntPopup.h"
+#include "screens/wheel/FortuneWheelController.h"
 #include "services/ads/IAdsManager.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/RewardMenuAnalytics.h"
@@ -35,11 +37,12 @@ const SocialLink& LinkOf(Socials social) {
 }  // namespace
 
 EventsTab::EventsTab(AdRewards& adRewards, PlayerProfileService& profile, HeartHuntService& hearts,
-                     device::ILinks& links, QObject* parent)
+                     device::ILinks& links, const novel::Navigator& navigator, QObject* parent)
     : TabBase(parent),
       _profile(profile),
       _hearts(hearts),
       _links(links),
+      _navigator(navigator),
       _ads(adRewards.ads),
       _diamondAD(adRewards, this),
       _keyAD(adRewards, this) {
@@ -62,11 +65,8 @@ void EventsTab::Initialize(novel::ManagedUI& rewardMenu) {
     emit changed();
 }
 
-// The wheel's advert spin counts once the wheel is part of the game; until then its dot could never go.
 bool EventsTab::IsAdsToWatch() {
-    if (HasFortuneWheel()) return _ads.IsAnyAdsReadyToWatch();
-    _ads.CheckAvailableAds();
-    return _ads.IsAvailableAdsDiamonds() || _ads.IsAvailableAdsKeys();
+    return _ads.IsAnyAdsReadyToWatch();
 }
 
 void EventsTab::UpdateWatchAdsState() {
@@ -100,10 +100,12 @@ void EventsTab::OnClickSocial(SocialRewardView* view) {
 
 void EventsTab::GoToFortuneWheel() {
     RewardMenuAnalytics::SendEvent(RmFortunewheelPressedEvent);
+    _navigator.Show<FortuneWheelController>();
 }
 
 void EventsTab::GoToHeartHuntPopup() {
     RewardMenuAnalytics::SendEvent(RmHearthuntPressedEvent);
+    _navigator.Show<HeartHuntPopup>();
 }
 
 int EventsTab::SocialRewardAmount() const {
@@ -115,5 +117,5 @@ bool EventsTab::AnySocialReward() const {
 }
 
 bool EventsTab::HeartHuntElements() const {
-    return HasHeartHunt() && _hearts.Configuration().eventActive;
+    return _hearts.Configuration().eventActive;
 }

@@ -1,8 +1,5 @@
 // The events tab of the reward menu: the rewarded adverts and their dots, the fortune wheel, the heart hunt and the
 // one-time rewards for following the game on social networks.
-//
-// The wheel and the heart hunt have their places here and in the view, shown once their screens are part of the game:
-// `hasFortuneWheel` and `hasHeartHunt` say whether they are.
 #pragma once
 
 #include "screens/ads/RewardItemView.h"
@@ -18,7 +15,8 @@ class ILinks;
 }
 namespace novel {
 class ManagedUI;
-}
+class Navigator;
+}  // namespace novel
 
 class EventsTab : public TabBase {
     Q_OBJECT
@@ -34,11 +32,9 @@ class EventsTab : public TabBase {
     Q_PROPERTY(bool notifAdKeys MEMBER _notifAdKeys NOTIFY changed)
     // While the heart hunt runs.
     Q_PROPERTY(bool heartHuntElements READ HeartHuntElements NOTIFY changed)
-    Q_PROPERTY(bool hasFortuneWheel READ HasFortuneWheel CONSTANT)
-    Q_PROPERTY(bool hasHeartHunt READ HasHeartHunt CONSTANT)
 public:
     EventsTab(AdRewards& adRewards, PlayerProfileService& profile, HeartHuntService& hearts, device::ILinks& links,
-              QObject* parent);
+              const novel::Navigator& navigator, QObject* parent);
 
     // Gives the advert items their rewards, follows the adverts, and refreshes the dots each time the menu shows.
     void Initialize(novel::ManagedUI& rewardMenu);
@@ -68,12 +64,11 @@ private:
     int SocialRewardAmount() const;
     bool AnySocialReward() const;
     bool HeartHuntElements() const;
-    bool HasFortuneWheel() const { return false; }
-    bool HasHeartHunt() const { return false; }
 
     PlayerProfileService& _profile;
     HeartHuntService& _hearts;
     device::ILinks& _links;
+    const novel::Navigator& _navigator;
     IAdsManager& _ads;
     RewardItemView _diamondAD;
     RewardItemView _keyAD;

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Rewards
+import Vantorel.Shared
 import Vantorel.Ui
 
 // The events: the adverts that pay, the wheel, the heart hunt, the banners of live events and the social links.
@@ -38,8 +39,7 @@ Flickable {
         EventEntry {
             objectName: "fortuneWheelEntry"
             width: parent.width
-            visible: list.tab.hasFortuneWheel
-            iconName: "toys"
+            iconName: "casino"
             text: Terms.tr("Rewards/fortune_wheel")
             notified: list.tab.notifFortuneWheel
             onClicked: list.tab.GoToFortuneWheel()
@@ -91,7 +91,15 @@ Flickable {
                 }
             }
         }
-        // The hidden heart of the hunt sits here, shown while list.menu.heartView holds.
+        // Where the Reddit link led: a heart of the hunt at the foot of the list.
+        HeartView {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.space
+            hearts: list.menu.hearts
+            heartId: list.menu.heartId
+            shown: list.menu.heartView
+            size: 26
+        }
     }
     WheelScroll { list: list }
 }

@@ -14,15 +14,17 @@ constexpr auto kUserProcessedRedditLink = "UserProcessedRedditLink";
 }  // namespace
 
 RewardMenuPopup::RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
-                                 HeartHuntService& hearts, device::ILinks& links, device::Preferences& preferences,
-                                 AppLifecycle& lifecycle, CurrencyToolbars& toolbars)
+                                 HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
+                                 AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
+                                 HeartViews& hearts)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _dailyTasksService(dailyTasks),
-      _hearts(hearts),
+      _hearts(hunt),
       _preferences(preferences),
       _toolbars(toolbars),
+      _heartViews(hearts),
       _dailyTasksTab(dailyTasks, lifecycle, this),
-      _eventsTab(adRewards, profile, hearts, links, this),
+      _eventsTab(adRewards, profile, hunt, links, navigator, this),
       _reset(dailyTasks) {}
 
 void RewardMenuPopup::Start() {

@@ -8,6 +8,7 @@
 #include "screens/rewards/DailyTasksTab.h"
 #include "screens/rewards/EventsTab.h"
 #include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/hearts/HeartViews.h"
 
 namespace device {
 class Preferences;
@@ -25,16 +26,19 @@ class RewardMenuPopup : public novel::ManagedUI, public IRewardMenuTab {
     // The hidden heart of the hunt, once the reader has followed the Reddit link.
     Q_PROPERTY(bool heartView MEMBER _heartView NOTIFY changed)
     Q_PROPERTY(int heartId READ HeartId CONSTANT)
+    Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
     // Live events come with banners of their own; until then the area stays hidden.
     Q_PROPERTY(bool eventBanners READ EventBanners CONSTANT)
 public:
     RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
-                    HeartHuntService& hearts, device::ILinks& links, device::Preferences& preferences,
-                    AppLifecycle& lifecycle, CurrencyToolbars& toolbars);
+                    HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
+                    AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
+                    HeartViews& hearts);
 
     DailyTasksTab* Tasks() { return &_dailyTasksTab; }
     EventsTab* Events() { return &_eventsTab; }
     CurrencyToolbars* Toolbars() const { return &_toolbars; }
+    HeartViews* Hearts() const { return &_heartViews; }
 
     void Start() override;
     void Show() override;
@@ -65,6 +69,7 @@ private:
     HeartHuntService& _hearts;
     device::Preferences& _preferences;
     CurrencyToolbars& _toolbars;
+    HeartViews& _heartViews;
     DailyTasksTab _dailyTasksTab;
     EventsTab _eventsTab;
     DailyTasksServiceInvokeReset _reset;

@@ -2,6 +2,7 @@
 
 #include "device/Links.h"
 #include "device/Preferences.h"
+#include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/ads/AdRewards.h"
 #include "screens/rewards/RewardMenuPopup.h"

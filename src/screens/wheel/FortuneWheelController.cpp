@@ -62,6 +62,7 @@ void FortuneWheelController::Show() {
 
 void FortuneWheelController::Hide() {
     FinishSpin();
+    _spinDue.Stop();
     _congratulationScreen.Reset();
     OnCloseCongratulationScreen();
     _wheelControl.VisibleChanged(false);
@@ -178,12 +179,14 @@ WheelPrize FortuneWheelController::PrizeAt(int position) const {
 }
 
 void FortuneWheelController::UpdateSpinButton() {
+    _spinDue.Stop();
     if (AdSpinReady()) {
         _spinButtonText = Translate("Auto/spin_for_ad");
     } else {
         const auto left = TimerExtensions::GetTimerEnd(TimerType::FortuneWheelAds);
         const QDateTime due = ValidDateTime::NowCached().addSecs(left.count());
         _spinButtonText = Format(Translate("Wheel/next_spin_at"), due.toString("HH:mm"));
+        if (Visible()) _spinDue.Once(double(std::max<qint64>(left.count(), 0) + 1), [this] { UpdateSpinButton(); });
     }
     emit changed();
 }

@@ -7,6 +7,7 @@
 // a kill cut short is paid when the screen goes, when the game quits, or at the next start.
 #pragma once
 
+#include "core/Timer.h"
 #include "novel/uis/ManagedUI.h"
 #include "screens/shared/header/CurrencyToolbars.h"
 #include "screens/wheel/CongratulationScreen.h"
@@ -90,6 +91,8 @@ private:
     WheelSkinSelector _skinSelector;
     CongratulationScreen _congratulationScreen;
     QMetaObject::Connection _congratulationClosed;
+    // Offers the spin again when the wait ends while the screen is open.
+    ::Timer _spinDue{TimeKind::Real};
     bool _bonusSignAnim = false;
     QString _spinButtonText;
     bool _spinButtonInteractable = true;

@@ -130,7 +130,7 @@ TEST_F(RewardMenuTest, TheRewardsTabOpensTheMenuAgainAfterItsOwnCloseAndItsDotsF
     EXPECT_TRUE(Menu().Visible());
     EXPECT_EQ(dots(), std::tuple(true, true, true)) << "the login and the day's adverts wait";
 
-    // The day's adverts are used up; the wheel's advert spin waits for a wheel.
+    // The day's adverts are used up, and the wheel's spin still waits, advert or not; then it is used up too.
     for (const TimerType timer : {TimerType::DiamondsAds, TimerType::KeysAds}) {
         PlayerState::SetTimer(timer, std::chrono::hours(1));
     }
@@ -139,6 +139,10 @@ TEST_F(RewardMenuTest, TheRewardsTabOpensTheMenuAgainAfterItsOwnCloseAndItsDotsF
     Menu().Close();
     home.OpenRewardMenu();
     EXPECT_TRUE(Menu().Visible()) << "the bar still stands on Rewards";
+    EXPECT_EQ(dots(), std::tuple(true, true, true));
+    PlayerState::SetTimer(TimerType::FortuneWheelAds, std::chrono::hours(1));
+    Menu().Close();
+    home.OpenRewardMenu();
     EXPECT_EQ(dots(), std::tuple(true, false, true));
     Tab().OnClaimReward(&LoginRow());
     EXPECT_EQ(dots(), std::tuple(false, false, false));

@@ -56,6 +56,17 @@ TEST_F(FortuneWheelTest, ASecondSpinIsRefusedWithTheNoticeUntilADayAfterTheFirst
     }
 }
 
+// Left open through the wait, the screen offers the spin again when it is due.
+TEST_F(FortuneWheelTest, TheSpinButtonOffersTheSpinAgainWhenTheWaitEndsWhileOpen) {
+    SpinOnce();
+    game.clock.Advance(Table().spinSeconds + 1);
+    const auto label = [this] { return Wheel().property("spinButtonText").toString(); };
+    EXPECT_TRUE(label().startsWith("Next spin at")) << label().toStdString();
+    game.clock.Advance(24 * 3600);
+    EXPECT_EQ(label(), "Spin");
+    EXPECT_TRUE(Wheel().property("adSpinReady").toBool());
+}
+
 // A watched advert's spin is paid once whichever way it is cut short: the screen goes, the game quits or is killed.
 TEST_F(FortuneWheelTest, ASpinCutShortIsPaidOnceAtItsEndOrTheNextStart) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings = {

@@ -1,5 +1,5 @@
-// The wheel played in the real window, as a reader meets it, until the reward menu opens it: the spin after an
-// advert, the refused second spin, a kill mid-spin and an advert closed early.
+// The wheel played in the real window, for what a journey cannot see: the sector under the pointer and the reminder,
+// a kill mid-spin and an advert closed early. The journey from the Rewards tab plays the paid spin and the refused one.
 #include "device/Notifications.h"
 #include "drive/Commands.h"
 #include "drive/Playthrough.h"
@@ -42,19 +42,17 @@ protected:
     WheelPrize first;
 };
 
-TEST_F(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextWaitsADay) {
+TEST_F(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorAndRemindsOfTheNext) {
     OpenWheel(play);
     Play(play, "expect event fortunewheel_shown first_launch=False; shot build/shots/wheel.png");
 
     WatchAdvert(play);
-    Play(play, "advance 2; shot build/shots/wheel-spinning.png; expect event fortunewheel_ads");
-    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds);
+    Play(play, "advance 2; shot build/shots/wheel-spinning.png");
     Play(play, "wait rewardAmountText 10; wait collectPrize; advance 1; shot build/shots/wheel-prize.png");
     auto* wheel = play.Stepped().FindUI<FortuneWheelController>();
     EXPECT_EQ(wheel->Wheel()->SectorUnderPointer(), first.wheelNum - 1);
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + first.count);
-    Play(play, Format("wait \"+{0}\"; expect var G_SpinCount 2", first.count));
-    Play(play, "expect event fortunewheel_ads_success");
+    Play(play, Format("wait \"+{0}\"; expect event fortunewheel_ads_success", first.count));
     const auto& reminders = play.Stepped().Get<device::Notifications>().Scheduled();
     const auto reminder = std::ranges::find(reminders, QString("The wheel is ready"), &device::Notification::title);
     ASSERT_NE(reminder, reminders.end());
@@ -63,8 +61,7 @@ TEST_F(WheelJourney, ASpinAfterAnAdvertStopsOnTheTablesSectorPaysOnceAndTheNextW
     EXPECT_NEAR(play.Stepped().clock.WallTime().secsTo(reminder->fireTime), 24 * 3600, 10);
 
     Play(play, "doubletap collectPrize; gone collectPrize; tap spinButton; wait \"Tomorrow’s bonuses await\"");
-    Play(play, "advance 1; shot build/shots/wheel-notice.png; tap \"Close\"; gone \"Tomorrow’s bonuses await\"");
-    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + first.count);
+    Play(play, "advance 1; shot build/shots/wheel-notice.png; tap \"Close\"");
     Play(play, "tap closeWheel; gone spinButton; expect event fortunewheel_click_close first_launch=False");
 }
 
@@ -87,6 +84,9 @@ TEST_F(WheelJourney, AnAdvertClosedEarlyGivesNoSpin) {
     Play(play, "tap spinButton; wait advertCountdown; advance 6; tap closeAdvert; gone advertTitle; advance 7");
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds);
     EXPECT_EQ(PlayerState::GetTimerState(TimerType::FortuneWheelAds), TimerState::NotSet);
+    const auto& reminders = play.Stepped().Get<device::Notifications>().Scheduled();
+    EXPECT_EQ(std::ranges::find(reminders, QString("La rueda está lista"), &device::Notification::title),
+              reminders.end());
     Play(play, "wait \"Girar\"; expect var G_SpinCount \"\"");
 
     // With no advert to be had, the spin waits and nothing is used up.

@@ -96,11 +96,12 @@ Item {
             storyId: model.storyId
         }
 
-        // Below the last of the genre's stories, in the dark.
+        // Below the last of the genre's stories, in the dark, moving with them.
         HeartView {
             id: heart
+            parent: grid.contentItem
             x: grid.width - width - Theme.spaceLarge
-            y: grid.contentHeight + Theme.spaceTiny
+            y: grid.originY + grid.contentHeight + Theme.spaceTiny
             hearts: view.hearts
             heartId: 5
             shown: view.page.showsHeart

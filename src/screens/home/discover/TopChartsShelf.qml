@@ -52,11 +52,12 @@ Column {
                 storyId: model.storyId
             }
 
-            // After the last place of the charts, for whoever scrolls to the end.
-            // After the last place of the charts, for whoever scrolls to the end.
+            // After the last place of the charts, for whoever scrolls to the end. A view keeps what is declared in it
+            // in place; only its content moves.
             HeartView {
                 id: heart
-                x: grid.contentWidth + Theme.spaceSmall
+                parent: grid.contentItem
+                x: grid.originX + grid.contentWidth + Theme.spaceSmall
                 y: (grid.height - height) / 2
                 hearts: shelf.hearts
                 heartId: 7

@@ -71,6 +71,14 @@ std::optional<int> HeartHuntService::PlacedHeart(HeartPlaceType place, int novel
     return std::nullopt;
 }
 
+std::optional<int> HeartHuntService::AchieveHeart(int achieveId) const {
+    for (const HeartPlacement& placement : Configuration().heartPlacements) {
+        const bool here = placement.place == HeartPlaceType::AchieveGranted && placement.achieveId == achieveId;
+        if (here && HeartAvailable(placement.heartId)) return placement.heartId;
+    }
+    return std::nullopt;
+}
+
 int HeartHuntService::PlacedStory(HeartPlaceType place) const {
     const auto& placements = Configuration().heartPlacements;
     const auto found = std::ranges::find(placements, place, &HeartPlacement::place);

@@ -60,6 +60,8 @@ public:
 
     // The heart of the first placement of that kind for the story and episode, when it is still to be found.
     std::optional<int> PlacedHeart(HeartPlaceType place, int novelId, int episodeId) const;
+    // The heart of the first placement for the achievement, when it is still to be found.
+    std::optional<int> AchieveHeart(int achieveId) const;
     // The story that the first placement of that kind names; 0 without one.
     int PlacedStory(HeartPlaceType place) const;
 
