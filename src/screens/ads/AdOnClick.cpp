@@ -17,13 +17,6 @@ using namespace CommonEventsData;
 
 namespace {
 
-constexpr std::chrono::seconds kDay = std::chrono::hours(24);
-
-// What is left of today by the validated clock.
-std::chrono::seconds UntilMidnight() {
-    return kDay - std::chrono::seconds(ValidDateTime::Today().secsTo(ValidDateTime::NowCached()));
-}
-
 QString HoursAndMinutes(std::chrono::seconds left) {
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
     return Format("{0:00}:{1:00}", minutes / 60, minutes % 60);
@@ -84,7 +77,7 @@ void AdOnClick::WatchAdSuccess() {
     } else {
         PlayerState::SetDiamondsAdsAvailableToWatch(PlayerState::DiamondsAdsAvailableToWatch() - 1);
     }
-    const std::chrono::seconds wait = UntilMidnight();
+    const std::chrono::seconds wait = ValidDateTime::UntilTomorrow();
     PlayerState::SetTimer(Timer(), wait);
     _rewards.notifications.ScheduleTimerReminder(Timer(), int(wait.count()), true);
     emit _item.ItemGranted(&_item);
@@ -92,12 +85,18 @@ void AdOnClick::WatchAdSuccess() {
     RewardedAdAnalytics(data).SendEvent(RmClickWatchAddSuccessEvent);
 }
 
+// The countdown counts by itself and the trusted clock in steps, so at nothing left the advert may not be back yet:
+// the countdown then shows 00:00 until it is, rather than a button that would be refused. A lock that cannot be read
+// never ends by the clock, so it does not hold the button back.
 void AdOnClick::Tick() {
-    _timeLeft -= std::chrono::seconds(1);
+    if (_timeLeft > std::chrono::seconds(0)) _timeLeft -= std::chrono::seconds(1);
     if (_timeLeft <= std::chrono::seconds(0)) {
-        _countdown.Stop();
-        SetTimerShown(false);
-        return;
+        _rewards.ads.CheckAvailableAds();
+        if (!IsUsedUp() || PlayerState::GetTimerState(Timer()) != TimerState::InProgress) {
+            _countdown.Stop();
+            SetTimerShown(false);
+            return;
+        }
     }
     _timerText = HoursAndMinutes(_timeLeft);
     emit changed();

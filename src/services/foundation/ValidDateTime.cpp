@@ -28,6 +28,12 @@ QDateTime ValidDateTime::Today() {
     return NowCached().date().startOfDay();
 }
 
+std::chrono::seconds ValidDateTime::UntilTomorrow() {
+    const QDateTime now = NowCached();
+    const std::chrono::milliseconds left(now.msecsTo(now.date().addDays(1).startOfDay()));
+    return std::chrono::ceil<std::chrono::seconds>(left);
+}
+
 Task<> ValidDateTime::InitializeServiceAsync() {
     if (_debugBuild) return {};
     connect(&_lifecycle, &AppLifecycle::OnAppUnPause, this, [this] { ValidateAsync(); });

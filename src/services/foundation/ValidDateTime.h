@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <chrono>
 
 #include "core/Cancellation.h"
 #include "novel/Service.h"
@@ -24,6 +25,9 @@ public:
     static QDateTime NowCached();
     // The midnight that began today.
     static QDateTime Today();
+    // What is left of today up to the next midnight, rounded up: a wait that ends in the same day would begin that
+    // day again.
+    static std::chrono::seconds UntilTomorrow();
 
     Task<> InitializeServiceAsync() override;
 

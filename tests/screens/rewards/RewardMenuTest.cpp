@@ -1,6 +1,8 @@
 #include "../../services/ServicesTest.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/rewards/RewardMenuPopup.h"
+#include "services/ads/IAdsManager.h"
+#include "services/foundation/ValidDateTime.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
@@ -50,6 +52,32 @@ TEST_F(RewardMenuTest, TheCountdownStartsTheNewDayOnceAtMidnightAndNeverShowsLes
     Menu().Show();
     EXPECT_EQ(newDays, 3);
     EXPECT_TRUE(Time().startsWith("23:5")) << Time().toStdString();
+}
+
+// The advert's countdown counts by itself, the trusted clock in steps: at midnight the button must not come back
+// before the advert does, only to be refused.
+TEST_F(RewardMenuTest, TheAdvertsCountdownEndsOnlyOnceTheAdvertIsBack) {
+    LaunchAt("01 23:59:40");
+    PlayerState::SetDiamondsAdsAvailableToWatch(0);
+    PlayerState::SetTimer(TimerType::DiamondsAds, ValidDateTime::UntilTomorrow());
+    AdOnClick& button = *Menu().Events()->property("diamondAD").value<RewardItemView*>()->AdButton();
+    std::vector<int> availableWhenUnlocked;
+    QObject::connect(&button, &AdOnClick::changed, [&] {
+        if (!button.TimerShown() && availableWhenUnlocked.empty()) {
+            game.Get<IAdsManager>().CheckAvailableAds();
+            availableWhenUnlocked.push_back(PlayerState::DiamondsAdsAvailableToWatch());
+        }
+    });
+    // The menu opens just as the trusted clock has taken a step, when the countdown runs furthest ahead of it.
+    const QDateTime step = ValidDateTime::NowCached();
+    while (ValidDateTime::NowCached() == step) game.clock.Advance(0.1);
+    Menu().Show();
+    ASSERT_TRUE(button.TimerShown());
+    EXPECT_EQ(button.TimerText(), "00:00");
+
+    game.clock.Advance(40);
+    EXPECT_FALSE(button.TimerShown());
+    EXPECT_EQ(availableWhenUnlocked, std::vector{1});
 }
 
 TEST_F(RewardMenuTest, AClaimPaysOnceAcrossADoubleTapAndAKillBetweenTheTwoFiles) {

@@ -23,13 +23,6 @@ QString KeyOf(const char* prefix, const DailyTaskItem& task) {
     return Format("{0}{1}{2}_{3}", prefix, EnumName(task.taskType), infix, task.tasksNeedToComplete);
 }
 
-// Rounded up: a timer that ended a moment before midnight would begin the same day twice.
-std::chrono::seconds TimeUntilMidnight() {
-    const QDateTime now = ValidDateTime::NowCached();
-    const std::chrono::milliseconds left(now.msecsTo(now.date().addDays(1).startOfDay()));
-    return std::chrono::ceil<std::chrono::seconds>(left);
-}
-
 // The day's timer as it is stored, which names the day.
 QString DayEnd() {
     return GlobalValues::ReadText(TimerExtensions::GetTimerKey(TimerType::DailyBonusEndTime));
@@ -64,7 +57,7 @@ void DailyTasksService::Initialize() {
 void DailyTasksService::ResetService() {
     const bool dayOver = PlayerState::GetTimerState(TimerType::DailyBonusEndTime) != TimerState::InProgress;
     if (dayOver) {
-        PlayerState::SetTimer(TimerType::DailyBonusEndTime, TimeUntilMidnight());
+        PlayerState::SetTimer(TimerType::DailyBonusEndTime, ValidDateTime::UntilTomorrow());
         _saves.SaveGlobalAsync(false);
     } else if (_preferences.GetString(VarDayOfCounts) == DayEnd()) {
         return;
