@@ -60,7 +60,7 @@ TEST(Referrals, OnlyAnotherPlayersCodeCountsAndOnlyOnceForEachPlayer) {
 
     const std::string self = client.LogIn("self");
     EXPECT_TRUE(Refused(Script(client, "RedeemReferral", {{"referralCode", self}})));
-    EXPECT_EQ(Script(client, "RedeemReferral", Json::object()), "JavascriptException");
+    EXPECT_TRUE(Refused(Script(client, "RedeemReferral", Json::object())));
 
     client.LogIn("owner");
     const Json data = Script(client, "GetReferralData");

@@ -43,9 +43,11 @@ enum class GrantReason {
     HeartHunt,
     SocialLink,
     AdReward,
-    FortuneWheel
+    FortuneWheel,
+    ReferralBonus
 };
-NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel)
+NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
+           ReferralBonus)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

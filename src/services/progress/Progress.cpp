@@ -16,6 +16,7 @@
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
 #include "services/progress/profile/PlayerProfileService.h"
+#include "services/progress/referral/ReferralCodeAPI.h"
 
 void AddProgress(novel::Engine& engine) {
     engine.Add<PlayerProfileService>();
@@ -25,4 +26,5 @@ void AddProgress(novel::Engine& engine) {
     engine.Add<DailyTasksService>();
     engine.Add<FreeWeekendsService>();
     engine.Add<HeartHuntService>();
+    engine.Add<ReferralCodeAPI>();
 }
