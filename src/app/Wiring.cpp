@@ -17,6 +17,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
@@ -102,6 +103,7 @@ void Wire(Game& game) {
     AddHearts(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
+    AddReferral(uis);
     AddRewards(uis);
     AddAchievements(uis);
     AddHome(uis, device.scenes);
