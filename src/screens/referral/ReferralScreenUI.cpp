@@ -75,7 +75,7 @@ QVariantList ReferralScreenUI::Milestones() const {
     QVariantList milestones;
     for (const ReferralRewardItem& item : RewardItems()) {
         milestones << QVariantMap{{"amount", item.RewardAmount},
-                                  {"caption", Format(Translate("Referral/invitees"), item.ReferralsCount)},
+                                  {"count", item.ReferralsCount},
                                   {"reached", ReferralsCount() >= item.ReferralsCount}};
     }
     return milestones;

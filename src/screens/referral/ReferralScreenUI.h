@@ -25,16 +25,17 @@ class ReferralScreenUI : public novel::ManagedUI {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString ownerCode READ OwnerCode NOTIFY changed)
     Q_PROPERTY(QString code MEMBER _code NOTIFY codeChanged)
-    // Each milestone's diamonds, its referral count as a caption and whether the own code has reached it.
+    // Each milestone's diamonds, its referral count and whether the own code has reached it.
     Q_PROPERTY(QVariantList milestones READ Milestones NOTIFY changed)
     Q_PROPERTY(double progress READ Progress NOTIFY changed)
     Q_PROPERTY(QString referralsText READ ReferralsText NOTIFY changed)
     Q_PROPERTY(bool pasteShown MEMBER _pasteShown NOTIFY changed)
     Q_PROPERTY(bool copiedShown MEMBER _copiedShown NOTIFY changed)
+    // Seconds for which the field is held down before it offers to paste.
+    Q_PROPERTY(double delayLongPress MEMBER delayShowButtonPasteFromBuffer CONSTANT)
 public:
     // A stored flag: the debug console's options open from it once the console exists.
     static constexpr auto DebugConsoleKey = "DebugConsoleEnabled";
-    static constexpr double delayShowButtonPasteFromBuffer = 0.5;
 
     ReferralScreenUI(ReferralCodeAPI& api, const ReferralConfiguration& configuration, PlayerProfileService& profile,
                      device::Device& device, const novel::Navigator& navigator);
@@ -49,7 +50,8 @@ public:
     Q_INVOKABLE void OnTryAgainClick();
     Q_INVOKABLE void OnCopyButtonClick();
     Q_INVOKABLE void OnShareButtonClick();
-    // The field was held down long enough: the paste button shows when there is something to paste.
+    // The field was held down long enough, or took the keys (where a phone's keyboard would show): the paste button
+    // shows when the field is empty and the clipboard holds text.
     Q_INVOKABLE void OnLongPress();
     Q_INVOKABLE void PasteFromBuffer();
     Q_INVOKABLE void Close();
@@ -83,4 +85,5 @@ private:
     QString _code;
     bool _pasteShown = false;
     bool _copiedShown = false;
+    double delayShowButtonPasteFromBuffer = 0.5;
 };

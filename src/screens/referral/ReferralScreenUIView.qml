@@ -102,10 +102,11 @@ Rectangle {
                 text: view.presenter.code
                 onTextEdited: view.presenter.code = text
                 onAccepted: view.presenter.OnTryAgainClick()
+                onActiveFocusChanged: if (activeFocus) view.presenter.OnLongPress()
 
                 // Held down, the field offers what the clipboard holds.
                 TapHandler {
-                    longPressThreshold: ReferralScreenUI.delayShowButtonPasteFromBuffer
+                    longPressThreshold: view.presenter.delayLongPress
                     onLongPressed: view.presenter.OnLongPress()
                     onTapped: field.forceActiveFocus()
                 }
@@ -167,11 +168,16 @@ Rectangle {
                                 }
                                 BodyText { text: milestone.modelData.amount; font.weight: Font.Bold }
                             }
-                            CaptionText {
+                            Row {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: milestone.modelData.caption
-                                font.pixelSize: Theme.smallSize
-                                color: Theme.textSoft
+                                spacing: 2
+
+                                Icon { name: "person"; size: 16; color: Theme.textSoft }
+                                CaptionText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: milestone.modelData.count
+                                    color: Theme.textSoft
+                                }
                             }
                         }
                     }
