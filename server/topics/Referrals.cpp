@@ -27,8 +27,7 @@ Json Refused(const std::string& reason) {
 }  // namespace
 
 Referrals::Referrals(Context& context)
-    : _database(context.database),
-      _milestones(context.ReadContent("Configs/ReferralConfiguration", MilestonesOf, {})) {
+    : _database(context.database), _milestones(context.ReadContent("Configs/ReferralConfiguration", MilestonesOf, {})) {
     _database.Define(R"(
         CREATE TABLE IF NOT EXISTS referrals (player TEXT PRIMARY KEY, owner TEXT NOT NULL);
         CREATE INDEX IF NOT EXISTS referrals_of_owner ON referrals (owner);

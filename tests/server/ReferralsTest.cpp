@@ -48,9 +48,9 @@ TEST(Referrals, OnlyAnotherPlayersCodeCountsAndOnlyOnceForEachPlayer) {
         std::string code;
         bool accepted;
     } cases[] = {
-        {"", false},                     // matches nothing, though a player without id would
-        {"0123456789ABCDEF", false},     // no such player
-        {Lowered(owner), false},         // codes are capitals and digits
+        {"", false},                  // matches nothing, though a player without id would
+        {"0123456789ABCDEF", false},  // no such player
+        {Lowered(owner), false},      // codes are capitals and digits
         {owner, true},
         {owner, false},  // a player redeems once
         {other, false},

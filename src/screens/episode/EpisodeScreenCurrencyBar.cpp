@@ -14,9 +14,8 @@ Task<> EpisodeScreenCurrencyBar::ShowClaimBonusAsync(int bonusDiamonds) {
     _animation.SetShown(CurrencyType::Keys, _wallet.Balance(CurrencyType::Keys));
     if (!co_await Slide(1)) co_return;
     CompletionSource<> counted;
-    const auto listening = connect(&_animation, &AnimateCurrency::AnimationComplete, this, [counted] {
-        counted.SetResult();
-    });
+    const auto listening =
+        connect(&_animation, &AnimateCurrency::AnimationComplete, this, [counted] { counted.SetResult(); });
     _animation.Animate(change, true);
     co_await counted.GetTask();
     disconnect(listening);
@@ -25,12 +24,9 @@ Task<> EpisodeScreenCurrencyBar::ShowClaimBonusAsync(int bonusDiamonds) {
 
 // False when another slide took over.
 Task<bool> EpisodeScreenCurrencyBar::Slide(double to) {
-    co_return co_await _bar.Play({.from = _shift,
-                                  .to = to,
-                                  .seconds = kSlideSeconds,
-                                  .ease = Ease::InOutSine,
-                                  .apply = [this](double shift) {
-                                      _shift = shift;
-                                      emit moved();
-                                  }});
+    co_return co_await _bar.Play(
+        {.from = _shift, .to = to, .seconds = kSlideSeconds, .ease = Ease::InOutSine, .apply = [this](double shift) {
+             _shift = shift;
+             emit moved();
+         }});
 }

@@ -57,8 +57,8 @@ Task<> ReferralCodeAPI::RedeemReferralCode(QString strReferralCode) {
     const auto running = _redeeming.TryEnter();
     if (!running) co_return;
     Log::Info("[ReferralCodeAPI] REDEEMING...");
-    const auto reply =
-        co_await _playFab.ExecuteCloudScript(CloudScriptFunction_Redeem, {{"referralCode", strReferralCode.toStdString()}});
+    const auto reply = co_await _playFab.ExecuteCloudScript(CloudScriptFunction_Redeem,
+                                                            {{"referralCode", strReferralCode.toStdString()}});
     if (!reply) {
         LogFailure(reply.GetError());
         if (IsScriptError(reply.GetError())) {
