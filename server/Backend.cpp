@@ -14,6 +14,7 @@
 #include "server/topics/Push.h"
 #include "server/topics/RemoteConfig.h"
 #include "server/topics/Seed.h"
+#include "server/topics/SpecialBonus.h"
 #include "server/topics/UserData.h"
 
 namespace server {
@@ -41,6 +42,7 @@ struct Backend::Parts {
     Likes likes{context, seed};
     Push push{context};
     Analytics analytics{context};
+    SpecialBonus specialBonus{context};
     std::optional<HttpServer> http;  // last, so that it stops before the topics go
 };
 
