@@ -6,6 +6,7 @@
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/uis/ContinueInputUI.h"
 #include "screens/account/AccountScreens.h"
+#include "screens/bonus/Bonus.h"
 #include "screens/achievements/Achievements.h"
 #include "screens/ads/AdScreens.h"
 #include "screens/choices/ChoiceHandlers.h"
@@ -103,6 +104,7 @@ void Wire(Game& game) {
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
     AddRewards(uis);
+    AddSpecialBonus(engine, uis);
     AddAchievements(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());

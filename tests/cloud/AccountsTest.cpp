@@ -118,8 +118,9 @@ TEST_F(Accounts, AchievementSharesCountEachRegisteredPlayerOnce) {
 TEST_F(Accounts, ASpecialBonusIsDeletedOnlyAsFarAsItWasLastReported) {
     const auto bonus = [&] { return Await(first.ExecuteCloudScript("GetSpecialBonus", nullptr)).Value(); };
     const auto grant = [&](const std::string& fields) {
-        return backend.Operate("special-bonus", QByteArray::fromStdString(
-                                                    R"({"player": ")" + first.PlayFabId().toStdString() + "\"" + fields + "}"));
+        return backend.Operate(
+            "special-bonus",
+            QByteArray::fromStdString(R"({"player": ")" + first.PlayFabId().toStdString() + "\"" + fields + "}"));
     };
     Await(first.LoginWithCustomID("phone"));
     Await(second.LoginWithCustomID("tablet"));
@@ -135,7 +136,8 @@ TEST_F(Accounts, ASpecialBonusIsDeletedOnlyAsFarAsItWasLastReported) {
     // A second delete of the same report, as after a lost answer, takes nothing more; nor does another player's.
     EXPECT_TRUE(Await(first.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
     EXPECT_TRUE(Await(second.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
-    EXPECT_EQ(Await(second.ExecuteCloudScript("GetSpecialBonus", nullptr)).Value(), (Json{{"Diamonds", 0}, {"Keys", 0}}));
+    EXPECT_EQ(Await(second.ExecuteCloudScript("GetSpecialBonus", nullptr)).Value(),
+              (Json{{"Diamonds", 0}, {"Keys", 0}}));
     EXPECT_TRUE(Await(first.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
     EXPECT_EQ(bonus(), (Json{{"Diamonds", 0}, {"Keys", 0}}));
 }

@@ -43,9 +43,12 @@ enum class GrantReason {
     HeartHunt,
     SocialLink,
     AdReward,
-    FortuneWheel
+    FortuneWheel,
+    SpecialBonus,
+    FreeDiamonds
 };
-NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel)
+NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
+           SpecialBonus, FreeDiamonds)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;
