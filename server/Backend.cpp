@@ -15,6 +15,7 @@
 #include "server/topics/Referrals.h"
 #include "server/topics/RemoteConfig.h"
 #include "server/topics/Seed.h"
+#include "server/topics/SpecialBonus.h"
 #include "server/topics/UserData.h"
 
 namespace server {
@@ -43,6 +44,7 @@ struct Backend::Parts {
     Push push{context};
     Referrals referrals{context};
     Analytics analytics{context};
+    SpecialBonus specialBonus{context};
     std::optional<HttpServer> http;  // last, so that it stops before the topics go
 };
 

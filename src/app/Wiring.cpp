@@ -8,6 +8,7 @@
 #include "screens/account/AccountScreens.h"
 #include "screens/achievements/Achievements.h"
 #include "screens/ads/AdScreens.h"
+#include "screens/bonus/Bonus.h"
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
@@ -106,6 +107,7 @@ void Wire(Game& game) {
     AddGallery(uis);
     AddReferral(uis);
     AddRewards(uis);
+    AddSpecialBonus(engine, uis);
     AddAchievements(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());

@@ -44,10 +44,12 @@ enum class GrantReason {
     SocialLink,
     AdReward,
     FortuneWheel,
-    ReferralBonus
+    ReferralBonus,
+    SpecialBonus,
+    FreeDiamonds
 };
 NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
-           ReferralBonus)
+           ReferralBonus, SpecialBonus, FreeDiamonds)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;
