@@ -58,7 +58,8 @@ TEST(ReferralScreen, PastingTakesOnlyAWordOfCapitalsAndDigits) {
 
 TEST_F(ReferralTest, AFailedFetchIsNoWrongCodeAndOpeningTheScreenFetchesAgain) {
     Launch();
-    game.Network().Fail("ExecuteCloudScript", 1);
+    // The start asks for the referral data and the special bonus, each by a cloud script: both fail.
+    game.Network().Fail("ExecuteCloudScript", 2);
     Launch();
     int invalid = 0;
     QObject::connect(&Api(), &ReferralCodeAPI::CodeInvalid, [&] { ++invalid; });
