@@ -1,6 +1,6 @@
 // The special bonus that the operator grants, offered by the home screen's start popups at the next start, in the real
 // window and in two languages.
-#include "OperatorGrant.h"
+#include "drive/Operator.h"
 #include "drive/Commands.h"
 #include "drive/Playthrough.h"
 #include "services/player/Wallet.h"
