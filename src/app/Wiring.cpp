@@ -12,6 +12,7 @@
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
 #include "screens/episode/EpisodeScreens.h"
+#include "screens/events/Events.h"
 #include "screens/gallery/Gallery.h"
 #include "screens/hearts/Hearts.h"
 #include "screens/home/Home.h"
@@ -100,6 +101,8 @@ void Wire(Game& game) {
     AddEnding(uis);
     AddInsights(uis);
     AddHearts(uis);
+    // The first of the start popups.
+    AddEvents(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
     AddRewards(uis);
