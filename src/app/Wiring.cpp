@@ -44,6 +44,7 @@ void ProvideDevice(novel::Engine& engine, device::Device& device) {
     engine.Provide(device.info);
     engine.Provide(device.clipboard);
     engine.Provide(device.links);
+    engine.Provide(device.browser);
     engine.Provide(device.audio);
     engine.Provide(device.reachability);
     engine.Provide(device.preferences);

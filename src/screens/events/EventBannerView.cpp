@@ -1,6 +1,6 @@
 #include "screens/events/EventBannerView.h"
 
-#include "device/Links.h"
+#include "device/Browser.h"
 #include "device/Terms.h"
 #include "novel/uis/Navigator.h"
 #include "screens/events/EventsPopup.h"
@@ -8,9 +8,9 @@
 #include "services/analytics/CommonEventsData.h"
 #include "services/player/PlayerProfileValues.h"
 
-EventBannerView::EventBannerView(EventsService& events, device::Terms& terms, device::ILinks& links,
+EventBannerView::EventBannerView(EventsService& events, device::Terms& terms, device::Browser& browser,
                                  const novel::Navigator& navigator, QObject* parent)
-    : QObject(parent), _events(events), _terms(terms), _links(links), _navigator(navigator) {
+    : QObject(parent), _events(events), _terms(terms), _browser(browser), _navigator(navigator) {
     connect(&_terms, &device::Terms::OnChanged, this, &EventBannerView::ApplyTexts);
 }
 
@@ -53,6 +53,6 @@ void EventBannerView::OnButtonPressed() {
     if (_buttonAction == EventButtonAction::ShowPopup) {
         if (auto* popup = _navigator.Find<EventsPopup>()) popup->ShowEvent(_popupAlias);
     } else if (!_linkToGo.isEmpty()) {
-        _links.Open(_linkToGo);
+        _browser.Open(_linkToGo);
     }
 }

@@ -1,5 +1,5 @@
 // One live event's banner in the reward menu: its cover, title, description and button, in the current language.
-// The button opens the event's popup again, or its page.
+// The button opens the event's popup again, or its page (copied, with a notice, where no browser takes it).
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +9,7 @@
 #include "services/progress/events/EventsService.h"
 
 namespace device {
-class ILinks;
+class Browser;
 class Terms;
 }  // namespace device
 namespace novel {
@@ -28,7 +28,7 @@ class EventBannerView : public QObject {
     Q_PROPERTY(QString buttonText MEMBER _buttonText NOTIFY changed)
     Q_PROPERTY(QString popupAlias READ PopupAlias CONSTANT)
 public:
-    EventBannerView(EventsService& events, device::Terms& terms, device::ILinks& links,
+    EventBannerView(EventsService& events, device::Terms& terms, device::Browser& browser,
                     const novel::Navigator& navigator, QObject* parent);
 
     // Binds the event; the cover follows once it has loaded.
@@ -46,7 +46,7 @@ private:
 
     EventsService& _events;
     device::Terms& _terms;
-    device::ILinks& _links;
+    device::Browser& _browser;
     const novel::Navigator& _navigator;
     std::optional<EventDefinition> _banner;
     QString _linkToGo;

@@ -17,7 +17,8 @@ constexpr auto kUserProcessedRedditLink = "UserProcessedRedditLink";
 RewardMenuPopup::RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
                                  HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
                                  AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
-                                 HeartViews& hearts, EventsService& events, device::Terms& terms)
+                                 HeartViews& hearts, EventsService& events, device::Terms& terms,
+                                 device::Browser& browser)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _dailyTasksService(dailyTasks),
       _hearts(hunt),
@@ -26,7 +27,7 @@ RewardMenuPopup::RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyT
       _heartViews(hearts),
       _events(events),
       _terms(terms),
-      _links(links),
+      _browser(browser),
       _navigator(navigator),
       _dailyTasksTab(dailyTasks, lifecycle, this),
       _eventsTab(adRewards, profile, hunt, links, navigator, this),
@@ -45,7 +46,7 @@ void RewardMenuPopup::Start() {
 
 void RewardMenuPopup::SpawnEventBanners() {
     for (const EventDefinition& event : _events.GetActiveRewardMenuBanners()) {
-        auto* banner = new EventBannerView(_events, _terms, _links, _navigator, this);
+        auto* banner = new EventBannerView(_events, _terms, _browser, _navigator, this);
         banner->Initialize(event);
         _eventBannerViews << banner;
     }

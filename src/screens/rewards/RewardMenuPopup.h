@@ -12,6 +12,7 @@
 
 class EventsService;
 namespace device {
+class Browser;
 class Preferences;
 class Terms;
 }  // namespace device
@@ -36,7 +37,7 @@ public:
     RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
                     HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
                     AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
-                    HeartViews& hearts, EventsService& events, device::Terms& terms);
+                    HeartViews& hearts, EventsService& events, device::Terms& terms, device::Browser& browser);
 
     DailyTasksTab* Tasks() { return &_dailyTasksTab; }
     EventsTab* Events() { return &_eventsTab; }
@@ -76,7 +77,7 @@ private:
     HeartViews& _heartViews;
     EventsService& _events;
     device::Terms& _terms;
-    device::ILinks& _links;
+    device::Browser& _browser;
     const novel::Navigator& _navigator;
     QList<QObject*> _eventBannerViews;
     DailyTasksTab _dailyTasksTab;

@@ -1,5 +1,6 @@
 #include "screens/rewards/Rewards.h"
 
+#include "device/Browser.h"
 #include "device/Links.h"
 #include "device/Preferences.h"
 #include "device/Terms.h"

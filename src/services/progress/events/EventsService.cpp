@@ -15,12 +15,21 @@ constexpr auto kTemplateEnding = "qml";
 
 EventsService::EventsService(EventsConfiguration& configuration, RemoteValues remote, const Content& content,
                              ICustomSaves& saves)
-    : ServiceWithRemoteConfig(configuration, std::move(remote)),
+    : ServiceWithRemoteConfig(configuration, remote),
+      _remote(std::move(remote)),
       _saves(saves),
       _loader(content, kPopupsFolder),
       _covers(content, kCoversFolder) {}
 
 Task<> EventsService::InitializeServiceAsync() {
+    if (!_remote->IsInitialized()) {
+        connect(&*_remote, &IRemoteConfigManager::OnConfigUpdated, this, &EventsService::TakeConfiguration,
+                Qt::SingleShotConnection);
+    }
+    return TakeConfiguration();
+}
+
+Task<> EventsService::TakeConfiguration() {
     co_await ServiceWithRemoteConfig::InitializeServiceAsync();
     QStringList aliases;
     for (const EventDefinition& event : GetStartPopupEvents()) aliases << event.popupPrefabAlias;

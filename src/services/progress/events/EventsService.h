@@ -65,7 +65,8 @@ public:
     EventsService(EventsConfiguration& configuration, RemoteValues remote, const Content& content,
                   ICustomSaves& saves);
 
-    // Takes the remote configuration, then preloads the templates of the start popups.
+    // Takes the remote configuration, then preloads the templates of the start popups. The remote configuration may
+    // arrive after the service has started; it is then taken, and preloaded for, once it does.
     Task<> InitializeServiceAsync() override;
     void SaveGlobalState(novel::StateMap& state) const override;
     void LoadGlobalState(const novel::StateMap& state) override;
@@ -106,7 +107,9 @@ private:
     };
 
     EventPopupData& RecordOf(const QString& popupAlias);
+    Task<> TakeConfiguration();
 
+    RemoteValues _remote;
     ICustomSaves& _saves;
     novel::ResourceLoader _loader;
     SpriteSource _covers;
