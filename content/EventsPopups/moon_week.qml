@@ -16,7 +16,9 @@ EventPopupInstance {
         Picture {
             objectName: "moonWeekArt"
             Layout.fillWidth: true
+            Layout.margins: Theme.spaceSmall
             Layout.preferredHeight: width * 480 / 864
+            radius: Theme.radius
             source: "image://content/EventsBanners/moon_week"
         }
         TitleText {

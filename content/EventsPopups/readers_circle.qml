@@ -16,7 +16,9 @@ EventPopupInstance {
         Picture {
             objectName: "readersCircleArt"
             Layout.fillWidth: true
+            Layout.margins: Theme.spaceSmall
             Layout.preferredHeight: width * 480 / 864
+            radius: Theme.radius
             source: "image://content/EventsBanners/readers_circle"
         }
         TitleText {
