@@ -67,8 +67,9 @@ QString EventTemplateHost::Make() {
     }
     _instance = instance;
     setImplicitHeight(instance->implicitHeight());
-    connect(instance, &QQuickItem::implicitHeightChanged, this,
-            [this] { if (_instance) setImplicitHeight(_instance->implicitHeight()); });
+    connect(instance, &QQuickItem::implicitHeightChanged, this, [this] {
+        if (_instance) setImplicitHeight(_instance->implicitHeight());
+    });
     return {};
 }
 

@@ -4,8 +4,8 @@
 // shows without its frame and close button, and the start sequence goes on.
 #pragma once
 
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 #include <deque>
 

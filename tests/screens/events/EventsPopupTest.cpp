@@ -1,7 +1,7 @@
 #include "drive/Commands.h"
+#include "screens/events/EventBannerView.h"
 #include "screens/events/EventsPopup.h"
 #include "screens/rewards/RewardMenuPopup.h"
-#include "screens/events/EventBannerView.h"
 #include "services/progress/events/EventsService.h"
 #include "support/Testing.h"
 
@@ -52,9 +52,9 @@ protected:
                 "linkToGo": "https://vantorel.example/circle")"),
             Event("Off", "off", R"(, "enabled": false, "showInRewardMenu": true)"),
         };
-        content.Write("backend/remote-config.json",
-                      QString(R"({"EventsConfiguration": {"timesToShow": 2, "events": [%1]}})").arg(events.join(','))
-                          .toUtf8());
+        content.Write(
+            "backend/remote-config.json",
+            QString(R"({"EventsConfiguration": {"timesToShow": 2, "events": [%1]}})").arg(events.join(',')).toUtf8());
         play.Relaunch(false);
         Play("tap acceptTerms; tap allowNotifications; gone startScreen");
     }
@@ -64,7 +64,8 @@ protected:
     EventsService& Events() { return play.Stepped().Get<EventsService>(); }
     QList<int> Counts() {
         QList<int> counts;
-        for (const char* alias : {"first", "broken", "bare", "second", "later"}) counts << Events().GetShownCount(alias);
+        for (const char* alias : {"first", "broken", "bare", "second", "later"})
+            counts << Events().GetShownCount(alias);
         return counts;
     }
     // As the start-popup queue does: ask, show, and wait until the popup is hidden.
@@ -90,7 +91,9 @@ TEST_F(EventsPopupTest, StartShowsEachGoodPopupAsOftenAsConfiguredAndSkipsTheOne
         EXPECT_FALSE(Popup().Visible());
         EXPECT_EQ(Counts(), (QList<int>{launch - 1, 0, 0, launch - 1, 0}));
     }
-    Play("expect log \"The popup of the event Broken is skipped\"; expect log \"The popup of the event Bare is skipped\"");
+    Play(
+        "expect log \"The popup of the event Broken is skipped\"; expect log \"The popup of the event Bare is "
+        "skipped\"");
     Play("expect log \"named outside its folder: ../Configs/Secret\"; gone secretText");
     Play("expect event event_popup_shown event_type=second; expect event event_popup_close event_type=first");
 
@@ -113,7 +116,8 @@ TEST_F(EventsPopupTest, BannersOpenTheirPopupOrTheirPageAndTheDisabledEventHasNo
 
     // A banner's popup is made from a template loaded for it, and both go once the popup has faded out.
     bool loadingShown = false;
-    QObject::connect(&Popup(), &EventsPopup::changed, [&] { loadingShown |= Popup().property("loadingIndicator").toBool(); });
+    QObject::connect(&Popup(), &EventsPopup::changed,
+                     [&] { loadingShown |= Popup().property("loadingIndicator").toBool(); });
     for (int opened = 1; opened <= 2; ++opened) {
         loadingShown = false;
         qobject_cast<EventBannerView*>(banners[1])->OnButtonPressed();

@@ -61,7 +61,8 @@ QList<EventDefinition> EventsService::GetActiveRewardMenuBanners() const {
 
 QList<EventDefinition> EventsService::GetStartPopupEvents() const {
     QList<EventDefinition> popups = GetActiveEvents();
-    popups.removeIf([](const EventDefinition& event) { return !event.showStartPopup || event.popupPrefabAlias.isEmpty(); });
+    popups.removeIf(
+        [](const EventDefinition& event) { return !event.showStartPopup || event.popupPrefabAlias.isEmpty(); });
     return popups;
 }
 

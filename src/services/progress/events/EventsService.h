@@ -36,8 +36,8 @@ struct EventDefinition {
     QString descriptionParam2;
     QString buttonLocKey;
     JSON_MEMBERS(eventName, popupPrefabAlias, saveVariable, enabled, buttonAction, linkToGo, showInRewardMenu,
-                 showStartPopup, bannerCoverAlias, titleLocKey, descriptionLocKey, descriptionParam1,
-                 descriptionParam2, buttonLocKey)
+                 showStartPopup, bannerCoverAlias, titleLocKey, descriptionLocKey, descriptionParam1, descriptionParam2,
+                 buttonLocKey)
 };
 
 struct EventsConfiguration : RemoteConfiguration {
@@ -62,8 +62,7 @@ public:
     static constexpr auto kPopupsFolder = "EventsPopups";
     static constexpr auto kCoversFolder = "EventsBanners";
 
-    EventsService(EventsConfiguration& configuration, RemoteValues remote, const Content& content,
-                  ICustomSaves& saves);
+    EventsService(EventsConfiguration& configuration, RemoteValues remote, const Content& content, ICustomSaves& saves);
 
     // Takes the remote configuration, then preloads the templates of the start popups. The remote configuration may
     // arrive after the service has started; it is then taken, and preloaded for, once it does.
