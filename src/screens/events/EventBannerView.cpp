@@ -3,10 +3,8 @@
 #include "device/Browser.h"
 #include "device/Terms.h"
 #include "novel/uis/Navigator.h"
+#include "screens/events/EventAnalytics.h"
 #include "screens/events/EventsPopup.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/CommonEventsData.h"
-#include "services/player/PlayerProfileValues.h"
 
 EventBannerView::EventBannerView(EventsService& events, device::Terms& terms, device::Browser& browser,
                                  const novel::Navigator& navigator, QObject* parent)
@@ -47,9 +45,7 @@ void EventBannerView::ApplyTexts() {
 
 void EventBannerView::OnButtonPressed() {
     if (!_banner) return;
-    AnalyticsManager::Instance().SendEvent(CommonEventsData::EventPopupPressedEvent,
-                                           {{CommonEventsData::PlayerLevelProp, PlayerState::PlayerLevel()},
-                                            {CommonEventsData::EventType, _banner->eventName.toLower()}});
+    SendEventAnalytics(CommonEventsData::EventPopupPressedEvent, *_banner);
     if (_buttonAction == EventButtonAction::ShowPopup) {
         if (auto* popup = _navigator.Find<EventsPopup>()) popup->ShowEvent(_popupAlias);
     } else if (!_linkToGo.isEmpty()) {

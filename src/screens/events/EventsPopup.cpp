@@ -2,10 +2,8 @@
 
 #include "core/Log.h"
 #include "device/Preferences.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/CommonEventsData.h"
+#include "screens/events/EventAnalytics.h"
 #include "services/foundation/Constants.h"
-#include "services/player/PlayerProfileValues.h"
 
 EventsPopup::EventsPopup(EventsService& events, device::Preferences& preferences)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
@@ -108,7 +106,5 @@ void EventsPopup::DestroyInstance() {
 }
 
 void EventsPopup::SendEvent(const char* name) const {
-    if (!_currentEvent) return;
-    AnalyticsManager::Instance().SendEvent(name, {{CommonEventsData::PlayerLevelProp, PlayerState::PlayerLevel()},
-                                                  {CommonEventsData::EventType, _currentEvent->eventName.toLower()}});
+    if (_currentEvent) SendEventAnalytics(name, *_currentEvent);
 }
