@@ -32,14 +32,29 @@ Item {
         }
 
         InputBlocker {}
+        // Each popup comes in, and takes taps only once it is in: the second tap of a double tap on a close button
+        // must not close the next popup as well.
         EventTemplateHost {
             id: content
             width: parent.width
             height: implicitHeight
             popup: view.presenter
+            enabled: opacity === 1
+
+            NumberAnimation on opacity {
+                id: appear
+                from: 0
+                to: 1
+                duration: Theme.normal
+            }
+            Connections {
+                target: view.presenter
+                function onTemplateChanged() { appear.restart() }
+            }
         }
         IconButton {
             objectName: "closeEvent"
+            enabled: content.enabled
             anchors { top: parent.top; right: parent.right; margins: Theme.spaceSmall }
             iconName: "close"
             onClicked: view.presenter.ClosePressed()

@@ -87,7 +87,9 @@ TEST_F(EventsPopupTest, StartShowsEachGoodPopupAsOftenAsConfiguredAndSkipsTheOne
         ASSERT_TRUE(OfferAtStart()) << launch;
         Play("wait firstText; advance 1");
         if (launch == 2) Play("shot build/shots/events-test-first.png");
-        Play("tap firstDone; wait secondText; gone bareText; tap closeEvent; gone eventPopup");
+        // A double tap closes only the popup that it was meant for.
+        Play(launch == 2 ? "tap firstDone" : "doubletap closeEvent");
+        Play("wait secondText; gone bareText; advance 1; tap closeEvent; gone eventPopup");
         EXPECT_FALSE(Popup().Visible());
         EXPECT_EQ(Counts(), (QList<int>{launch - 1, 0, 0, launch - 1, 0}));
     }
