@@ -21,6 +21,7 @@
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
+#include "screens/startpopups/StartPopupScreens.h"
 #include "screens/tutorial/Tutorial.h"
 #include "screens/wheel/Wheel.h"
 #include "services/abtests/AbTests.h"
@@ -114,6 +115,8 @@ void Wire(Game& game) {
     AddAdScreens(engine, game.Overlays());
     AddWheel(uis);
     AddCurrency(uis);
+    // The start popups, in the order they are offered.
+    AddRateUsAndStoragePopups(uis);
     // Last, since it watches whether any other covers the story.
     uis.Add<novel::ContinueInputUI>();
 }

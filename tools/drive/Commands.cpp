@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/Text.h"
+#include "device/DiskSpace.h"
 #include "drive/Monkey.h"
 #include "drive/Reader.h"
 #include "novel/state/VariableManager.h"
@@ -208,7 +209,13 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words&) { play.Stepped().SetOnline(true); }},
     {"disk full", "", "Makes every write that would grow a file fail.",
      [](Playthrough&, const Words&) { SetDiskFull(true); }},
-    {"disk free", "", "Gives the room back.", [](Playthrough&, const Words&) { SetDiskFull(false); }},
+    {"disk free", "", "Gives the room back.",
+     [](Playthrough&, const Words&) {
+         SetDiskFull(false);
+         device::ReportFreeDiskSpace({});
+     }},
+    {"disk space", "BYTES", "Has the disk report that much room left, through restarts, until \"disk free\".",
+     [](Playthrough&, const Words& words) { device::ReportFreeDiskSpace(qint64(words[0].Number())); }},
     {"pause", "", "Sends the game to the background.",
      [](Playthrough& play, const Words&) { play.Device().lifecycle.Pause(); }},
     {"resume", "", "Brings it back.", [](Playthrough& play, const Words&) { play.Device().lifecycle.Resume(); }},

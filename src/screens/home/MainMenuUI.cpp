@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "device/Device.h"
 #include "novel/uis/Navigator.h"
+#include "novel/uis/UIManager.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/hearts/HeartHuntPopup.h"
@@ -109,7 +110,10 @@ void MainMenuUI::ConnectPages() {
 
 void MainMenuUI::OnSceneLoaded() {
     if (!IsSceneActive(SceneNames::Home) || _session.ProcessingDirectToEpisode) return;
-    if (!_backFromNovelQuitPopup) return Show();
+    if (!_backFromNovelQuitPopup) {
+        Show();
+        return InitStartPopups();
+    }
 
     if (_session.OnboardingClosed()) PlayMenuMusic();
     TryShowNotEnoughPopup(false);
@@ -120,6 +124,14 @@ void MainMenuUI::OnSceneLoaded() {
     _blocks.UpdateCovers();
     _categories.UpdateCovers();
     _billboard.UpdateCovers();
+    InitStartPopups();
+}
+
+// No league service exists yet, so the queue has no league state to refresh.
+void MainMenuUI::InitStartPopups() {
+    if (std::exchange(_startPopupsShown, true)) return;
+    _startPopups = std::make_unique<StartPopupsManager>(_engine.Get<novel::UIManager>(), device::Current().preferences);
+    _startPopups->Initialize();
 }
 
 void MainMenuUI::Show() {

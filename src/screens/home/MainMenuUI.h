@@ -9,6 +9,7 @@
 #include "screens/home/discover/FreeWeekendCountdown.h"
 #include "screens/home/discover/MainMenuAnimatedBillboard.h"
 #include "screens/home/discover/StoryBlocks.h"
+#include "screens/shared/StartPopupsManager.h"
 #include "screens/shared/header/CurrencyToolbars.h"
 #include "screens/shared/hearts/HeartViews.h"
 #include "services/player/PlayerLinks.h"
@@ -99,6 +100,8 @@ private:
     void PlayMenuMusic();
     void FollowPushRequest();
     Task<> TryLoadPlayedNovel();
+    // Offers the start popups, once a run.
+    void InitStartPopups();
 
     novel::Engine& _engine;
     StoriesStateService& _stories;
@@ -127,4 +130,6 @@ private:
     bool _backFromNovelQuitPopup = false;
     bool _heartHuntShown = false;
     Timer _resetToDiscovery{TimeKind::Real};
+    std::unique_ptr<StartPopupsManager> _startPopups;
+    bool _startPopupsShown = false;
 };

@@ -10,9 +10,12 @@ Item {
     default property alias content: column.data
     property real shown: open ? 1 : 0
     signal dismissed
+    // Once it has slid all the way down.
+    signal closed
 
     anchors.fill: parent
     visible: shown > 0
+    onShownChanged: if (shown === 0 && !open) closed()
 
     Behavior on shown {
         NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }

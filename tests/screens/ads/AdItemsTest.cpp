@@ -99,7 +99,9 @@ private:
 // A fresh player on a second launch, which may be reminded.
 void Launch(drive::Playthrough& play) {
     play.Relaunch(false);
-    Play(play, "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen");
+    Play(play,
+         "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; tap maybeLater; "
+         "gone rateUsSheet");
 }
 
 TEST(AdItems, PayAtTheEndOfTheAdvertOnceADayAndRemindSilentlyAtMidnight) {

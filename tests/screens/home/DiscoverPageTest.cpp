@@ -4,6 +4,7 @@
 
 #include "core/Json.h"
 #include "drive/Commands.h"
+#include "screens/startpopups/RateUsPopup.h"
 #include "support/Testing.h"
 
 namespace {
@@ -27,7 +28,11 @@ protected:
         }
         content.Write("Configs/StoriesStateConfiguration.json", QByteArray::fromStdString(catalogue.dump()));
         play.Relaunch(false);
-        if (!std::exchange(_launched, true)) Play("tap acceptTerms; tap allowNotifications");
+        if (!std::exchange(_launched, true)) {
+            Play("tap acceptTerms; tap allowNotifications");
+            // The player has rated already, so that no start popup covers the page at later launches.
+            play.Device().preferences.SetInt(RateUsPopup::kCompletedKey, 1);
+        }
         Play("wait discoverPage; gone startScreen; advance 1");
     }
 
@@ -52,6 +57,8 @@ TEST_F(DiscoverPageTest, ALargeCatalogueMakesNoMoreItemsThanASmallOne) {
         Play("tap categoriesTitle; advance 1");
         return drive::Items(play.Window()).size();
     };
+    // Both counts come from later launches, which offer the start popups behind an input blocker.
+    Launch(10);
     const qsizetype few = itemsFor(10);
     EXPECT_EQ(itemsFor(500), few);
 }

@@ -30,7 +30,8 @@ protected:
     WheelJourney() {
         play.Relaunch(false);
         Play(play,
-             "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; advert ready");
+             "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; tap maybeLater; "
+             "gone rateUsSheet; advert ready");
         diamonds = PlayerState::DiamondsCount();
         first = play.Stepped().Get<const FortuneWheelConfiguration>().simpleWheelPrize[0];
     }
