@@ -68,24 +68,17 @@ protected:
             counts << Events().GetShownCount(alias);
         return counts;
     }
-    // As the start-popup queue does: ask, show, and wait until the popup is hidden.
-    bool OfferAtStart() {
-        if (!Popup().CanBeShown()) return false;
-        Popup().Show();
-        return true;
-    }
 
     ScratchFolder content;
     drive::Playthrough play{{.contentDirs = {content.Path()}}, {432, 936}};
 };
 
 TEST_F(EventsPopupTest, StartShowsEachGoodPopupAsOftenAsConfiguredAndSkipsTheOnesThatCannotBeMade) {
-    EXPECT_FALSE(OfferAtStart()) << "nothing at the first launch";
+    Play("advance 3; gone eventPopup");
+    EXPECT_EQ(Counts(), (QList<int>{0, 0, 0, 0, 0})) << "nothing at the first launch";
 
     for (int launch = 2; launch <= 3; ++launch) {
-        Play("restart; gone startScreen");
-        ASSERT_TRUE(OfferAtStart()) << launch;
-        Play("wait firstText; advance 1");
+        Play("restart; gone startScreen; wait firstText; advance 1");
         if (launch == 2) Play("shot build/shots/events-test-first.png");
         // A double tap closes only the popup that it was meant for.
         Play(launch == 2 ? "tap firstDone" : "doubletap closeEvent");
@@ -100,9 +93,8 @@ TEST_F(EventsPopupTest, StartShowsEachGoodPopupAsOftenAsConfiguredAndSkipsTheOne
     Play("expect event event_popup_shown event_type=second; expect event event_popup_close event_type=first");
 
     // Only the templates that cannot be made are left, and none of them counts: the queue is not held up.
-    Play("restart; gone startScreen");
-    if (OfferAtStart()) Play("gone eventPopup; advance 1");
-    EXPECT_FALSE(Popup().Visible());
+    // The rating sheet that comes after them shows instead.
+    Play("restart; gone startScreen; wait rateUsSheet; gone eventPopup");
     EXPECT_EQ(Counts(), (QList<int>{2, 0, 0, 2, 0}));
 }
 
