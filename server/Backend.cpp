@@ -12,8 +12,10 @@
 #include "server/topics/Likes.h"
 #include "server/topics/Logins.h"
 #include "server/topics/Push.h"
+#include "server/topics/Referrals.h"
 #include "server/topics/RemoteConfig.h"
 #include "server/topics/Seed.h"
+#include "server/topics/SpecialBonus.h"
 #include "server/topics/UserData.h"
 
 namespace server {
@@ -40,7 +42,9 @@ struct Backend::Parts {
     Experience experience{context, remoteConfig};
     Likes likes{context, seed};
     Push push{context};
+    Referrals referrals{context};
     Analytics analytics{context};
+    SpecialBonus specialBonus{context};
     std::optional<HttpServer> http;  // last, so that it stops before the topics go
 };
 

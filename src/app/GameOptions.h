@@ -24,6 +24,8 @@ struct GameOptions {
     // For the driver and tests: what stands in for the real network, and for the date of the backend inside the game.
     cloud::Transport* network = nullptr;
     std::function<std::chrono::system_clock::time_point()> backendClock;
+    // Opens the operator's routes of the backend inside the game to this token; empty keeps them closed.
+    std::string operatorToken;
 };
 
 // The content folders of the options, then the built-in one.

@@ -43,6 +43,7 @@ std::unique_ptr<server::Backend> StartBackend(const GameOptions& options, const 
     const QString database = data.PathOf("backend.sqlite");
     server::BackendOptions backend{.database = database.toStdString(),
                                    .content = content,
+                                   .operatorToken = options.operatorToken,
                                    .allowDebugGrants = options.debugBuild,
                                    .onUnwritable = [&data](const std::string& reason) { KeepInMemory(data, reason); }};
     if (options.backendClock) backend.clock = options.backendClock;

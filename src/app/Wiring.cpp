@@ -8,6 +8,7 @@
 #include "screens/account/AccountScreens.h"
 #include "screens/achievements/Achievements.h"
 #include "screens/ads/AdScreens.h"
+#include "screens/bonus/Bonus.h"
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
@@ -18,6 +19,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
@@ -107,7 +109,9 @@ void Wire(Game& game) {
     AddEvents(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
+    AddReferral(uis);
     AddRewards(uis);
+    AddSpecialBonus(engine, uis);
     AddAchievements(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());

@@ -113,3 +113,31 @@ TEST_F(Accounts, AchievementSharesCountEachRegisteredPlayerOnce) {
     EXPECT_EQ(Await(first.ExecuteCloudScript("Nope", nullptr)).GetError().name, "CloudScriptNotFound");
     EXPECT_EQ(Await(first.ExecuteCloudScript("RegisterAchievement", nullptr)).GetError().name, "JavascriptException");
 }
+
+// The delete takes only what the player was shown, so that a grant made while the popup was up waits for the next run.
+TEST_F(Accounts, ASpecialBonusIsDeletedOnlyAsFarAsItWasLastReported) {
+    const auto bonus = [&] { return Await(first.ExecuteCloudScript("GetSpecialBonus", nullptr)).Value(); };
+    const auto grant = [&](const std::string& fields) {
+        return backend.Operate(
+            "special-bonus",
+            QByteArray::fromStdString(R"({"player": ")" + first.PlayFabId().toStdString() + "\"" + fields + "}"));
+    };
+    Await(first.LoginWithCustomID("phone"));
+    Await(second.LoginWithCustomID("tablet"));
+    EXPECT_EQ(bonus(), (Json{{"Diamonds", 0}, {"Keys", 0}}));
+    EXPECT_THROW(backend.Operate("special-bonus", R"({"player": "NOBODY", "diamonds": 1})"), cloud::Failure);
+
+    EXPECT_EQ(grant(R"(, "diamonds": 10, "keys": 2)"), (Json{{"diamonds", 10}, {"keys", 2}}));
+    EXPECT_EQ(bonus(), (Json{{"Diamonds", 10}, {"Keys", 2}}));
+    EXPECT_EQ(grant(R"(, "keys": 3)"), (Json{{"diamonds", 10}, {"keys", 5}}));
+    EXPECT_TRUE(Await(first.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
+    EXPECT_EQ(bonus(), (Json{{"Diamonds", 0}, {"Keys", 3}}));
+
+    // A second delete of the same report, as after a lost answer, takes nothing more; nor does another player's.
+    EXPECT_TRUE(Await(first.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
+    EXPECT_TRUE(Await(second.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
+    EXPECT_EQ(Await(second.ExecuteCloudScript("GetSpecialBonus", nullptr)).Value(),
+              (Json{{"Diamonds", 0}, {"Keys", 0}}));
+    EXPECT_TRUE(Await(first.ExecuteCloudScript("SpecialBonusIssuedSuccessfully", nullptr)));
+    EXPECT_EQ(bonus(), (Json{{"Diamonds", 0}, {"Keys", 0}}));
+}

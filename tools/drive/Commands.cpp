@@ -227,6 +227,10 @@ const Command kCommands[] = {
     {"restart", "", "Quits and launches the game again.", [](Playthrough& play, const Words&) { play.Relaunch(true); }},
     {"kill", "", "The same without quitting, as after a crash.",
      [](Playthrough& play, const Words&) { play.Relaunch(false); }},
+    {"device", "NAME",
+     "Quits and launches the game of another device, with a player's folder of its own, on the same "
+     "backend; \"first\" goes back to the journey's own.",
+     [](Playthrough& play, const Words& words) { play.SwitchDevice(words[0].text); }},
 };
 
 }  // namespace

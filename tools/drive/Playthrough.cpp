@@ -46,6 +46,14 @@ void Playthrough::Relaunch(bool quitFirst) {
     _stepped.TheGame().Start();
 }
 
+void Playthrough::SwitchDevice(const QString& name) {
+    _stepped.Quit();
+    _window.reset();
+    _stepped.SwitchDevice(name);
+    OpenWindow();
+    _stepped.TheGame().Start();
+}
+
 // Frames are drawn by Draw() alone, so that layouts happen at the same moments of a journey on any machine.
 bool Playthrough::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() != QEvent::UpdateRequest) return false;

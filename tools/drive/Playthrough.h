@@ -28,6 +28,8 @@ public:
     bool AdvanceUntil(const std::function<bool()>& condition, double limit);
     // Ends the game, by quitting or as a crash would, and starts it again on the same data folder.
     void Relaunch(bool quitFirst);
+    // Quits and launches the game of another device on the same backend (SteppedGame::SwitchDevice).
+    void SwitchDevice(const QString& name);
 
     QList<Seen> Look();
     bool Sees(const Word& target) { return Find(Look(), target).has_value(); }

@@ -3,6 +3,7 @@
 SteppedGame::SteppedGame(GameOptions options)
     : _network(options.network ? *options.network : _realNetwork), _options(std::move(options)) {
     if (_options.dataDir.isEmpty()) _options.dataDir = _scratch.filePath("player");
+    _firstDataDir = _options.dataDir;
     if (_options.language.isEmpty()) _options.language = "en";
     // Like a machine without a desktop, so that a link shows what the game does when no program opens it.
     platform.links.hasBrowser = false;
@@ -31,5 +32,20 @@ void SteppedGame::Quit() {
 void SteppedGame::Recreate() {
     _game.reset();
     clock.Settle();
+    _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
+}
+
+void SteppedGame::SwitchDevice(const QString& name) {
+    _game.reset();
+    clock.Settle();
+    if (_options.backend.isEmpty()) {
+        server::BackendOptions backend{.database = (_firstDataDir + "/backend.sqlite").toStdString(),
+                                       .content = ContentOf(_options),
+                                       .allowDebugGrants = _options.debugBuild,
+                                       .clock = _options.backendClock};
+        _sharedBackend = std::make_unique<server::Backend>(backend);
+        _options.backend = QUrl(QString::fromStdString(_sharedBackend->Url()));
+    }
+    _options.dataDir = name == "first" ? _firstDataDir : _scratch.filePath(name);
     _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
 }

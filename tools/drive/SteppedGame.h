@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "device/FakePlatform.h"
 #include "network/WatchedTransport.h"
+#include "server/Backend.h"
 
 class SteppedGame {
 public:
@@ -40,6 +41,9 @@ public:
     void Quit();
     // Drops the game as it is and makes a new one on the same data folder.
     void Recreate();
+    // Drops the game, and makes the game of another device of that name on the same backend: its own player's folder,
+    // the journey's first one for "first". The backend inside the first game goes on outside the games from then on.
+    void SwitchDevice(const QString& name);
 
     // The calls so far, across relaunches, and the means to make some fail.
     WatchedTransport& Network() { return _network; }
@@ -56,5 +60,7 @@ private:
     std::atomic<qint64> _wallTimeMs = 0;  // As of the latest request; the backend's threads cannot ask the clock.
     QTemporaryDir _scratch;
     GameOptions _options;
+    QString _firstDataDir;
+    std::unique_ptr<server::Backend> _sharedBackend;
     std::optional<Game> _game;
 };

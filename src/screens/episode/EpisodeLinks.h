@@ -2,6 +2,8 @@
 // through the navigator, which also shows and hides it.
 #pragma once
 
+#include <functional>
+
 #include "screens/shared/SharedLinks.h"
 
 class TitleStartStoryButton;
@@ -23,4 +25,12 @@ struct IInsightsUI : IInsightsScreen {
     virtual void ShowInsightsOf(int storyId) = 0;
     // The episode screen's play button, for this screen to show as well.
     virtual void ProcessStartButton(TitleStartStoryButton* button) = 0;
+};
+
+// The popup that offers the referral programme's bonus.
+struct IReferralRewardPopup {
+    virtual ~IReferralRewardPopup() = default;
+    virtual void SetRewardInfo(int referralBonus) = 0;
+    // Runs `onGetReward` when the reader presses the get button, until the popup shows again.
+    virtual void OnGetReward(std::function<void()> onGetReward) = 0;
 };

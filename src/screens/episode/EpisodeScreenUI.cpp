@@ -12,6 +12,7 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/progress/referral/ReferralCodeAPI.h"
 #include "ui/widgets/ToastUI.h"
 
 using namespace CommonEventsData;
@@ -33,13 +34,15 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
                                  Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
                                  const AbTestsService& tests, const FreeWeekendsService& weekends,
-                                 AchievementsService& achievements, HeartViews& hearts)
+                                 AchievementsService& achievements, HeartViews& hearts, ReferralCodeAPI& referral)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
       _navigator(navigator),
       _hearts(hearts),
-      _loader(starter, wallet, saves, navigator, tests, weekends, achievements) {
+      _referral(referral),
+      _loader(starter, wallet, saves, navigator, tests, weekends, achievements),
+      _currencyBar(wallet, this) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();
@@ -152,6 +155,23 @@ void EpisodeScreenUI::DisableInteractionFor(double seconds) {
 
 void EpisodeScreenUI::Show() {
     if (!Visible() || Interactable()) ManagedUI::Show();
+}
+
+void EpisodeScreenUI::HandleVisibilityChanged(bool visible) {
+    if (visible) CheckReferralBonus();
+}
+
+void EpisodeScreenUI::CheckReferralBonus() {
+    auto* popup = _navigator.Find<IReferralRewardPopup>();
+    const int bonus = _referral.ReferralBonus();
+    if (!popup || !_referral.Data() || bonus <= 0) return;
+    popup->SetRewardInfo(bonus);
+    _navigator.Show<IReferralRewardPopup>();
+    _referral.IssueReward([this, popup, bonus] {
+        popup->OnGetReward([self = QPointer(this), bonus] {
+            if (self) self->_currencyBar.ShowClaimBonus(bonus);
+        });
+    });
 }
 
 void EpisodeScreenUI::OnClickClose() {

@@ -3,10 +3,12 @@
 
 #include "core/Timer.h"
 #include "screens/episode/EpisodeDetails.h"
+#include "screens/episode/EpisodeScreenCurrencyBar.h"
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/episode/launch/EpisodeLoader.h"
 #include "screens/shared/hearts/HeartViews.h"
 
+class ReferralCodeAPI;
 class StoriesStateService;
 namespace device {
 class Terms;
@@ -25,12 +27,14 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreenUI {
     Q_PROPERTY(bool insightsNoticeOpen MEMBER _insightsNoticeOpen NOTIFY changed)
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
     Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
+    Q_PROPERTY(EpisodeScreenCurrencyBar* currencyBar READ CurrencyBar CONSTANT)
     // One story's screen hides a heart of the hunt.
     Q_PROPERTY(bool showsHeart READ ShowsHeart NOTIFY filled)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
                     ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
-                    const FreeWeekendsService& weekends, AchievementsService& achievements, HeartViews& hearts);
+                    const FreeWeekendsService& weekends, AchievementsService& achievements, HeartViews& hearts,
+                    ReferralCodeAPI& referral);
 
     void InitAndShow(const Story& story, const EpisodePtr& episode) override;
     void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
@@ -39,6 +43,7 @@ public:
 
     const Story& SelectedNovel() const { return _selectedNovel; }
     TitleStartStoryButton* StartButton() { return _loader.StartButton(); }
+    EpisodeScreenCurrencyBar* CurrencyBar() { return &_currencyBar; }
 
     Q_INVOKABLE void OnClickClose();
     Q_INVOKABLE void OnClickRestart();
@@ -59,8 +64,13 @@ signals:
     // The controls slide in, and the cover too unless the screen was showing already.
     void entered(bool skipCoverTween);
 
+protected:
+    void HandleVisibilityChanged(bool visible) override;
+
 private:
     HeartViews* Hearts() const { return &_hearts; }
+    // Offers the referral programme's pending bonus, which is credited as the popup shows.
+    void CheckReferralBonus();
     bool ShowsHeart() const;
     Task<> InitButtonsAsync(CancellationToken fill);
     Task<> LoadCoverAsync(CancellationToken fill);
@@ -73,7 +83,9 @@ private:
     EpisodeStarter& _starter;
     const novel::Navigator& _navigator;
     HeartViews& _hearts;
+    ReferralCodeAPI& _referral;
     EpisodeLoader _loader;
+    EpisodeScreenCurrencyBar _currencyBar;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;
     EpisodeDetails _details;

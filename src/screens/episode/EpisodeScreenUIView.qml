@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Currency
 import Vantorel.Ui
 import Vantorel.Episode
 import Vantorel.Shared
@@ -143,6 +144,35 @@ Rectangle {
         }
     }
 
+    // A claimed bonus counts up here, on a bar that slides down from the top and back.
+    Row {
+        id: currencyBar
+        objectName: "episodeCurrencyBar"
+        readonly property var bar: view.presenter.currencyBar
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -height + bar.shift * (height + Theme.spaceWide)
+        visible: bar.shift > 0
+        spacing: Theme.spaceSmall
+
+        BalanceField {
+            id: diamonds
+            objectName: "episodeDiamonds"
+            source: "image://content/Interface/diamond"
+            text: currencyBar.bar.animation.diamonds
+        }
+        BalanceField {
+            source: "image://content/Interface/key"
+            text: currencyBar.bar.animation.keys
+        }
+    }
+    CurrencyFlight {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 }
+        width: 200
+        height: 140
+        animation: view.presenter.currencyBar.animation
+        diamondsField: diamonds
+    }
     Popup {
         open: view.presenter.insightsNoticeOpen
         iconName: "brightness_3"

@@ -12,6 +12,7 @@
 #include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/FreeWeekendsService.h"
+#include "services/progress/referral/ReferralCodeAPI.h"
 
 void AddEpisodeScreens(novel::UIRegistry& uis) {
     uis.Add<RestartConfirmationPanel>();

@@ -4,6 +4,7 @@
 #include "novel/uis/Navigator.h"
 #include "screens/ads/AdRewards.h"
 #include "screens/hearts/HeartHuntPopup.h"
+#include "screens/referral/ReferralScreenUI.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/ads/IAdsManager.h"
 #include "services/analytics/CommonEventsData.h"
@@ -106,6 +107,12 @@ void EventsTab::GoToFortuneWheel() {
 void EventsTab::GoToHeartHuntPopup() {
     RewardMenuAnalytics::SendEvent(RmHearthuntPressedEvent);
     _navigator.Show<HeartHuntPopup>();
+}
+
+// Counted as the Instagram link's press, as the programme's analytics have it.
+void EventsTab::GoToReferralProgram() {
+    RewardMenuAnalytics::SendEvent(RmSocialjoinPressedInstEvent);
+    _navigator.Show<ReferralScreenUI>();
 }
 
 int EventsTab::SocialRewardAmount() const {

@@ -1,5 +1,5 @@
-// The events tab of the reward menu: the rewarded adverts and their dots, the fortune wheel, the heart hunt and the
-// one-time rewards for following the game on social networks.
+// The events tab of the reward menu: the rewarded adverts and their dots, the fortune wheel, the heart hunt, the
+// referral programme and the one-time rewards for following the game on social networks.
 #pragma once
 
 #include "screens/ads/RewardItemView.h"
@@ -47,6 +47,7 @@ public:
 
     Q_INVOKABLE void GoToFortuneWheel();
     Q_INVOKABLE void GoToHeartHuntPopup();
+    Q_INVOKABLE void GoToReferralProgram();
     // Opens the network's page and pays its reward at the tap.
     Q_INVOKABLE void OnClickSocial(SocialRewardView* view);
 

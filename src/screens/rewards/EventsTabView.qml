@@ -53,6 +53,14 @@ Flickable {
             text: Terms.tr("Rewards/heart_hunt")
             onClicked: list.tab.GoToHeartHuntPopup()
         }
+        EventEntry {
+            objectName: "referralEntry"
+            width: parent.width
+            iconName: "group_add"
+            text: Terms.tr("Rewards/referral_program")
+            caption: Terms.tr("Rewards/referral_hint")
+            onClicked: list.tab.GoToReferralProgram()
+        }
         // The banners of the live events that show in this menu.
         Column {
             objectName: "eventBanners"

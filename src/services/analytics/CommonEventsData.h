@@ -142,6 +142,16 @@ inline constexpr auto RmTaskClaimEvent = "rm_task_claim";
 inline constexpr auto RmTaskClaimSecondEvent = "rm_task_claim_second";
 inline constexpr auto RmClickWatchAddEvent = "rm_click_watch_add";
 inline constexpr auto RmClickWatchAddSuccessEvent = "rm_click_watch_add_success";
+inline constexpr auto RpBackEvent = "rp_back";
+inline constexpr auto RpBackSettingsEvent = "rp_back_settings";
+inline constexpr auto RpBackStoryEvent = "rp_back_story";
+inline constexpr auto RpEnterCodeEvent = "rp_enter_code";
+inline constexpr auto RpCopyCodeEvent = "rp_copy_code";
+inline constexpr auto RpSettingPressedEvent = "rp_setting_pressed";
+inline constexpr auto RpPopupRewardShownEvent = "rp_popup_reward_shown";
+inline constexpr auto RpPopupRewardGetEvent = "rp_popup_reward_get";
+inline constexpr auto RpPopupRewardCloseEvent = "rp_popup_reward_close";
+inline constexpr auto DebuggerEnabledEvent = "debugger_enabled";
 inline constexpr auto HeartHuntActionEvent = "heart_hunt_action";
 inline constexpr auto EventPopupShownEvent = "event_popup_shown";
 inline constexpr auto EventPopupPressedEvent = "event_popup_pressed";
@@ -256,6 +266,8 @@ inline constexpr auto RMSocialTypeInstagramValue = "instagram";
 inline constexpr auto RMSocialTypeRedditValue = "reddit";
 inline constexpr auto RMSocialTypeThreadsValue = "threads";
 inline constexpr auto RMSocialTypeTiktokValue = "tiktok";
+inline constexpr auto RPDirectionSettingsValue = "settings";
+inline constexpr auto RPDirectionStoryValue = "story";
 
 // Pieces of a bonus type.
 inline constexpr auto DailyLogin = "daily_login";

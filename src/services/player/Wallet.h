@@ -43,9 +43,13 @@ enum class GrantReason {
     HeartHunt,
     SocialLink,
     AdReward,
-    FortuneWheel
+    FortuneWheel,
+    ReferralBonus,
+    SpecialBonus,
+    FreeDiamonds
 };
-NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel)
+NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
+           ReferralBonus, SpecialBonus, FreeDiamonds)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

@@ -17,6 +17,7 @@
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
 #include "services/progress/profile/PlayerProfileService.h"
+#include "services/progress/referral/ReferralCodeAPI.h"
 
 void AddProgress(novel::Engine& engine) {
     engine.Add<PlayerProfileService>();
@@ -27,4 +28,5 @@ void AddProgress(novel::Engine& engine) {
     engine.Add<FreeWeekendsService>();
     engine.Add<HeartHuntService>();
     engine.Add<EventsService>();
+    engine.Add<ReferralCodeAPI>();
 }

@@ -2,6 +2,7 @@
 #include "cloud/PlayFabClient.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/analytics/PlayerIdentityService.h"
+#include "services/analytics/ReferralAnalytics.h"
 #include "services/analytics/RewardMenuAnalytics.h"
 #include "services/analytics/TimersEvent.h"
 
@@ -91,6 +92,29 @@ TEST_F(AnalyticsTest, TheRewardMenusSocialLinksGoOutAsOneEventThatNamesTheNetwor
     const auto back = game.Network().DeliveredEvents("rm_back");
     ASSERT_EQ(back.size(), 1);
     EXPECT_FALSE(back[0].contains("balance_diamonds"));
+}
+
+TEST_F(AnalyticsTest, TheReferralScreensBackNamesItsDirectionAndItsOwnEventsCarryTheBalances) {
+    Launch();
+    StartAnalytics();
+    for (const char* event : {" rp_back_settings", "rp_back_story", "rp_copy_code ", "rp_popup_reward_get", "rp_other"})
+        ReferralAnalytics::SendEvent(event);
+    game.clock.Advance(3);
+
+    const auto backs = game.Network().DeliveredEvents("rp_back");
+    ASSERT_EQ(backs.size(), 2);
+    EXPECT_EQ(backs[0]["direction"], "settings");
+    EXPECT_EQ(backs[1]["direction"], "story");
+    EXPECT_FALSE(backs[0].contains("balance_diamonds"));
+    for (const char* event : {"rp_copy_code", "rp_popup_reward_get"}) {
+        const auto sent = game.Network().DeliveredEvents(event);
+        ASSERT_EQ(sent.size(), 1) << event;
+        EXPECT_EQ(sent[0]["balance_diamonds"], "50") << event;
+        EXPECT_EQ(sent[0]["balance_keys"], "2") << event;
+    }
+    const auto other = game.Network().DeliveredEvents("rp_other");
+    ASSERT_EQ(other.size(), 1);
+    EXPECT_FALSE(other[0].contains("balance_diamonds"));
 }
 
 TEST(Attribution, TheFirstStartsLinkIsTheInstallsCampaignAndEveryLinkIsReported) {

@@ -1,0 +1,15 @@
+#include "screens/bonus/Bonus.h"
+
+#include "device/Terms.h"
+#include "novel/Engine.h"
+#include "novel/uis/UIManager.h"
+#include "screens/bonus/GetSpecialBonusPopup.h"
+#include "services/account/PlayFabDataService.h"
+#include "services/bonus/SpecialBonusService.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/Wallet.h"
+
+void AddSpecialBonus(novel::Engine& engine, novel::UIRegistry& uis) {
+    engine.Add<SpecialBonusService>();
+    uis.Add<GetSpecialBonusPopup>();
+}

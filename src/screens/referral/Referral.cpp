@@ -1,0 +1,13 @@
+#include "screens/referral/Referral.h"
+
+#include "device/Device.h"
+#include "novel/uis/Navigator.h"
+#include "novel/uis/UIManager.h"
+#include "screens/referral/GetReferralRewardPopup.h"
+#include "screens/referral/ReferralScreenUI.h"
+#include "services/progress/profile/PlayerProfileService.h"
+
+void AddReferral(novel::UIRegistry& uis) {
+    uis.Add<ReferralScreenUI>();
+    uis.Add<GetReferralRewardPopup>();
+}

@@ -1,0 +1,109 @@
+#include "../../services/ServicesTest.h"
+#include "cloud/PlayFabClient.h"
+#include "screens/episode/EpisodeScreenUI.h"
+#include "screens/referral/GetReferralRewardPopup.h"
+#include "screens/referral/ReferralScreenUI.h"
+#include "services/player/PlayerState.h"
+
+namespace {
+
+class ReferralTest : public ServicesTest {
+protected:
+    ReferralCodeAPI& Api() { return game.Get<ReferralCodeAPI>(); }
+    GetReferralRewardPopup& Popup() { return *game.FindUI<GetReferralRewardPopup>(); }
+    EpisodeScreenUI& Episode() { return *game.FindUI<EpisodeScreenUI>(); }
+
+    // Another player redeems the code through this game's client, which the next launch logs in as its own again.
+    void RedeemAsAFriend(const QString& code) {
+        auto& playFab = game.Get<cloud::PlayFabClient>();
+        ASSERT_TRUE(Await(playFab.LoginWithCustomID("friend")));
+        const auto reply = Await(playFab.ExecuteCloudScript("RedeemReferral", {{"referralCode", code.toStdString()}}));
+        ASSERT_TRUE(reply && reply.Value().is_null());
+    }
+
+    void ShowEpisodeScreen() {
+        Episode().Hide();
+        Episode().Show();
+        game.clock.Advance(1);
+    }
+};
+
+TEST(ReferralProgress, TheStepsBetweenMilestonesAreEvenAndTheBarStopsAtItsEnds) {
+    const QList<ReferralRewardItem> milestones{{1, 10}, {5, 20}, {10, 30}};
+    QList<double> table(10, 0.0);
+    table[0] = 0.1;
+    table[4] = 0.5;
+    table[9] = 1.0;
+    const struct {
+        int referrals;
+        double shown;
+    } cases[] = {{0, 0}, {1, 0.1}, {3, 0.3}, {6, 0.6}, {9, 0.9}, {10, 1}, {12, 1}};
+    for (const auto& [referrals, shown] : cases) {
+        ReferralProgress progress(table);
+        progress.SetValueReferralsCount(referrals, milestones);
+        EXPECT_NEAR(progress.Value(), shown, 1e-9) << referrals;
+    }
+    EXPECT_EQ(ReferralProgress::LaidOutFor(milestones), (QList<double>{1. / 3, 0, 0, 0, 2. / 3, 0, 0, 0, 0, 1}));
+}
+
+TEST(ReferralScreen, PastingTakesOnlyAWordOfCapitalsAndDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Enter my code 9B13839F175E9963 under Rewards", "9B13839F175E9963"},
+        {"join me at once", ""},
+        {"A lone capital, then AB", "AB"},
+        {"", ""},
+    };
+    for (const auto& [clipboard, code] : cases) EXPECT_EQ(ReferralScreenUI::CodeIn(clipboard), code) << clipboard;
+}
+
+TEST_F(ReferralTest, AFailedFetchIsNoWrongCodeAndOpeningTheScreenFetchesAgain) {
+    Launch();
+    // The start asks for the referral data and the special bonus, each by a cloud script: both fail.
+    game.Network().Fail("ExecuteCloudScript", 2);
+    Launch();
+    int invalid = 0;
+    QObject::connect(&Api(), &ReferralCodeAPI::CodeInvalid, [&] { ++invalid; });
+    game.clock.Advance(2);
+    EXPECT_FALSE(Api().Data());
+    game.FindUI<ReferralScreenUI>()->Show();
+    game.clock.Advance(2);
+    EXPECT_TRUE(Api().Data());
+    EXPECT_EQ(invalid, 0);
+}
+
+TEST_F(ReferralTest, TheBonusIsCreditedOnceTheBackendDeletedItAndAFailedDeleteOffersItAgain) {
+    Launch();
+    const QString owner = Api().OwnerReferralCode();
+    RedeemAsAFriend(owner);
+    Launch();
+    game.clock.Advance(2);
+    ASSERT_EQ(Api().ReferralBonus(), 20);
+
+    game.Network().Fail("ExecuteCloudScript", 1);
+    ShowEpisodeScreen();
+    EXPECT_TRUE(Popup().Visible());
+    EXPECT_EQ(Popup().property("getButtonText"), "Get 20 Diamonds");
+    EXPECT_EQ(PlayerState::DiamondsCount(), 50) << "nothing is credited before the backend confirms";
+    Popup().Close();
+
+    ShowEpisodeScreen();
+    Api().IssueReward({});  // a second request while the first is under way pays nothing more
+    game.clock.Advance(1);
+    EXPECT_EQ(PlayerState::DiamondsCount(), 70);
+    Popup().GetReward();
+    Popup().GetReward();
+    game.clock.Advance(0.5);
+    EXPECT_GT(Episode().CurrencyBar()->property("shift").toDouble(), 0);
+    game.clock.Advance(5);
+    EXPECT_EQ(Episode().CurrencyBar()->property("shift").toDouble(), 0);
+
+    Popup().Hide();
+    ShowEpisodeScreen();
+    EXPECT_FALSE(Popup().Visible());
+    Launch();
+    game.clock.Advance(2);
+    EXPECT_EQ(Api().ReferralBonus(), 0) << "the backend has deleted what it had reported";
+    EXPECT_EQ(PlayerState::DiamondsCount(), 70);
+}
+
+}  // namespace
