@@ -12,7 +12,10 @@ FreeDiamondsPopup::FreeDiamondsPopup(const FreeDiamondsConfiguration& configurat
                                      LocalNotificationsService& notifications, PlayerProfileService& profile,
                                      Wallet& wallet)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
-      _configuration(configuration), _notifications(notifications), _profile(profile), _wallet(wallet) {}
+      _configuration(configuration),
+      _notifications(notifications),
+      _profile(profile),
+      _wallet(wallet) {}
 
 bool FreeDiamondsPopup::CanBeShown() {
     const std::optional<QString> offer = _notifications.TryGetOfferIdToShow();
@@ -38,6 +41,7 @@ void FreeDiamondsPopup::Claim() {
 
 void FreeDiamondsPopup::SendEvent(const QString& eventName) const {
     EventParameters parameters;
-    if (const std::optional<QString> body = _notifications.TryGetDeeplinkBodyText()) parameters.Set(PushTextProp, *body);
+    if (const std::optional<QString> body = _notifications.TryGetDeeplinkBodyText())
+        parameters.Set(PushTextProp, *body);
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }
