@@ -1,6 +1,6 @@
 // Texts stay readable: a long label wraps before it shrinks, and what scrolls keeps clear of the controls over it.
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QJSValue>
 #include <QQuickItem>
 
@@ -70,8 +70,8 @@ TEST_F(Readability, TheReferralCodeIsShownAndTypedInAFixedWidthFace) {
     QStringList checked;
     for (const QQuickItem* item : drive::Items(play.Window())) {
         if (item->objectName() != "ownReferralCode" && item->objectName() != "referralCodeField") continue;
-        const QString family = item->property("fontInfo").value<QJSValue>().property("family").toString();
-        EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << item->objectName().toStdString() << " in " << family.toStdString();
+        const QFontInfo drawn(item->property("font").value<QFont>());
+        EXPECT_TRUE(drawn.fixedPitch()) << item->objectName().toStdString() << " in " << drawn.family().toStdString();
         checked << item->objectName();
     }
     EXPECT_THAT(checked, testing::UnorderedElementsAre("ownReferralCode", "referralCodeField"));
