@@ -13,6 +13,7 @@
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
 #include "screens/episode/EpisodeScreens.h"
+#include "screens/events/Events.h"
 #include "screens/gallery/Gallery.h"
 #include "screens/hearts/Hearts.h"
 #include "screens/home/Home.h"
@@ -46,6 +47,7 @@ void ProvideDevice(novel::Engine& engine, device::Device& device) {
     engine.Provide(device.info);
     engine.Provide(device.clipboard);
     engine.Provide(device.links);
+    engine.Provide(device.browser);
     engine.Provide(device.audio);
     engine.Provide(device.reachability);
     engine.Provide(device.preferences);
@@ -103,6 +105,8 @@ void Wire(Game& game) {
     AddEnding(uis);
     AddInsights(uis);
     AddHearts(uis);
+    // The first of the start popups.
+    AddEvents(uis);
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
     AddReferral(uis);

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantorel.Events
 import Vantorel.Rewards
 import Vantorel.Shared
 import Vantorel.Ui
@@ -66,6 +67,17 @@ Flickable {
             width: parent.width
             visible: list.menu.eventBanners
             spacing: Theme.space
+
+            Repeater {
+                model: list.menu.eventBannerViews
+
+                EventBanner {
+                    required property EventBannerView modelData
+
+                    width: column.width
+                    presenter: modelData
+                }
+            }
         }
         Column {
             width: parent.width

@@ -1,6 +1,7 @@
 #include "screens/rewards/RewardMenuPopup.h"
 
 #include "device/Preferences.h"
+#include "screens/events/EventBannerView.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/RewardMenuAnalytics.h"
 #include "services/progress/events/HeartHuntService.h"
@@ -16,13 +17,18 @@ constexpr auto kUserProcessedRedditLink = "UserProcessedRedditLink";
 RewardMenuPopup::RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
                                  HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
                                  AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
-                                 HeartViews& hearts)
+                                 HeartViews& hearts, EventsService& events, device::Terms& terms,
+                                 device::Browser& browser)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _dailyTasksService(dailyTasks),
       _hearts(hunt),
       _preferences(preferences),
       _toolbars(toolbars),
       _heartViews(hearts),
+      _events(events),
+      _terms(terms),
+      _browser(browser),
+      _navigator(navigator),
       _dailyTasksTab(dailyTasks, lifecycle, this),
       _eventsTab(adRewards, profile, hunt, links, navigator, this),
       _reset(dailyTasks) {}
@@ -35,6 +41,16 @@ void RewardMenuPopup::Start() {
     _eventsTab.Initialize(*this);
     _dailyTasksTab.Show();
     _reset.Start();
+    SpawnEventBanners();
+}
+
+void RewardMenuPopup::SpawnEventBanners() {
+    for (const EventDefinition& event : _events.GetActiveRewardMenuBanners()) {
+        auto* banner = new EventBannerView(_events, _terms, _browser, _navigator, this);
+        banner->Initialize(event);
+        _eventBannerViews << banner;
+    }
+    emit changed();
 }
 
 void RewardMenuPopup::Show() {

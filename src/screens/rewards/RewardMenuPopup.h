@@ -10,9 +10,12 @@
 #include "screens/shared/header/CurrencyToolbars.h"
 #include "screens/shared/hearts/HeartViews.h"
 
+class EventsService;
 namespace device {
+class Browser;
 class Preferences;
-}
+class Terms;
+}  // namespace device
 
 class RewardMenuPopup : public novel::ManagedUI, public IRewardMenuTab {
     Q_OBJECT
@@ -27,13 +30,14 @@ class RewardMenuPopup : public novel::ManagedUI, public IRewardMenuTab {
     Q_PROPERTY(bool heartView MEMBER _heartView NOTIFY changed)
     Q_PROPERTY(int heartId READ HeartId CONSTANT)
     Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
-    // Live events come with banners of their own; until then the area stays hidden.
-    Q_PROPERTY(bool eventBanners READ EventBanners CONSTANT)
+    // The banners of the live events shown in this menu, made once at set-up; without any the area stays hidden.
+    Q_PROPERTY(bool eventBanners READ EventBanners NOTIFY changed)
+    Q_PROPERTY(QList<QObject*> eventBannerViews MEMBER _eventBannerViews NOTIFY changed)
 public:
     RewardMenuPopup(AdRewards& adRewards, DailyTasksService& dailyTasks, PlayerProfileService& profile,
                     HeartHuntService& hunt, device::ILinks& links, device::Preferences& preferences,
                     AppLifecycle& lifecycle, CurrencyToolbars& toolbars, const novel::Navigator& navigator,
-                    HeartViews& hearts);
+                    HeartViews& hearts, EventsService& events, device::Terms& terms, device::Browser& browser);
 
     DailyTasksTab* Tasks() { return &_dailyTasksTab; }
     EventsTab* Events() { return &_eventsTab; }
@@ -63,13 +67,19 @@ signals:
 private:
     void OpenTab(TabBase& shown, TabBase& hidden, const char* event);
     int HeartId() const;
-    bool EventBanners() const { return false; }
+    bool EventBanners() const { return !_eventBannerViews.isEmpty(); }
+    void SpawnEventBanners();
 
     DailyTasksService& _dailyTasksService;
     HeartHuntService& _hearts;
     device::Preferences& _preferences;
     CurrencyToolbars& _toolbars;
     HeartViews& _heartViews;
+    EventsService& _events;
+    device::Terms& _terms;
+    device::Browser& _browser;
+    const novel::Navigator& _navigator;
+    QList<QObject*> _eventBannerViews;
     DailyTasksTab _dailyTasksTab;
     EventsTab _eventsTab;
     DailyTasksServiceInvokeReset _reset;

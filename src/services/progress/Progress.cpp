@@ -11,6 +11,7 @@
 #include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/events/DailyTasksService.h"
+#include "services/progress/events/EventsService.h"
 #include "services/progress/events/FreeWeekendsService.h"
 #include "services/progress/events/HeartHuntService.h"
 #include "services/progress/gallery/GalleryService.h"
@@ -26,5 +27,6 @@ void AddProgress(novel::Engine& engine) {
     engine.Add<DailyTasksService>();
     engine.Add<FreeWeekendsService>();
     engine.Add<HeartHuntService>();
+    engine.Add<EventsService>();
     engine.Add<ReferralCodeAPI>();
 }
