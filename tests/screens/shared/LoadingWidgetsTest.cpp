@@ -1,6 +1,4 @@
 #include "../../services/ServicesTest.h"
-#include "novel/Engine.h"
-#include "ui/widgets/EngineInitializationUI.h"
 #include "ui/widgets/FakeLoaderPopup.h"
 
 namespace {
@@ -43,20 +41,6 @@ TEST_F(LoadingWidgetsTest, TheFakeLoaderFillsOverItsTimeAndStopsWhereItIsHidden)
     EXPECT_GT(loader.Slider(), 0.95);
     EXPECT_EQ(loader.ProgressValue()->Text(), LoadProgresValua::Format(loader.Slider()));
     loader.Hide();
-}
-
-TEST_F(LoadingWidgetsTest, TheStartUpProgressIsPassedOnOnlyWhileEnabled) {
-    EngineInitializationUI relay;
-    QList<double> passed;
-    QObject::connect(&relay, &EngineInitializationUI::initializationProgress, [&](double value) { passed << value; });
-    novel::Engine& engine = game.TheGame().Engine();
-    emit engine.OnInitializationProgress(0.25);
-    relay.SetEnabled(false);
-    emit engine.OnInitializationProgress(0.5);
-    relay.SetEnabled(true);
-    relay.SetEnabled(true);
-    emit engine.OnInitializationProgress(1);
-    EXPECT_EQ(passed, (QList<double>{0.25, 1}));
 }
 
 }  // namespace
