@@ -119,7 +119,8 @@ void Wire(Game& game) {
     AddAdScreens(engine, game.Overlays());
     AddWheel(uis);
     AddCurrency(uis);
-    // The start popups, in the order they are offered.
+    // The start popups, in the order they are offered, after the special bonus.
+    AddFreeDiamonds(uis);
     AddRateUsAndStoragePopups(uis);
     // Last, since it watches whether any other covers the story.
     uis.Add<novel::ContinueInputUI>();

@@ -28,6 +28,8 @@ QtObject {
 
     readonly property string serif: "Vollkorn"
     readonly property string sans: "Inter"
+    // For codes read off the screen and typed again: every sign as wide as the next, a zero unlike an O.
+    readonly property string mono: "DejaVu Sans Mono"
     readonly property string iconFont: "Material Icons"
 
     readonly property int displaySize: 36

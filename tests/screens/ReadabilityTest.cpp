@@ -1,5 +1,6 @@
 // Texts stay readable: a long label wraps before it shrinks, and what scrolls keeps clear of the controls over it.
 #include <QFont>
+#include <QFontInfo>
 #include <QJSValue>
 #include <QQuickItem>
 
@@ -58,6 +59,22 @@ TEST_F(Readability, TheEndScreenScrollsBelowItsBackButtonInTheSmallestWindow) {
         EXPECT_LT(heading->area.top(), top) << "the screen has scrolled";
         EXPECT_FALSE(heading->area.intersects(back));
     }
+}
+
+// A code read off the screen and typed again on another device must not be set in a face whose signs look alike.
+TEST_F(Readability, TheReferralCodeIsShownAndTypedInAFixedWidthFace) {
+    drive::Playthrough play({}, {432, 936});
+    Begin(play);
+    Play(play, "tap rewardsTab; tap eventsTab; tap referralEntry; wait ownReferralCode; advance 1");
+
+    QStringList checked;
+    for (const QQuickItem* item : drive::Items(play.Window())) {
+        if (item->objectName() != "ownReferralCode" && item->objectName() != "referralCodeField") continue;
+        const QFontInfo drawn(item->property("font").value<QFont>());
+        EXPECT_TRUE(drawn.fixedPitch()) << item->objectName().toStdString() << " in " << drawn.family().toStdString();
+        checked << item->objectName();
+    }
+    EXPECT_THAT(checked, testing::UnorderedElementsAre("ownReferralCode", "referralCodeField"));
 }
 
 }  // namespace

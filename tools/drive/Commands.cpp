@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "device/DiskSpace.h"
 #include "drive/Monkey.h"
+#include "drive/Operator.h"
 #include "drive/Reader.h"
 #include "novel/state/VariableManager.h"
 #include "services/player/EpisodeStarter.h"
@@ -227,6 +228,11 @@ const Command kCommands[] = {
     {"restart", "", "Quits and launches the game again.", [](Playthrough& play, const Words&) { play.Relaunch(true); }},
     {"kill", "", "The same without quitting, as after a crash.",
      [](Playthrough& play, const Words&) { play.Relaunch(false); }},
+    {"operator bonus", "DIAMONDS KEYS",
+     "Has the operator grant the player of the game on the screen a special bonus, through the backend inside it.",
+     [](Playthrough& play, const Words& words) {
+         GrantSpecialBonus(play.Stepped(), qRound(words[0].Number()), qRound(words[1].Number()));
+     }},
     {"device", "NAME",
      "Quits and launches the game of another device, with a player's folder of its own, on the same "
      "backend; \"first\" goes back to the journey's own.",

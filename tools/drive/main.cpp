@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "core/Text.h"
 #include "drive/Commands.h"
+#include "drive/Operator.h"
 #include "ui/window/Viewport.h"
 
 namespace {
@@ -32,6 +33,7 @@ Setup ReadSetup(const QStringList& arguments) {
     Setup setup{.game = ParseGameOptions(parser, arguments), .file = parser.positionalArguments().value(0)};
     if (parser.positionalArguments().size() > 1) throw Error("one journey at a time. See --help.");
     setup.game.debugBuild = parser.isSet("debug-build");
+    setup.game.operatorToken = drive::kOperatorToken;
     if (parser.isSet("size")) {
         const QStringList sides = parser.value("size").split('x');
         setup.windowSize = {sides.value(0).toInt(), sides.value(1).toInt()};

@@ -31,6 +31,11 @@ QString GetSpecialBonusPopup::Current() const {
     return _popups[_currentIndex] == CurrencyType::Diamonds ? "diamonds" : "keys";
 }
 
+QString GetSpecialBonusPopup::BodyTerm() const {
+    if (Current() == "diamonds") return "SpecialBonus/diamonds";
+    return _currentIndex > 0 ? "SpecialBonus/keys" : "SpecialBonus/keys_only";
+}
+
 Task<> GetSpecialBonusPopup::ShowPanelAsync() {
     SetFade(0, false);
     const bool ended = co_await _fade.Play(

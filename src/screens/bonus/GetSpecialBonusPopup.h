@@ -22,6 +22,8 @@ class GetSpecialBonusPopup : public novel::ManagedUI, public IDisplayableOnStart
     Q_PROPERTY(QString keysBonusText READ KeysBonusText NOTIFY changed)
     // "diamonds" or "keys": the sub-panel on show.
     Q_PROPERTY(QString current READ Current NOTIFY changed)
+    // The term of the panel's words, which for the keys depend on whether diamonds came before.
+    Q_PROPERTY(QString bodyTerm READ BodyTerm NOTIFY changed)
     Q_PROPERTY(double panelAlpha MEMBER _panelAlpha NOTIFY faded)
     Q_PROPERTY(bool interactable MEMBER _interactable NOTIFY faded)
 public:
@@ -43,6 +45,7 @@ private:
     QString DiamondsBonusText() const { return _diamondsBonusText; }
     QString KeysBonusText() const { return _keysBonusText; }
     QString Current() const;
+    QString BodyTerm() const;
     Task<> ShowPanelAsync();
     Task<> ClaimAsync();
     void SetFade(double alpha, bool interactable);

@@ -40,7 +40,7 @@ Item {
             }
             BodyText {
                 Layout.fillWidth: true
-                text: view.diamonds ? Terms.tr("SpecialBonus/diamonds") : Terms.tr("SpecialBonus/keys")
+                text: Terms.tr(view.presenter.bodyTerm)
                 color: Theme.textSoft
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -81,11 +81,13 @@ QVariantList ReferralScreenUI::Milestones() const {
     return milestones;
 }
 
-// The debug access code is never sent, so that it stays off the backend and out of its log.
+// The debug access code is never sent, so that it stays off the backend and out of its log; the blanks that a
+// redemption drops around a code do not make it a code to send.
 void ReferralScreenUI::OnTryAgainClick() {
     const QString& debugCode = _configuration.debugAccessCode;
-    const bool isDebugCode = !debugCode.isEmpty() && _code == debugCode;
-    if (!isDebugCode) _api.RedeemReferralCode(_code.trimmed());
+    const QString entered = _code.trimmed();
+    const bool isDebugCode = !debugCode.isEmpty() && entered == debugCode;
+    if (!isDebugCode) _api.RedeemReferralCode(entered);
     ReferralAnalytics::SendEvent(RpEnterCodeEvent);
     if (isDebugCode) {
         _device.preferences.SetInt(DebugConsoleKey, 1);

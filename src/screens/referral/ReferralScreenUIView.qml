@@ -59,12 +59,10 @@ Rectangle {
                     spacing: Theme.spaceSmall
 
                     CaptionText { text: Terms.tr("Referral/your_code"); color: Theme.textSoft }
-                    TitleText {
+                    CodeText {
                         objectName: "ownReferralCode"
                         Layout.fillWidth: true
                         text: view.presenter.ownerCode
-                        font.pixelSize: Theme.headingSize
-                        font.letterSpacing: 2
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -99,6 +97,7 @@ Rectangle {
                 objectName: "referralCodeField"
                 Layout.fillWidth: true
                 placeholderText: Terms.tr("Referral/code_placeholder")
+                font.family: Theme.mono
                 text: view.presenter.code
                 onTextEdited: view.presenter.code = text
                 onAccepted: view.presenter.OnTryAgainClick()

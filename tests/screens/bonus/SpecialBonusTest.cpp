@@ -1,5 +1,5 @@
 #include "../../services/ServicesTest.h"
-#include "OperatorGrant.h"
+#include "drive/Operator.h"
 #include "screens/bonus/GetSpecialBonusPopup.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/bonus/SpecialBonusService.h"
@@ -19,7 +19,7 @@ protected:
         game.clock.AdvanceUntil([this] { return Bonus().IsDataReceived(); }, 10);
     }
 
-    void Grant(int diamonds, int keys) { GrantSpecialBonus(game, diamonds, keys); }
+    void Grant(int diamonds, int keys) { drive::GrantSpecialBonus(game, diamonds, keys); }
 
     SpecialBonusService& Bonus() { return game.Get<SpecialBonusService>(); }
     GetSpecialBonusPopup& Popup() { return *game.FindUI<GetSpecialBonusPopup>(); }
@@ -33,7 +33,7 @@ protected:
         game.clock.Advance(GetSpecialBonusPopup::FadeSeconds + 0.1);
     }
 
-    SteppedGame game{{.operatorToken = kOperatorToken}};
+    SteppedGame game{{.operatorToken = drive::kOperatorToken}};
 };
 
 TEST_F(SpecialBonusTest, EachCurrencyIsOfferedInTurnAndCreditedOnceAfterTheServerDeletedIt) {

@@ -1,5 +1,7 @@
 #include "../../services/ServicesTest.h"
 #include "cloud/PlayFabClient.h"
+#include "device/Device.h"
+#include "device/Preferences.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/referral/GetReferralRewardPopup.h"
 #include "screens/referral/ReferralScreenUI.h"
@@ -104,6 +106,23 @@ TEST_F(ReferralTest, TheBonusIsCreditedOnceTheBackendDeletedItAndAFailedDeleteOf
     game.clock.Advance(2);
     EXPECT_EQ(Api().ReferralBonus(), 0) << "the backend has deleted what it had reported";
     EXPECT_EQ(PlayerState::DiamondsCount(), 70);
+}
+
+// However it is typed, the debug access code switches the console on and never reaches the backend.
+TEST_F(ReferralTest, TheDebugAccessCodeIsNeverSentWithBlanksAroundItEither) {
+    Launch();
+    game.clock.Advance(2);
+    auto& screen = *game.FindUI<ReferralScreenUI>();
+    for (const QString entered : {"quorbelzintavy", " quorbelzintavy", "quorbelzintavy \n"}) {
+        game.Device().preferences.SetInt(ReferralScreenUI::DebugConsoleKey, 0);
+        game.Network().Forget();
+        screen.setProperty("code", entered);
+        screen.OnTryAgainClick();
+        game.clock.Advance(2);
+        for (const auto& call : game.Network().Calls())
+            EXPECT_FALSE(call.request.body.contains("quorbelzintavy")) << entered.toStdString();
+        EXPECT_EQ(game.Device().preferences.GetInt(ReferralScreenUI::DebugConsoleKey), 1) << entered.toStdString();
+    }
 }
 
 }  // namespace
