@@ -46,6 +46,7 @@ protected:
             Event("Broken", "broken"),
             Event("Bare", "bare"),
             Event("Escape", "../Configs/Secret"),
+            Event("Missing", "missing"),
             Event("Second", "second"),
             Event("Later", "later", R"(, "showStartPopup": false, "showInRewardMenu": true)"),
             Event("Circle", "", R"(, "showInRewardMenu": true, "buttonAction": "OpenUrl",
@@ -64,7 +65,7 @@ protected:
     EventsService& Events() { return play.Stepped().Get<EventsService>(); }
     QList<int> Counts() {
         QList<int> counts;
-        for (const char* alias : {"first", "broken", "bare", "second", "later"})
+        for (const char* alias : {"first", "broken", "bare", "missing", "second", "later"})
             counts << Events().GetShownCount(alias);
         return counts;
     }
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(EventsPopupTest, StartShowsEachGoodPopupAsOftenAsConfiguredAndSkipsTheOnesThatCannotBeMade) {
     Play("advance 3; gone eventPopup");
-    EXPECT_EQ(Counts(), (QList<int>{0, 0, 0, 0, 0})) << "nothing at the first launch";
+    EXPECT_EQ(Counts(), (QList<int>{0, 0, 0, 0, 0, 0})) << "nothing at the first launch";
 
     for (int launch = 2; launch <= 3; ++launch) {
         Play("restart; gone startScreen; wait firstText; advance 1");
@@ -84,18 +85,19 @@ TEST_F(EventsPopupTest, StartShowsEachGoodPopupAsOftenAsConfiguredAndSkipsTheOne
         Play(launch == 2 ? "tap firstDone" : "doubletap closeEvent");
         Play("wait secondText; gone bareText; advance 1; tap closeEvent; gone eventPopup");
         EXPECT_FALSE(Popup().Visible());
-        EXPECT_EQ(Counts(), (QList<int>{launch - 1, 0, 0, launch - 1, 0}));
+        EXPECT_EQ(Counts(), (QList<int>{launch - 1, 0, 0, 0, launch - 1, 0}));
     }
     Play(
         "expect log \"The popup of the event Broken is skipped\"; expect log \"The popup of the event Bare is "
         "skipped\"");
     Play("expect log \"named outside its folder: ../Configs/Secret\"; gone secretText");
+    Play("expect log \"template is missing: missing\"; expect log \"The popup of the event Missing is skipped\"");
     Play("expect event event_popup_shown event_type=second; expect event event_popup_close event_type=first");
 
     // Only the templates that cannot be made are left, and none of them counts: the queue is not held up.
     // The rating sheet that comes after them shows instead.
     Play("restart; gone startScreen; wait rateUsSheet; gone eventPopup");
-    EXPECT_EQ(Counts(), (QList<int>{2, 0, 0, 2, 0}));
+    EXPECT_EQ(Counts(), (QList<int>{2, 0, 0, 0, 2, 0}));
 }
 
 TEST_F(EventsPopupTest, BannersOpenTheirPopupOrTheirPageAndTheDisabledEventHasNone) {
