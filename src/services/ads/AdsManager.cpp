@@ -98,13 +98,11 @@ void AdsManager::OnShowCompleted(const QString& /*placement*/, const QString& st
 void AdsManager::OnInitializationComplete() {
     _library.Load(_settings.RewardedId);
     Log::Info("<color=#00FF00>Ads Manager initialized successfully!</color>");
-    _isInitialized = true;
     _initializationEnded.SetResult();
 }
 
 void AdsManager::OnInitializationFailed(const QString& error, const QString& message) {
     Log::Warning(Format("Failed to initialize AdsManager with error: {0} {1}", error, message));
-    _failedToInitialize = true;
     _initializationEnded.SetResult();
 }
 

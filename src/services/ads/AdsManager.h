@@ -58,6 +58,4 @@ private:
     std::function<void()> _watched;
     CompletionSource<> _initializationEnded;
     bool _isAdsReady = false;
-    bool _isInitialized = false;
-    bool _failedToInitialize = false;
 };
