@@ -14,21 +14,20 @@ namespace {
 
 constexpr uint32_t kEmptyLine = 0x0d0a0d0a;  // "\r\n\r\n"
 
+std::chrono::milliseconds Until(ConnectionStream::Clock::time_point deadline) {
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - ConnectionStream::Clock::now()),
+                    std::chrono::milliseconds(0));
+}
+
 // The events that came, or none when the time ran out. A signal does not cut the wait short.
 short Poll(socket_t socket, short events, std::chrono::milliseconds timeout) {
     const auto until = ConnectionStream::Clock::now() + timeout;
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - ConnectionStream::Clock::now());
         pollfd waiting{.fd = socket, .events = events, .revents = 0};
-        const int ready = ::poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        const int ready = ::poll(&waiting, 1, static_cast<int>(Until(until).count()));
         if (ready > 0) return waiting.revents;
         if (ready == 0 || errno != EINTR) return 0;
     }
-}
-
-std::chrono::milliseconds Until(ConnectionStream::Clock::time_point deadline) {
-    return std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - ConnectionStream::Clock::now()),
-                    std::chrono::milliseconds(0));
 }
 
 }  // namespace

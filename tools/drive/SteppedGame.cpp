@@ -32,7 +32,7 @@ void SteppedGame::Quit() {
 void SteppedGame::Recreate() {
     _game.reset();
     clock.Settle();
-    _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
+    Launch();
 }
 
 void SteppedGame::SwitchDevice(const QString& name) {
@@ -47,5 +47,9 @@ void SteppedGame::SwitchDevice(const QString& name) {
         _options.backend = QUrl(QString::fromStdString(_sharedBackend->Url()));
     }
     _options.dataDir = name == "first" ? _firstDataDir : _scratch.filePath(name);
+    Launch();
+}
+
+void SteppedGame::Launch() {
     _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
 }

@@ -55,6 +55,9 @@ public:
     FakePlatform platform;
 
 private:
+    // Makes the game of the options' data folder; there must be none.
+    void Launch();
+
     cloud::NetworkTransport _realNetwork;
     WatchedTransport _network;
     std::atomic<qint64> _wallTimeMs = 0;  // As of the latest request; the backend's threads cannot ask the clock.
