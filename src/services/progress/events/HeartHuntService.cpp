@@ -64,17 +64,20 @@ void HeartHuntService::ResetAll() {
 }
 
 std::optional<int> HeartHuntService::PlacedHeart(HeartPlaceType place, int novelId, int episodeId) const {
-    for (const HeartPlacement& placement : Configuration().heartPlacements) {
-        const bool here = placement.place == place && placement.novelId == novelId && placement.episodeId == episodeId;
-        if (here && HeartAvailable(placement.heartId)) return placement.heartId;
-    }
-    return std::nullopt;
+    return FirstHeartToFind([&](const HeartPlacement& placement) {
+        return placement.place == place && placement.novelId == novelId && placement.episodeId == episodeId;
+    });
 }
 
 std::optional<int> HeartHuntService::AchieveHeart(int achieveId) const {
+    return FirstHeartToFind([&](const HeartPlacement& placement) {
+        return placement.place == HeartPlaceType::AchieveGranted && placement.achieveId == achieveId;
+    });
+}
+
+std::optional<int> HeartHuntService::FirstHeartToFind(const std::function<bool(const HeartPlacement&)>& here) const {
     for (const HeartPlacement& placement : Configuration().heartPlacements) {
-        const bool here = placement.place == HeartPlaceType::AchieveGranted && placement.achieveId == achieveId;
-        if (here && HeartAvailable(placement.heartId)) return placement.heartId;
+        if (here(placement) && HeartAvailable(placement.heartId)) return placement.heartId;
     }
     return std::nullopt;
 }

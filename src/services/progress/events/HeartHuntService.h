@@ -2,6 +2,8 @@
 // The found hearts travel with the global save.
 #pragma once
 
+#include <functional>
+
 #include "services/foundation/ServiceWithRemoteConfig.h"
 
 class ICustomSaves;
@@ -80,6 +82,8 @@ private:
 
     int LargestGoal() const;
     void PayReachedGoal();
+    // The heart of the first placement that `here` picks, when it is still to be found.
+    std::optional<int> FirstHeartToFind(const std::function<bool(const HeartPlacement&)>& here) const;
 
     ICustomSaves& _saves;
     Wallet& _wallet;
