@@ -41,6 +41,7 @@ void SteppedGame::SwitchDevice(const QString& name) {
     if (_options.backend.isEmpty()) {
         server::BackendOptions backend{.database = (_firstDataDir + "/backend.sqlite").toStdString(),
                                        .content = ContentOf(_options),
+                                       .operatorToken = _options.operatorToken,
                                        .allowDebugGrants = _options.debugBuild,
                                        .clock = _options.backendClock};
         _sharedBackend = std::make_unique<server::Backend>(backend);
