@@ -13,9 +13,6 @@ EventBannerView::EventBannerView(EventsService& events, device::Terms& terms, de
 }
 
 void EventBannerView::Initialize(EventDefinition banner) {
-    _popupAlias = banner.popupPrefabAlias;
-    _linkToGo = banner.linkToGo;
-    _buttonAction = banner.buttonAction;
     const QString cover = banner.bannerCoverAlias;
     _banner = std::move(banner);
     ApplyTexts();
@@ -46,9 +43,9 @@ void EventBannerView::ApplyTexts() {
 void EventBannerView::OnButtonPressed() {
     if (!_banner) return;
     SendEventAnalytics(CommonEventsData::EventPopupPressedEvent, *_banner);
-    if (_buttonAction == EventButtonAction::ShowPopup) {
-        if (auto* popup = _navigator.Find<EventsPopup>()) popup->ShowEvent(_popupAlias);
-    } else if (!_linkToGo.isEmpty()) {
-        _browser.Open(_linkToGo);
+    if (_banner->buttonAction == EventButtonAction::ShowPopup) {
+        if (auto* popup = _navigator.Find<EventsPopup>()) popup->ShowEvent(_banner->popupPrefabAlias);
+    } else if (!_banner->linkToGo.isEmpty()) {
+        _browser.Open(_banner->linkToGo);
     }
 }

@@ -35,7 +35,8 @@ public:
     void Initialize(EventDefinition banner);
     Q_INVOKABLE void OnButtonPressed();
 
-    const QString& PopupAlias() const { return _popupAlias; }
+    // Empty until a banner is bound.
+    QString PopupAlias() const { return _banner ? _banner->popupPrefabAlias : QString(); }
 
 signals:
     void changed();
@@ -49,9 +50,6 @@ private:
     device::Browser& _browser;
     const novel::Navigator& _navigator;
     std::optional<EventDefinition> _banner;
-    QString _linkToGo;
-    QString _popupAlias;
-    EventButtonAction _buttonAction = EventButtonAction::ShowPopup;
     QString _bannerImage;
     QString _titleText;
     QString _bonusText;
