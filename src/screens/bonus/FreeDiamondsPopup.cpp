@@ -22,7 +22,7 @@ bool FreeDiamondsPopup::CanBeShown() {
     if (!offer || _profile.FreeDiamondsPopupShown()) return false;
     // Kept with the next global save, as the claim's grant asks for one.
     _profile.FreeDiamondsPopupProcess();
-    return *offer == kOfferId;
+    return *offer == LocalNotificationsService::FreeDiamondsOfferId;
 }
 
 void FreeDiamondsPopup::Show() {

@@ -26,9 +26,6 @@ class FreeDiamondsPopup : public novel::ManagedUI, public IDisplayableOnStart {
     // What every text that shows the amount shows.
     Q_PROPERTY(QString bonusAmountText READ BonusAmountText NOTIFY changed)
 public:
-    // The offer that the reminder's data name.
-    static constexpr auto kOfferId = "free_diamonds";
-
     FreeDiamondsPopup(const FreeDiamondsConfiguration& configuration, LocalNotificationsService& notifications,
                       PlayerProfileService& profile, Wallet& wallet);
 

@@ -173,7 +173,7 @@ void LocalNotificationsService::RefreshReEngagement() {
 
     if (!_profile.FreeDiamondsPopupShown()) {
         const bool hurried = IsDebugSwitchOn("NotificationDeeplinkOffersTestEnabled");
-        const Data data = {{"offer_id_to_show", "free_diamonds"}, {"body", "re_engagement_push1_body"}};
+        const Data data = {{"offer_id_to_show", FreeDiamondsOfferId}, {"body", "re_engagement_push1_body"}};
         ScheduleNotification(_device.terms.Translate("Auto/re_engagement_push1_title"),
                              _device.terms.Translate("Auto/re_engagement_push1_body"),
                              hurried ? kTestReEngagementSeconds : kReEngagementSeconds, false, data,

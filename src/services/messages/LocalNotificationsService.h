@@ -18,6 +18,9 @@ class LocalNotificationsService : public ServiceWithRemoteConfig<LocalNotificati
 public:
     using Data = QMap<QString, QString>;
 
+    // What the first re-engagement reminder asks the game to offer when it is opened from it.
+    static constexpr auto FreeDiamondsOfferId = "free_diamonds";
+
     LocalNotificationsService(LocalNotificationsConfiguration& configuration, RemoteValues remote,
                               novel::Engine& engine, device::Device& device, device::Notifications& notifications,
                               StoriesStateService& stories, PlayerProfileService& profile, ICustomSaves& saves);
