@@ -13,3 +13,8 @@ struct IRewardMenuTab {
     // A daily task can be claimed, or an advert watched.
     virtual bool IsRewardReady() = 0;
 };
+
+// The player's own profile, opened and closed as one of the navigation bar's tabs.
+struct IPlayerProfileUI {
+    virtual ~IPlayerProfileUI() = default;
+};

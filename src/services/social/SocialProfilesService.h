@@ -1,0 +1,113 @@
+// The player's place in the social graph that the backend keeps: publishes the player's own public profile, loads
+// other players' profiles and the lists of followers and followed players, follows, blocks and reports. Every request
+// carries the player's public details, built afresh from the player's state, with the session that names the caller.
+// Nothing is cached. A failure is the error of the awaited task: "A valid PlayFab session is required for social
+// requests." without a login, "Target player ID is required." for a blank id, or the backend's own error.
+#pragma once
+
+#include "core/JsonRecord.h"
+#include "core/Task.h"
+#include "novel/Service.h"
+
+// A player as the lists show one.
+struct SocialPlayerData {
+    QString id;
+    // Compared with the player's own id as `id` is.
+    QString profileId;
+    QString displayName;
+    QString name;
+    int level = 0;
+    QString leagueId;
+    // The caller follows this player.
+    bool isFollowing = false;
+    bool isPrivate = false;
+    int avatarId = 0;
+    int frameId = 0;
+    int weeklyXp = 0;
+    int lifetimeXp = 0;
+    JSON_MEMBERS(id, profileId, displayName, name, level, leagueId, isFollowing, isPrivate, avatarId, frameId, weeklyXp,
+                 lifetimeXp)
+};
+
+// A showcase card: `slot` counts from 0.
+struct PublicSocialCardData {
+    int slot = 0;
+    int storyId = 0;
+    int episodeId = 0;
+    int cardId = 0;
+    JSON_MEMBERS(slot, storyId, episodeId, cardId)
+};
+
+struct PublicSocialAchievementData {
+    int slot = 0;
+    int achievementId = 0;
+    JSON_MEMBERS(slot, achievementId)
+};
+
+struct PublicSocialProfileData : SocialPlayerData {
+    // The bio.
+    QString status;
+    int followersCount = 0;
+    int followingCount = 0;
+    int completedStoriesCount = 0;
+    int openedCardsCount = 0;
+    int totalCardsCount = 0;
+    int openedAchievementsCount = 0;
+    int totalAchievementsCount = 0;
+    QList<PublicSocialCardData> recentCards;
+    QList<PublicSocialAchievementData> recentAchievements;
+    JSON_MEMBERS(id, profileId, displayName, name, level, leagueId, isFollowing, isPrivate, avatarId, frameId, weeklyXp,
+                 lifetimeXp, status, followersCount, followingCount, completedStoriesCount, openedCardsCount,
+                 totalCardsCount, openedAchievementsCount, totalAchievementsCount, recentCards, recentAchievements)
+};
+
+struct FollowMutationResult {
+    bool success = false;
+    bool changed = false;
+    bool isFollowing = false;
+    int followersCount = 0;
+    int followingCount = 0;
+    JSON_MEMBERS(success, changed, isFollowing, followersCount, followingCount)
+};
+
+struct BlockMutationResult {
+    bool success = false;
+    bool changed = false;
+    JSON_MEMBERS(success, changed)
+};
+
+struct EnsurePublicProfileResult {
+    bool success = false;
+    // The player's level is high enough for a public profile.
+    bool eligible = false;
+    bool created = false;
+    JSON_MEMBERS(success, eligible, created)
+};
+
+class SocialProfilesService : public novel::Service {
+    Q_OBJECT
+public:
+    // Below it a player has no public profile, and asking for one's own makes no request.
+    static constexpr int MinPublicProfileLevel = 3;
+
+    Task<EnsurePublicProfileResult> EnsurePublicProfileAsync();
+    // Returns at once and publishes the profile again in the background. Edits made while that runs lead to one more
+    // publication after it, carrying the state at its start.
+    void NotifyOwnProfileChanged();
+
+    Task<QList<SocialPlayerData>> GetFollowersAsync();
+    Task<QList<SocialPlayerData>> GetFollowingAsync();
+    Task<FollowMutationResult> SetFollowingAsync(QString targetPlayerId, bool follow);
+    Task<PublicSocialProfileData> GetPublicProfileAsync(QString targetPlayerId);
+    // Empty, without a request, below MinPublicProfileLevel.
+    Task<PublicSocialProfileData> GetOwnPublicProfileAsync();
+    Task<BlockMutationResult> BlockPlayerAsync(QString targetPlayerId);
+    // The reason must hold at least 10 characters once trimmed.
+    Task<> ReportPlayerAsync(QString targetPlayerId, QString reason);
+
+signals:
+    void PlayerBlocked(const QString& playerId);
+    // +1 or -1, after a follow or unfollow that changed something.
+    void FollowingCountChanged(int delta);
+    void OwnProfileChanged();
+};
