@@ -36,6 +36,7 @@ Item {
             levelPulse.restart()
             goalPulse.restart()
             badgePulse.restart()
+            ring.burst()
         }
         function onStepsChanged() {
             sparks.burst()
@@ -149,6 +150,41 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 size: 60
                 source: "image://content/Interface/experience"
+
+                // A ring that spreads from the badge as a level is passed.
+                Rectangle {
+                    id: ring
+                    function burst() {
+                        spread.restart()
+                    }
+
+                    anchors.centerIn: parent
+                    width: parent.width * 0.8
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border { color: Theme.gold; width: 3 }
+                    opacity: 0
+
+                    ParallelAnimation {
+                        id: spread
+                        NumberAnimation {
+                            target: ring
+                            property: "opacity"
+                            from: 0.9
+                            to: 0
+                            duration: 3 * view.pulseMs
+                        }
+                        NumberAnimation {
+                            target: ring
+                            property: "scale"
+                            from: 1
+                            to: 1.8
+                            duration: 3 * view.pulseMs
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                }
             }
             ColumnLayout {
                 Layout.fillWidth: true

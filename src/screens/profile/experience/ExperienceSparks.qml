@@ -5,8 +5,8 @@ import Vantorel.Ui
 // A spray of small sparks from the point it is centred on, over one step of the bar.
 Item {
     id: sparks
-    property int count: 10
-    property real reach: 26
+    property int count: 14
+    property real reach: 30
     property int duration: 1000
     property real time: 1
 
@@ -35,7 +35,7 @@ Item {
             // Spread evenly over the half turn behind the head, the same on every burst.
             readonly property real angle: Math.PI * (0.5 + (index + (index * 0.618) % 1) / sparks.count)
             readonly property real life: (sparks.time * (1.2 + (index * 0.37) % 0.6)) % 1
-            readonly property real size: 3 + (index * 0.53) % 3
+            readonly property real size: 3 + (index * 0.53) % 4
 
             x: Math.cos(angle) * sparks.reach * life - width / 2
             y: Math.sin(angle) * sparks.reach * life * 0.7 - height / 2
