@@ -12,19 +12,20 @@ Item {
     component Pulse: SequentialAnimation {
         id: pulse
         property Item item
+        property int halfMs
 
         NumberAnimation {
             target: pulse.item
             property: "scale"
             to: 1.2
-            duration: view.pulseMs
+            duration: pulse.halfMs
             easing.type: Easing.InOutSine
         }
         NumberAnimation {
             target: pulse.item
             property: "scale"
             to: 1
-            duration: view.pulseMs
+            duration: pulse.halfMs
             easing.type: Easing.InOutSine
         }
     }
@@ -45,14 +46,17 @@ Item {
     Pulse {
         id: levelPulse
         item: level
+        halfMs: view.pulseMs
     }
     Pulse {
         id: goalPulse
         item: goal
+        halfMs: view.pulseMs
     }
     Pulse {
         id: badgePulse
         item: badge
+        halfMs: view.pulseMs
     }
 
     // The first time, what the bar means; it stays down until this is closed.
