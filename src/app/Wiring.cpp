@@ -20,6 +20,7 @@
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
+#include "screens/profile/experience/ExperienceBar.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
@@ -37,6 +38,7 @@
 #include "services/messages/Messages.h"
 #include "services/player/Player.h"
 #include "services/progress/Progress.h"
+#include "services/social/Social.h"
 #include "ui/widgets/Widgets.h"
 
 namespace {
@@ -100,6 +102,7 @@ void Wire(Game& game) {
     AddAccountScreens(engine, uis, game.Overlays());
     AddChoiceHandlers(engine);
     AddProgress(engine);
+    AddSocial(engine);
     AddWidgets(uis);
     AddSharedScreens(engine, uis);
     AddEpisodeScreens(uis);
@@ -115,6 +118,7 @@ void Wire(Game& game) {
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);
     AddProfileEditor(uis);
+    AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);
