@@ -1,7 +1,6 @@
 #include "screens/profile/editor/IconSelectionPopup.h"
 
 #include "device/Preferences.h"
-#include "novel/Engine.h"
 #include "novel/uis/Navigator.h"
 #include "screens/currency/INotEnoughPopup.h"
 #include "screens/profile/editor/CustomizeEvents.h"
@@ -42,7 +41,7 @@ void BindTiles(QList<Tile*>& pool, QList<Tile*>& tiles, const QList<PlayerIcon>&
 }  // namespace
 
 IconSelectionPopup::IconSelectionPopup(PlayerProfileService& profile, const LeaderboardsConfiguration& leagues,
-                                       Wallet& wallet, ICustomSaves& saves, novel::Engine& engine,
+                                       Wallet& wallet, ICustomSaves& saves, SocialProfilesService& social,
                                        device::Preferences& preferences, device::Terms& terms,
                                        const novel::Navigator& navigator, CurrencyToolbars& toolbars)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
@@ -50,7 +49,7 @@ IconSelectionPopup::IconSelectionPopup(PlayerProfileService& profile, const Lead
       _leagues(leagues),
       _wallet(wallet),
       _saves(saves),
-      _engine(engine),
+      _social(social),
       _preferences(preferences),
       _terms(terms),
       _navigator(navigator),
@@ -192,9 +191,8 @@ void IconSelectionPopup::OnBuyButtonPressed() {
     if (_buy) _buy();
 }
 
-// A second tap finds the item owned, and pays nothing.
+// A bought item is no longer for sale, so a second tap buys nothing.
 void IconSelectionPopup::Buy(const PlayerIcon& item, bool frame) {
-    if (frame ? _profile.FrameUnlocked(item.id) : _profile.AvatarUnlocked(item.id)) return;
     const Price price{CurrencyType::Diamonds, item.price};
     CustomizeEvents::SendItemUnlock(frame ? "frame" : "avatar", item, _wallet.CanPay(price));
     const bool paid = _wallet.TryPay(price, [&] {
@@ -239,7 +237,7 @@ void IconSelectionPopup::SaveSelections() {
 
     RedrawProfile();
     _saves.SaveGlobalAsync(true);
-    if (auto* social = Social(); social && !changed.isEmpty()) social->NotifyOwnProfileChanged();
+    if (!changed.isEmpty()) _social.NotifyOwnProfileChanged();
     Hide();
     CustomizeEvents::SendSaved(changed);
 }
@@ -247,11 +245,7 @@ void IconSelectionPopup::SaveSelections() {
 void IconSelectionPopup::OnBioSaved() {
     _saves.SaveGlobalAsync(true);
     RedrawProfile();
-    if (auto* social = Social()) social->EnsurePublicProfileAsync();
-}
-
-SocialProfilesService* IconSelectionPopup::Social() const {
-    return _engine.Find<SocialProfilesService>();
+    _social.EnsurePublicProfileAsync();
 }
 
 void IconSelectionPopup::RedrawProfile() {

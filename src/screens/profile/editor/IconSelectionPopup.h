@@ -23,9 +23,8 @@ namespace device {
 class Preferences;
 }
 namespace novel {
-class Engine;
 class Navigator;
-}  // namespace novel
+}
 
 class IconSelectionPopup : public novel::ManagedUI {
     Q_OBJECT
@@ -53,7 +52,7 @@ public:
     static constexpr auto GenderSaveKey = "IconSelectionPopup_Gender";
 
     IconSelectionPopup(PlayerProfileService& profile, const LeaderboardsConfiguration& leagues, Wallet& wallet,
-                       ICustomSaves& saves, novel::Engine& engine, device::Preferences& preferences,
+                       ICustomSaves& saves, SocialProfilesService& social, device::Preferences& preferences,
                        device::Terms& terms, const novel::Navigator& navigator, CurrencyToolbars& toolbars);
 
     // Every show fills the editor afresh from the stored state, a script's too.
@@ -111,15 +110,13 @@ private:
     void Buy(const PlayerIcon& item, bool frame);
     void OnBioSaved();
     void RedrawProfile();
-    // Null in a game without one.
-    SocialProfilesService* Social() const;
     void OnSwiped(double page);
 
     PlayerProfileService& _profile;
     const LeaderboardsConfiguration& _leagues;
     Wallet& _wallet;
     ICustomSaves& _saves;
-    novel::Engine& _engine;
+    SocialProfilesService& _social;
     device::Preferences& _preferences;
     device::Terms& _terms;
     const novel::Navigator& _navigator;

@@ -265,12 +265,27 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        PrimaryButton {
-            objectName: "saveChangesButton"
-            anchors { fill: parent; margins: Theme.spaceLarge; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        Item {
+            id: saveHolder
+            anchors.fill: parent
             visible: view.presenter.saveShown && !view.presenter.buyShown
-            text: Terms.tr("Customize/save")
-            onClicked: view.presenter.SaveSelections()
+            // It comes where the buy button was: the second tap of a double tap on that one is no save.
+            onVisibleChanged: if (visible) fadeIn.restart()
+
+            NumberAnimation {
+                id: fadeIn
+                target: saveHolder
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.normal
+            }
+            PrimaryButton {
+                objectName: "saveChangesButton"
+                anchors { fill: parent; margins: Theme.spaceLarge; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                text: Terms.tr("Customize/save")
+                onClicked: if (!fadeIn.running) view.presenter.SaveSelections()
+            }
         }
     }
     BioDialog { bio: view.presenter.bio }

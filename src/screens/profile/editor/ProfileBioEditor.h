@@ -37,7 +37,7 @@ public:
     static QString Preview(const QString& bio);
 
     void RefreshPreview();
-    void Close();
+    Q_INVOKABLE void Close();
 
     Q_INVOKABLE void OpenBioPopup();
     Q_INVOKABLE void UpdateBioValidation(const QString& text);
