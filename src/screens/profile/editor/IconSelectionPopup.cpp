@@ -124,9 +124,10 @@ void IconSelectionPopup::ChangeGender(const QString& name) {
 }
 
 void IconSelectionPopup::BuildAvatarGrid() {
+    const Gender gender = CurrentGender();
     QList<PlayerIcon> avatars;
     for (const PlayerIcon& avatar : Configuration().icons) {
-        if (avatar.gender == CurrentGender()) avatars << avatar;
+        if (avatar.gender == gender) avatars << avatar;
     }
     BindTiles<IconPreviewButton>(
         _iconsPool, _avatarTiles, avatars, [this] { return new IconPreviewButton(_profile, this); },
