@@ -59,7 +59,8 @@ protected:
 
     void SignIn(Socials socials, const QString& name) {
         const Task<> done = game->Get<PlayFabService>().SignInWithSocialMedia(socials);
-        Await(game->Get<LocalAccounts>().SubmitAsync(name, "a password"));
+        auto& accounts = game->Get<LocalAccounts>();
+        Await(accounts.AuthorizeAsync(Await(accounts.AddAsync(name, "a password")).Value()));
         Await(done);
     }
 
