@@ -20,10 +20,17 @@ public:
         ManagedUI::Show();
         _panel->UpdateState();
     }
-    void RefreshAfterSignIn() override { _panel->UpdateState(); }
+    void RefreshAfterSignIn() override {
+        ++_refreshes;
+        _panel->UpdateState();
+    }
+
+    SocialSignInPanel& Panel() const { return *_panel; }
+    int Refreshes() const { return _refreshes; }
 
 private:
     SocialSignInPanel* _panel;
+    int _refreshes = 0;
 };
 
 }  // namespace drive

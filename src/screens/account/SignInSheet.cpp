@@ -46,8 +46,13 @@ void SignInSheet::Choose(int index) {
 
 void SignInSheet::Choose(const LocalAccounts::Account& account) {
     _chosen = account;
-    if (account.consented) {
-        AuthorizeAsync(account.userId);
+    Proceed();
+}
+
+// Consent comes first: the account's password, should the network ask for it again, after it.
+void SignInSheet::Proceed() {
+    if (_chosen.consented) {
+        AuthorizeAsync(_chosen.userId);
     } else {
         ShowPage(Page::Consent);
     }
@@ -61,7 +66,10 @@ void SignInSheet::Confirm(const QString& name, const QString& password) {
     switch (_page) {
         case Page::Add: AddAsync(name.trimmed(), password); break;
         case Page::Password: AddAsync(_chosen.name, password); break;
-        case Page::Consent: AuthorizeAsync(_chosen.userId); break;
+        case Page::Consent:
+            _chosen.consented = true;
+            Proceed();
+            break;
         case Page::Failed: Cancel(); break;
         case Page::Choose: break;
     }
@@ -79,14 +87,17 @@ void SignInSheet::Cancel() {
 
 Task<> SignInSheet::AddAsync(QString name, QString password) {
     if (name.isEmpty() || password.isEmpty()) co_return;
-    const auto working = _working.TryEnter();
+    auto working = _working.TryEnter();
     if (!working) co_return;
     _problemTerm.clear();
     const auto added = co_await _accounts.AddAsync(name, password);
+    working.reset();  // what follows may go on to sign in
     if (!IsOpen()) co_return;
     if (!added) co_return Refuse(added.GetError());
 
     _list = _accounts.Accounts();
+    // The password of a chosen account was asked for after its consent.
+    if (_page == Page::Password) co_return Proceed();
     const auto account = std::ranges::find(_list, added.Value(), &LocalAccounts::Account::userId);
     if (account != _list.end()) Choose(*account);
 }

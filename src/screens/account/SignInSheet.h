@@ -51,6 +51,7 @@ private:
     void Open();
     void ShowPage(Page page);
     void Choose(const LocalAccounts::Account& account);
+    void Proceed();
     QVariantList AccountList() const;
     QString ChosenName() const { return _chosen.name; }
     QString ChosenInitial() const;

@@ -16,9 +16,11 @@ Item {
     readonly property string mark: presenter.provider ? "image://content/Interface/Social" + presenter.provider : ""
 
     Sheet {
+        id: sheet
         objectName: "signInSheet"
         open: view.presenter.open
-        onDismissed: view.presenter.Cancel()
+        // Not while it slides up, so that the second tap of the tap that opened it cannot close it.
+        onDismissed: if (sheet.shown === 1) view.presenter.Cancel()
         onOpenChanged: name.clear()
 
         RowLayout {
