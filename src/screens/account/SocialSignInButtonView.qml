@@ -30,8 +30,10 @@ Item {
             BodyText {
                 Layout.fillWidth: true
                 text: line.presenter.text
+                // A long one in some languages takes a second line.
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                wrapMode: Text.NoWrap
+                lineHeight: 0.95
                 font.weight: Font.Medium
             }
             Spinner {
@@ -64,8 +66,10 @@ Item {
                 objectName: "linkedTo" + line.presenter.network
                 Layout.fillWidth: true
                 text: line.presenter.text
+                // A long one in some languages takes a second line.
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                wrapMode: Text.NoWrap
+                lineHeight: 0.95
                 font.weight: Font.Medium
             }
             LabelButton {
