@@ -99,7 +99,7 @@ void Wire(Game& game) {
     AddAccountScreens(engine, uis, game.Overlays());
     AddChoiceHandlers(engine);
     AddProgress(engine);
-    AddWidgets(uis);
+    AddWidgets(engine, uis);
     AddSharedScreens(engine, uis);
     AddEpisodeScreens(uis);
     AddEnding(uis);
