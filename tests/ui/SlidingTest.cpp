@@ -114,6 +114,24 @@ TEST_F(Sliding, AnInactiveContainerTakesAndReportsItsStateButWaitsToMove) {
     EXPECT_EQ(reported, (std::vector{Left, Right, Right, Right, Left}));
 }
 
+// The view tells the height and dim of what it draws once it is made, which may be while the sheet slides.
+TEST_F(Sliding, ASheetTakesTheHeightAndDimOfItsViewAlsoWhileItSlides) {
+    BottomSheetPanel sheet;
+    sheet.SetHiddenOffset(500);
+    EXPECT_EQ(sheet.Lowered(), 500);
+    sheet.ShowPanel();
+    clock.Advance(0.1);
+    sheet.SetDimmedAlpha(0.8);
+    clock.Advance(1);
+    EXPECT_EQ(sheet.Dim(), 0.8);
+
+    sheet.ClosePanel();
+    clock.Advance(0.1);
+    sheet.SetHiddenOffset(600);
+    clock.Advance(1);
+    EXPECT_EQ(sheet.Lowered(), 600);
+}
+
 class Sheet : public Sliding {
 protected:
     void SetUp() override {
@@ -139,7 +157,7 @@ TEST_F(Sheet, ClosesOnASwipeDownFarEnoughAndReportsItOnceDown) {
     EXPECT_EQ(sheet.Lowered(), 0);
     sheet.OnDrag(150);
     EXPECT_EQ(sheet.Lowered(), 150);
-    EXPECT_DOUBLE_EQ(sheet.Dim(), 0.5 * sheet.dimmedAlpha);
+    EXPECT_DOUBLE_EQ(sheet.Dim(), 0.5 * sheet.DimmedAlpha());
     sheet.OnEndDrag(79);
     clock.Advance(1);
     EXPECT_FALSE(sheet.IsHidden());

@@ -12,6 +12,11 @@ void BottomSheetPanel::SetHiddenOffset(double offset) {
     SetPlace(std::clamp(lowered, 0.0, _hiddenOffset), _dim);
 }
 
+void BottomSheetPanel::SetDimmedAlpha(double alpha) {
+    _dimmedAlpha = std::clamp(alpha, 0.0, 1.0);
+    if (!_hidden && !_slide.IsPlaying() && !_dragging) SetPlace(_lowered, _dimmedAlpha);
+}
+
 void BottomSheetPanel::OnDimOverlayClick() {
     if (closeOnDimClick) ClosePanel();
 }
@@ -26,7 +31,7 @@ void BottomSheetPanel::Place(bool hidden) {
     _slide.Stop();
     _dragging = false;
     SetHidden(hidden);
-    SetPlace(hidden ? _hiddenOffset : 0, hidden ? 0 : dimmedAlpha);
+    SetPlace(hidden ? _hiddenOffset : 0, hidden ? 0 : _dimmedAlpha);
 }
 
 void BottomSheetPanel::OnBeginDrag() {
@@ -39,7 +44,7 @@ void BottomSheetPanel::OnBeginDrag() {
 void BottomSheetPanel::OnDrag(double travel) {
     if (!_dragging) return;
     const double lowered = std::clamp(_dragStartLowered + std::max(travel, 0.0), 0.0, _hiddenOffset);
-    const double dim = _hiddenOffset > 0 ? (1 - lowered / _hiddenOffset) * dimmedAlpha : _dim;
+    const double dim = _hiddenOffset > 0 ? (1 - lowered / _hiddenOffset) * _dimmedAlpha : _dim;
     SetPlace(lowered, dim);
 }
 
@@ -62,16 +67,13 @@ void BottomSheetPanel::SetPlace(double lowered, double dim) {
 Task<> BottomSheetPanel::Slide(bool hidden) {
     const double fromLowered = _lowered;
     const double fromDim = _dim;
-    const double toLowered = hidden ? _hiddenOffset : 0;
-    const double toDim = hidden ? 0 : dimmedAlpha;
-    const auto move = [this, fromLowered, fromDim, toLowered, toDim](double share) {
-        SetPlace(std::lerp(fromLowered, toLowered, share), std::lerp(fromDim, toDim, share));
+    // What the view sets meanwhile counts.
+    const auto move = [this, fromLowered, fromDim, hidden](double share) {
+        SetPlace(std::lerp(fromLowered, hidden ? _hiddenOffset : 0, share),
+                 std::lerp(fromDim, hidden ? 0 : _dimmedAlpha, share));
     };
     const bool ended = co_await _slide.Play({.seconds = animationDuration, .ease = animationEase, .apply = move});
-    if (!ended || !hidden) co_return;
-    // The view may have grown meanwhile.
-    SetPlace(_hiddenOffset, 0);
-    emit Closed();
+    if (ended && hidden) emit Closed();
 }
 
 }  // namespace ui

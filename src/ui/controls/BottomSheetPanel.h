@@ -18,7 +18,8 @@ class BottomSheetPanel : public QObject {
     QML_ELEMENT
     // The view sets it to the height of what it draws, so that a hidden panel is out of sight.
     Q_PROPERTY(double hiddenOffset READ HiddenOffset WRITE SetHiddenOffset NOTIFY placeChanged)
-    Q_PROPERTY(double dimmedAlpha MEMBER dimmedAlpha NOTIFY placeChanged)
+    // The dim's opacity while shown.
+    Q_PROPERTY(double dimmedAlpha READ DimmedAlpha WRITE SetDimmedAlpha NOTIFY placeChanged)
     Q_PROPERTY(double lowered READ Lowered NOTIFY placeChanged)
     // The opacity of the dim behind it.
     Q_PROPERTY(double dim READ Dim NOTIFY placeChanged)
@@ -29,8 +30,6 @@ public:
     Ease animationEase = Ease::InOutSine;
     // How far down a drag must go to close it.
     double swipeCloseThreshold = 80;
-    // The dim's opacity while shown.
-    double dimmedAlpha = 0.65;
     bool closeOnDimClick = true;
 
     // It starts at rest in that state.
@@ -38,6 +37,8 @@ public:
 
     double HiddenOffset() const { return _hiddenOffset; }
     void SetHiddenOffset(double offset);
+    double DimmedAlpha() const { return _dimmedAlpha; }
+    void SetDimmedAlpha(double alpha);
     double Lowered() const { return _lowered; }
     double Dim() const { return _dim; }
     bool IsHidden() const { return _hidden; }
@@ -69,6 +70,7 @@ private:
 
     Tween _slide{TimeKind::Real};
     double _hiddenOffset = 300;
+    double _dimmedAlpha = 0.65;
     double _lowered = 0;
     double _dim = 0;
     bool _hidden;
