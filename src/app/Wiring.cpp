@@ -19,6 +19,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/profile/experience/ExperienceBar.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
@@ -36,6 +37,7 @@
 #include "services/messages/Messages.h"
 #include "services/player/Player.h"
 #include "services/progress/Progress.h"
+#include "services/social/Social.h"
 #include "ui/widgets/Widgets.h"
 
 namespace {
@@ -99,6 +101,7 @@ void Wire(Game& game) {
     AddAccountScreens(engine, uis, game.Overlays());
     AddChoiceHandlers(engine);
     AddProgress(engine);
+    AddSocial(engine);
     AddWidgets(engine, uis);
     AddSharedScreens(engine, uis);
     AddEpisodeScreens(uis);
@@ -113,6 +116,7 @@ void Wire(Game& game) {
     AddRewards(uis);
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);
+    AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);

@@ -176,10 +176,12 @@ TEST_F(Sheet, ClosesOnASwipeDownFarEnoughAndReportsItOnceDown) {
 TEST_F(Sheet, IsNotCaughtWhileItSlidesAndAShowCallsOffAClosing) {
     sheet.ClosePanel();
     clock.Advance(0.1);
+    EXPECT_FALSE(sheet.IsRising());
     sheet.ShowPanel();
     Swipe(200);
+    EXPECT_TRUE(sheet.IsRising());
     clock.Advance(1);
-    EXPECT_FALSE(sheet.IsHidden());
+    EXPECT_FALSE(sheet.IsHidden() || sheet.IsRising());
     EXPECT_EQ(closings, 0);
 
     sheet.OnDimOverlayClick();

@@ -29,6 +29,7 @@ void BottomSheetPanel::SetPanelVisibility(bool hidden) {
 
 void BottomSheetPanel::Place(bool hidden) {
     _slide.Stop();
+    SetRising(false);
     _dragging = false;
     SetHidden(hidden);
     SetPlace(hidden ? _hiddenOffset : 0, hidden ? 0 : _dimmedAlpha);
@@ -57,6 +58,10 @@ void BottomSheetPanel::SetHidden(bool hidden) {
     if (std::exchange(_hidden, hidden) != hidden) emit hiddenChanged();
 }
 
+void BottomSheetPanel::SetRising(bool rising) {
+    if (std::exchange(_rising, rising) != rising) emit risingChanged();
+}
+
 void BottomSheetPanel::SetPlace(double lowered, double dim) {
     if (_lowered == lowered && _dim == dim) return;
     _lowered = lowered;
@@ -72,8 +77,12 @@ Task<> BottomSheetPanel::Slide(bool hidden) {
         SetPlace(std::lerp(fromLowered, hidden ? _hiddenOffset : 0, share),
                  std::lerp(fromDim, hidden ? 0 : _dimmedAlpha, share));
     };
+    SetRising(!hidden);
     const bool ended = co_await _slide.Play({.seconds = animationDuration, .ease = animationEase, .apply = move});
-    if (ended && hidden) emit Closed();
+    // One that a later call cut short leaves it to that one.
+    if (!ended) co_return;
+    SetRising(false);
+    if (hidden) emit Closed();
 }
 
 }  // namespace ui

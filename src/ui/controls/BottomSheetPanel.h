@@ -24,6 +24,8 @@ class BottomSheetPanel : public QObject {
     // The opacity of the dim behind it.
     Q_PROPERTY(double dim READ Dim NOTIFY placeChanged)
     Q_PROPERTY(bool hidden READ IsHidden NOTIFY hiddenChanged)
+    // While it slides up, as when a second tap of the one that showed it comes.
+    Q_PROPERTY(bool rising READ IsRising NOTIFY risingChanged)
 public:
     // The length of a slide, and its curve.
     double animationDuration = 0.3;
@@ -42,6 +44,7 @@ public:
     double Lowered() const { return _lowered; }
     double Dim() const { return _dim; }
     bool IsHidden() const { return _hidden; }
+    bool IsRising() const { return _rising; }
 
     Q_INVOKABLE void ShowPanel() { SetPanelVisibility(false); }
     Q_INVOKABLE void ClosePanel() { SetPanelVisibility(true); }
@@ -62,9 +65,11 @@ signals:
     void Closed();
     void placeChanged();
     void hiddenChanged();
+    void risingChanged();
 
 private:
     void SetHidden(bool hidden);
+    void SetRising(bool rising);
     void SetPlace(double lowered, double dim);
     Task<> Slide(bool hidden);
 
@@ -74,6 +79,7 @@ private:
     double _lowered = 0;
     double _dim = 0;
     bool _hidden;
+    bool _rising = false;
     bool _dragging = false;
     double _dragStartLowered = 0;
 };

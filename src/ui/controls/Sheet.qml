@@ -3,15 +3,15 @@ import QtQuick.Layouts
 import Vantorel.Ui
 
 // Draws a BottomSheetPanel: a card with a title and its children in a column, which slides up from the bottom of the
-// dimmed screen. A drag down on it, outside its controls, or a tap on the dim closes it. The panel is the presenter's, or one of its own
-// that follows `open`; with its own, whatever closes it short of `open` turning false is reported as `dismissed`.
+// dimmed screen. A drag down on it, outside its controls, closes it, and so does a tap on the dim. The panel is the
+// presenter's, or one of its own that follows `open`: then a tap on the dim only asks, as the back key does, and a
+// drag that closed it is reported, both as `dismissed`; while `open` holds after that, it comes back up.
 Item {
     id: sheet
     property BottomSheetPanel panel: own
     property bool open: true
     property alias title: title.text
     default property alias content: column.data
-    // The back key; with its own panel, also a swipe down or a tap on the dim.
     signal dismissed
 
     anchors.fill: parent
@@ -34,14 +34,20 @@ Item {
     }
     Connections {
         target: sheet.panel
-        function onHiddenChanged() { if (sheet.panel === own && own.hidden && sheet.open) sheet.dismissed() }
+        function onHiddenChanged() {
+            if (sheet.panel !== own || !own.hidden || !sheet.open)
+                return
+            sheet.dismissed()
+            if (sheet.open)
+                own.ShowPanel()
+        }
     }
 
     Scrim {
         objectName: "sheetDim"
         color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 1)
         opacity: sheet.panel.dim
-        onTapped: sheet.panel.OnDimOverlayClick()
+        onTapped: sheet.panel === own ? sheet.dismissed() : sheet.panel.OnDimOverlayClick()
     }
     BackAction {
         active: !sheet.panel.hidden
