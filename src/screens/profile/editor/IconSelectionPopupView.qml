@@ -61,12 +61,11 @@ Rectangle {
             frame: view.presenter.frame
             shown: view.presenter.previewShown
         }
-        TextField {
+        EmojiTextField {
             id: nameField
             objectName: "nameInputField"
             Layout.fillWidth: true
             rightPadding: Theme.spaceLarge + Theme.iconSize
-            horizontalAlignment: TextInput.AlignHCenter
             font.weight: Font.DemiBold
             placeholderText: Terms.tr("your-name")
             text: view.presenter.name
@@ -101,10 +100,11 @@ Rectangle {
                     size: 20
                     color: Theme.lilac
                 }
-                BodyText {
+                PlayerText {
                     objectName: "bioText"
                     Layout.fillWidth: true
-                    text: view.presenter.bio.previewShown ? view.presenter.bio.previewText : Terms.tr("Customize/add_bio")
+                    playerText: view.presenter.bio.previewShown ? view.presenter.bio.previewText
+                                                                : Terms.tr("Customize/add_bio")
                     color: view.presenter.bio.previewShown ? Theme.textSoft : Theme.textMuted
                     font.pixelSize: Theme.smallSize
                     font.italic: view.presenter.bio.previewShown
