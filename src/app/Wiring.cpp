@@ -19,6 +19,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/profile/own/OwnProfile.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
@@ -113,6 +114,7 @@ void Wire(Game& game) {
     AddRewards(uis);
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);
+    AddOwnProfile(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
     AddTutorial(uis);
