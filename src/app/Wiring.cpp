@@ -37,6 +37,7 @@
 #include "services/messages/Messages.h"
 #include "services/player/Player.h"
 #include "services/progress/Progress.h"
+#include "services/social/Social.h"
 #include "ui/widgets/Widgets.h"
 
 namespace {
@@ -100,6 +101,7 @@ void Wire(Game& game) {
     AddAccountScreens(engine, uis, game.Overlays());
     AddChoiceHandlers(engine);
     AddProgress(engine);
+    AddSocial(engine);
     AddWidgets(uis);
     AddSharedScreens(engine, uis);
     AddEpisodeScreens(uis);

@@ -5,9 +5,34 @@
 // requests." without a login, "Target player ID is required." for a blank id, or the backend's own error.
 #pragma once
 
+#include "core/Flow.h"
 #include "core/JsonRecord.h"
 #include "core/Task.h"
 #include "novel/Service.h"
+
+class AchievementsService;
+class GalleryService;
+namespace cloud {
+class FunctionsClient;
+class PlayFabClient;
+}  // namespace cloud
+namespace device {
+class Device;
+}
+namespace novel {
+class Engine;
+}
+
+// A request refused before it was sent: without a session, or for the argument that `argument` names. A function that
+// answered what cannot be read throws an Error "Firebase function 'NAME' failed." with the first failure nested in it;
+// the function's own refusal comes as the cloud::Failure of its call.
+class SocialRequestError : public Error {
+public:
+    explicit SocialRequestError(const QString& message, QString argument = {})
+        : Error(message), argument(std::move(argument)) {}
+    // "targetPlayerId" or "reason"; empty when the session is at fault.
+    QString argument;
+};
 
 // A player as the lists show one.
 struct SocialPlayerData {
@@ -90,6 +115,13 @@ public:
     // Below it a player has no public profile, and asking for one's own makes no request.
     static constexpr int MinPublicProfileLevel = 3;
 
+    SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
+                          const device::Device& device, novel::Engine& engine, const GalleryService& gallery,
+                          const AchievementsService& achievements);
+
+    // Publishes the profile once the engine has read the player's state, from level MinPublicProfileLevel on.
+    Task<> InitializeServiceAsync() override;
+
     Task<EnsurePublicProfileResult> EnsurePublicProfileAsync();
     // Returns at once and publishes the profile again in the background. Edits made while that runs lead to one more
     // publication after it, carrying the state at its start.
@@ -110,4 +142,27 @@ signals:
     // +1 or -1, after a follow or unfollow that changed something.
     void FollowingCountChanged(int delta);
     void OwnProfileChanged();
+
+private:
+    // Throws SocialRequestError without a session.
+    Json BuildPlayerPayload() const;
+    Json ShowcaseCards() const;
+    Json ShowcaseAchievements() const;
+    template <class T>
+    Task<T> CallAsync(QString functionName, Json payload);
+    // The backend may hold an older name, avatar and frame of the player's own: the device's win.
+    void ApplyOwnProfile(SocialPlayerData& row) const;
+    Task<QList<SocialPlayerData>> GetPlayersAsync(QString functionName);
+    Task<> SyncOwnPublicProfileAsync();
+    Task<> EnsurePublicProfileOnLoginAsync();
+
+    cloud::FunctionsClient& _functions;
+    cloud::PlayFabClient& _playFab;
+    const device::Device& _device;
+    novel::Engine& _engine;
+    const GalleryService& _gallery;
+    const AchievementsService& _achievements;
+    // Raised by every edit; the re-publishing goes round again while it moved during a call.
+    int _ownProfileSyncVersion = 0;
+    Flow _ownProfileSync;
 };

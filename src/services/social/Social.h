@@ -1,0 +1,8 @@
+// The player's place among other players: the public profile, followers, blocks and reports.
+#pragma once
+
+namespace novel {
+class Engine;
+}
+
+void AddSocial(novel::Engine& engine);

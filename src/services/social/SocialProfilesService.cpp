@@ -1,0 +1,157 @@
+#include "services/social/SocialProfilesService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cloud/FunctionsClient.h"
+#include "cloud/PlayFabClient.h"
+#include "core/Log.h"
+#include "novel/Engine.h"
+#include "services/player/PlayerState.h"
+
+namespace {
+
+constexpr int kShortestReportReason = 10;
+
+struct SocialPlayersResponse {
+    QList<SocialPlayerData> players;
+    JSON_MEMBERS(players)
+};
+
+bool IsEligible() {
+    return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel;
+}
+
+void CheckTarget(const QString& targetPlayerId) {
+    if (targetPlayerId.trimmed().isEmpty()) {
+        throw SocialRequestError("Target player ID is required.", "targetPlayerId");
+    }
+}
+
+}  // namespace
+
+SocialProfilesService::SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
+                                             const device::Device& device, novel::Engine& engine,
+                                             const GalleryService& gallery, const AchievementsService& achievements)
+    : _functions(functions),
+      _playFab(playFab),
+      _device(device),
+      _engine(engine),
+      _gallery(gallery),
+      _achievements(achievements) {}
+
+Task<> SocialProfilesService::InitializeServiceAsync() {
+    _engine.WhenInitialized(this, [this] { EnsurePublicProfileOnLoginAsync(); });
+    return {};
+}
+
+Task<> SocialProfilesService::EnsurePublicProfileOnLoginAsync() {
+    if (!IsEligible()) co_return;
+    try {
+        co_await EnsurePublicProfileAsync();
+    } catch (const std::exception& error) {
+        Log::Warning(Format("SocialProfilesService: unable to sync public profile on login. {0}", error));
+    }
+}
+
+Task<EnsurePublicProfileResult> SocialProfilesService::EnsurePublicProfileAsync() {
+    if (!IsEligible()) co_return {};
+    co_return co_await CallAsync<EnsurePublicProfileResult>("ensurePublicProfileV3", BuildPlayerPayload());
+}
+
+void SocialProfilesService::NotifyOwnProfileChanged() {
+    emit OwnProfileChanged();
+    ++_ownProfileSyncVersion;
+    SyncOwnPublicProfileAsync();
+}
+
+// One call at a time: edits made during a call are carried by the one call after it.
+Task<> SocialProfilesService::SyncOwnPublicProfileAsync() {
+    const auto running = _ownProfileSync.TryEnter();
+    if (!running) co_return;
+    int version = 0;
+    do {
+        version = _ownProfileSyncVersion;
+        try {
+            co_await EnsurePublicProfileAsync();
+        } catch (const std::exception& error) {
+            Log::Warning(Format("SocialProfilesService: unable to sync changed public profile. {0}", error));
+        }
+    } while (version != _ownProfileSyncVersion);
+}
+
+Task<QList<SocialPlayerData>> SocialProfilesService::GetFollowersAsync() {
+    return GetPlayersAsync("getFollowersV3");
+}
+
+Task<QList<SocialPlayerData>> SocialProfilesService::GetFollowingAsync() {
+    return GetPlayersAsync("getFollowingV3");
+}
+
+Task<QList<SocialPlayerData>> SocialProfilesService::GetPlayersAsync(QString functionName) {
+    auto response = co_await CallAsync<SocialPlayersResponse>(functionName, BuildPlayerPayload());
+    for (SocialPlayerData& player : response.players) ApplyOwnProfile(player);
+    co_return response.players;
+}
+
+Task<FollowMutationResult> SocialProfilesService::SetFollowingAsync(QString targetPlayerId, bool follow) {
+    CheckTarget(targetPlayerId);
+    Json payload = BuildPlayerPayload();
+    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    payload["follow"] = follow;
+    const auto result = co_await CallAsync<FollowMutationResult>("setFollowingV3", std::move(payload));
+    if (result.success && result.changed) emit FollowingCountChanged(result.isFollowing ? 1 : -1);
+    co_return result;
+}
+
+Task<PublicSocialProfileData> SocialProfilesService::GetPublicProfileAsync(QString targetPlayerId) {
+    CheckTarget(targetPlayerId);
+    Json payload = BuildPlayerPayload();
+    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    auto profile = co_await CallAsync<PublicSocialProfileData>("getPublicProfileV3", std::move(payload));
+    ApplyOwnProfile(profile);
+    co_return profile;
+}
+
+Task<PublicSocialProfileData> SocialProfilesService::GetOwnPublicProfileAsync() {
+    if (!IsEligible()) co_return {};
+    const QString ownId = _playFab.PlayFabId();
+    if (ownId.trimmed().isEmpty()) {
+        throw SocialRequestError("A valid PlayFab ID is required to load the current social profile.");
+    }
+    co_return co_await GetPublicProfileAsync(ownId);
+}
+
+Task<BlockMutationResult> SocialProfilesService::BlockPlayerAsync(QString targetPlayerId) {
+    CheckTarget(targetPlayerId);
+    Json payload = BuildPlayerPayload();
+    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    const auto result = co_await CallAsync<BlockMutationResult>("blockPlayer", std::move(payload));
+    if (result.success) emit PlayerBlocked(targetPlayerId);
+    co_return result;
+}
+
+Task<> SocialProfilesService::ReportPlayerAsync(QString targetPlayerId, QString reason) {
+    CheckTarget(targetPlayerId);
+    reason = reason.trimmed();
+    if (reason.size() < kShortestReportReason) {
+        throw SocialRequestError("Report reason must contain at least 10 characters.", "reason");
+    }
+    Json payload = BuildPlayerPayload();
+    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    payload["reason"] = reason.toStdString();
+    // Nothing of the answer is read.
+    const auto answer = co_await _functions.Call("reportPlayer", std::move(payload));
+    if (!answer) throw cloud::Failure(answer.GetError());
+}
+
+// The function's own refusal passes as it is; an answer that is no T becomes the function's failure.
+template <class T>
+Task<T> SocialProfilesService::CallAsync(QString functionName, Json payload) {
+    const auto answer = co_await _functions.Call(functionName, std::move(payload));
+    const Json& data = answer.Value();
+    try {
+        co_return FromJson<T>(data, functionName);
+    } catch (const std::exception&) {
+        std::throw_with_nested(Error(Format("Firebase function '{0}' failed.", functionName)));
+    }
+}
