@@ -145,8 +145,8 @@ TEST_F(PlayerProfileTest, TheAvatarAndLevelButtonsReportTheBalancesAndTheLevelIn
     Profile().OpenAchievementsPopup();
     EXPECT_TRUE(game.FindUI<PlayerProfileAchievementsUI>()->Visible());
 
-    for (const char* event :
-         {"icon_change_pressed", "level_info_pressed", "level_info_shown", "level_info_close", "achievements_pressed"}) {
+    for (const char* event : {"icon_change_pressed", "level_info_pressed", "level_info_shown", "level_info_close",
+                              "achievements_pressed"}) {
         const auto sent = Sent(event);
         ASSERT_EQ(sent.size(), 1) << event;
         EXPECT_EQ(sent[0]["balance_keys"], "2") << event;
