@@ -51,7 +51,7 @@ TEST_F(Readability, TheEndScreenScrollsBelowItsBackButtonInTheSmallestWindow) {
     drive::Playthrough play({.contentDirs = {kFixtures + "ending"}}, {360, 640});
     Begin(play);
     Play(play, R"(open 2 2; wait "Episode 2 begins."; advance 2; tap continue; wait closeTutorial; advance 1)");
-    Play(play, "tap closeTutorial; advance 1; tap closeTutorial; advance 3");
+    Play(play, "tap closeTutorial; advance 1; tap closeTutorial; tap closeXpTutorial; advance 3");
     const QRectF back = AreaOf(play, "closeButtonFirst");
     const double top = AreaOf(play, "episodeCompletedText").top();
     Play(play, "wheel FinalStoryUI 0 -5; advance 2");

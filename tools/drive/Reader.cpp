@@ -8,9 +8,9 @@ constexpr double kStepSeconds = 0.4;
 
 // What may stand in the reader's way, the most pressing first.
 const QStringList kControls = {
-    "closeAchieveGift",       "closeTutorial", "viewInsight",  "closeInsights", "closeNotEnough",
-    "unlockNewEpisodeButton", "submit",        "confirmImage", "lookReady",     "turnCard",
-    "pricedChoice",           "freeChoice",    "continue"};
+    "closeAchieveGift", "closeTutorial",          "closeXpTutorial", "viewInsight",  "closeInsights",
+    "closeNotEnough",   "unlockNewEpisodeButton", "submit",          "confirmImage", "lookReady",
+    "turnCard",         "pricedChoice",           "freeChoice",      "continue"};
 
 }  // namespace
 

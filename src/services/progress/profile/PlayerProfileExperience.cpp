@@ -26,8 +26,8 @@ PendingExperienceGrant WithoutWeeklyId(PendingExperienceGrant grant) {
     return grant;
 }
 
-int ClampedLevel(const QList<int>& table) {
-    return std::max(1, std::min(PlayerState::PlayerLevel(), int(table.size())));
+int ClampedLevel(int level, const QList<int>& table) {
+    return std::max(1, std::min(level, int(table.size())));
 }
 
 }  // namespace
@@ -54,19 +54,31 @@ int PlayerProfileService::GetPlayerLevelByGlobalExp(int expCount) const {
 }
 
 bool PlayerProfileService::IsMaxLevel() const {
-    const QList<int> table = CalculateGlobalExpForEachLevel();
-    return ClampedLevel(table) >= table.size();
+    return IsMaxLevel(PlayerState::PlayerLevel());
 }
 
 int PlayerProfileService::GlobalExpForNextLevel() const {
-    const QList<int> table = CalculateGlobalExpForEachLevel();
-    return IsMaxLevel() ? 0 : table[ClampedLevel(table) - 1];
+    return GlobalExpForNextLevel(PlayerState::PlayerLevel());
 }
 
 int PlayerProfileService::GlobalExpForCurrentLevel() const {
+    return GlobalExpForCurrentLevel(PlayerState::PlayerLevel());
+}
+
+bool PlayerProfileService::IsMaxLevel(int level) const {
     const QList<int> table = CalculateGlobalExpForEachLevel();
-    const int level = ClampedLevel(table);
-    return level == 1 ? 0 : table[level - 2];
+    return ClampedLevel(level, table) >= table.size();
+}
+
+int PlayerProfileService::GlobalExpForNextLevel(int level) const {
+    const QList<int> table = CalculateGlobalExpForEachLevel();
+    return IsMaxLevel(level) ? 0 : table[ClampedLevel(level, table) - 1];
+}
+
+int PlayerProfileService::GlobalExpForCurrentLevel(int level) const {
+    const QList<int> table = CalculateGlobalExpForEachLevel();
+    const int clamped = ClampedLevel(level, table);
+    return clamped == 1 ? 0 : table[clamped - 2];
 }
 
 void PlayerProfileService::ProcessCompletedEpisode(bool firstPlay, const QString& contentEventId) {

@@ -22,11 +22,15 @@ public:
     // Entry i is the lifetime experience at which level i + 1 is left; 0 for a level that no range covers.
     QList<int> CalculateGlobalExpForEachLevel() const;
     int GetPlayerLevelByGlobalExp(int expCount) const;
-    // A stored level outside the table counts as the nearest one in it.
+    // Of the stored level; a level outside the table counts as the nearest one in it.
     bool IsMaxLevel() const;
     // 0 at the highest level.
     int GlobalExpForNextLevel() const;
     int GlobalExpForCurrentLevel() const;
+    // The same of any level, such as one that a screen counts through.
+    bool IsMaxLevel(int level) const;
+    int GlobalExpForNextLevel(int level) const;
+    int GlobalExpForCurrentLevel(int level) const;
 
     // Each queues one grant. A content id reads like "episode:12:3", "novel:12" or "achievement:4".
     void ProcessCompletedEpisode(bool firstPlay, const QString& contentEventId);
