@@ -111,7 +111,7 @@ Rectangle {
                             id: levelText
                             objectName: "playerLevelText"
                             anchors.centerIn: parent
-                            text: Terms.tr("Profile/level", {COUNT: block.presenter.playerLevel})
+                            text: Terms.tr("Experience/level", {COUNT: block.presenter.playerLevel})
                             color: Theme.textOnAccent
                             font { pixelSize: Theme.smallSize; weight: Font.Bold }
                             wrapMode: Text.NoWrap
