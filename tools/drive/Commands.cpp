@@ -6,10 +6,13 @@
 
 #include "core/Text.h"
 #include "device/DiskSpace.h"
+#include "drive/Elsewhere.h"
 #include "drive/Monkey.h"
 #include "drive/Operator.h"
 #include "drive/Reader.h"
+#include "drive/SignInPanelHost.h"
 #include "novel/state/VariableManager.h"
+#include "services/account/LocalAccounts.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/StoriesStateExtensions.h"
@@ -125,6 +128,17 @@ void SteerAdverts(Playthrough& play, const Words& arguments) {
     }
 }
 
+// Until the profile places the sign-in panel, it has a page of its own here.
+void ShowSignInPanel(Playthrough& play, const Words& /*arguments*/) {
+    SteppedGame& game = play.Stepped();
+    auto* host = game.FindUI<SignInPanelHost>();
+    if (!host) {
+        auto made = std::make_unique<SignInPanelHost>(game.Get<SocialSignInPanels>());
+        host = &game.Get<novel::UIManager>().AddUI(std::move(made));
+    }
+    host->Show();
+}
+
 // A limit on the size of this process's files stands in for a full disk: every write that would grow a file fails
 // in the kernel, as it does there, and nothing outside the process is touched.
 void SetDiskFull(bool full) {
@@ -233,6 +247,14 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) {
          GrantSpecialBonus(play.Stepped(), qRound(words[0].Number()), qRound(words[1].Number()));
      }},
+    {"signin panel", "", "Shows the sign-in panel on a page of its own, as the player's profile shows it.",
+     ShowSignInPanel},
+    {"signin fail", "", "The next step of a sign-in sheet fails, as it does when the phone cannot reach the network.",
+     [](Playthrough& play, const Words&) { play.Stepped().Get<LocalAccounts>().FailNext(); }},
+    {"elsewhere", "NAME FILE",
+     "Plays the journey FILE to its end in the game of another device, in a process of its own, on this game's "
+     "backend; this game stays open meanwhile, taking no time.",
+     [](Playthrough& play, const Words& words) { PlayElsewhere(play.Stepped(), words[0].text, words[1].text); }},
     {"device", "NAME",
      "Quits and launches the game of another device, with a player's folder of its own, on the same "
      "backend; \"first\" goes back to the journey's own.",

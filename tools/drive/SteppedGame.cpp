@@ -1,5 +1,7 @@
 #include "drive/SteppedGame.h"
 
+#include "cloud/Settings.h"
+
 SteppedGame::SteppedGame(GameOptions options)
     : _network(options.network ? *options.network : _realNetwork), _options(std::move(options)) {
     if (_options.dataDir.isEmpty()) _options.dataDir = _scratch.filePath("player");
@@ -47,8 +49,18 @@ void SteppedGame::SwitchDevice(const QString& name) {
         _sharedBackend = std::make_unique<server::Backend>(backend);
         _options.backend = QUrl(QString::fromStdString(_sharedBackend->Url()));
     }
-    _options.dataDir = name == "first" ? _firstDataDir : _scratch.filePath(name);
+    _options.dataDir = DataDirOf(name);
     Launch();
+}
+
+GameOptions SteppedGame::OptionsElsewhere(const QString& name) {
+    GameOptions options = _options;
+    options.dataDir = DataDirOf(name);
+    if (options.backend.isEmpty()) {
+        const QUrl inside(Get<cloud::Settings>().addresses.playFab);
+        options.backend = inside.adjusted(QUrl::RemovePath | QUrl::RemoveQuery);
+    }
+    return options;
 }
 
 void SteppedGame::Launch() {

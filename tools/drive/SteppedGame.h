@@ -44,6 +44,9 @@ public:
     // Drops the game, and makes the game of another device of that name on the same backend: its own player's folder,
     // the journey's first one for "first". The backend inside the first game goes on outside the games from then on.
     void SwitchDevice(const QString& name);
+    // The options of the game of another device on the backend of this one, which is left running: for a game in
+    // another process.
+    GameOptions OptionsElsewhere(const QString& name);
 
     // The calls so far, across relaunches, and the means to make some fail.
     WatchedTransport& Network() { return _network; }
@@ -57,6 +60,7 @@ public:
 private:
     // Makes the game of the options' data folder; there must be none.
     void Launch();
+    QString DataDirOf(const QString& name) const { return name == "first" ? _firstDataDir : _scratch.filePath(name); }
 
     cloud::NetworkTransport _realNetwork;
     WatchedTransport _network;

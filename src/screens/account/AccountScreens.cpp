@@ -6,6 +6,7 @@
 #include "screens/account/DataDifferenceAlert.h"
 #include "screens/account/DataPriorityUI.h"
 #include "screens/account/SignInSheet.h"
+#include "screens/account/SocialSignInPanels.h"
 #include "services/account/AccountLinks.h"
 #include "ui/window/Overlays.h"
 
@@ -16,4 +17,5 @@ void AddAccountScreens(novel::Engine& engine, novel::UIRegistry& uis, ui::Overla
     overlays.Add(engine.Keep(engine.Construct<SignInSheet>()));
     overlays.Add(engine.Keep(engine.Construct<ActiveSessionAlert>()));
     uis.Add<DataPriorityUI>();
+    engine.Add<SocialSignInPanels>();
 }

@@ -1,5 +1,5 @@
-// The alerts and sheets of the account: which progress to keep, the sign-in, and the end of a session that another
-// device has taken over.
+// The alerts and sheets of the account: which progress to keep, the sign-in, the end of a session that another
+// device has taken over, and the sign-in panels that other screens place.
 #pragma once
 
 namespace novel {

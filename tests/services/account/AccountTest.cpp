@@ -59,7 +59,8 @@ protected:
 
     void SignIn(Socials socials, const QString& name) {
         const Task<> done = game->Get<PlayFabService>().SignInWithSocialMedia(socials);
-        Await(game->Get<LocalAccounts>().SubmitAsync(name, "a password"));
+        auto& accounts = game->Get<LocalAccounts>();
+        Await(accounts.AuthorizeAsync(Await(accounts.AddAsync(name, "a password")).Value()));
         Await(done);
     }
 
@@ -152,7 +153,10 @@ TEST_F(AccountTest, DecidesBetweenTheRemoteAndTheLocalSave) {
         SCOPED_TRACE(device.toStdString());
         Launch(device);
         if (c.login != Socials::None) SignIn(c.login, device);
+        // The records of the services come with the variables, or stay with them.
+        game->Get<PlayerProfileService>().UnlockFrame(3);
         Play(c.remote);
+        game->Get<PlayerProfileService>().UnlockFrame(4);
         Play(c.local, false);
 
         SwitchTo(device);
@@ -163,6 +167,8 @@ TEST_F(AccountTest, DecidesBetweenTheRemoteAndTheLocalSave) {
         EXPECT_FALSE(choice.IsOpen());
         EXPECT_EQ(game->Get<PlayFabService>().CurrentLoginMode(), c.login);
         EXPECT_EQ(InGame(), c.remoteWins ? c.remote : c.local);
+        EXPECT_TRUE(game->Get<PlayerProfileService>().FrameUnlocked(3));
+        EXPECT_EQ(game->Get<PlayerProfileService>().FrameUnlocked(4), !c.remoteWins);
     }
 }
 
