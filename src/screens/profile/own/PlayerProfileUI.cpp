@@ -13,7 +13,6 @@
 #include "services/catalogue/StoriesStateConfiguration.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/profile/PlayerProfileService.h"
-#include "services/social/SocialProfilesService.h"
 
 using namespace CommonEventsData;
 
