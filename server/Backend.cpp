@@ -11,6 +11,7 @@
 #include "server/topics/Experience.h"
 #include "server/topics/Likes.h"
 #include "server/topics/Logins.h"
+#include "server/topics/PublicProfiles.h"
 #include "server/topics/Push.h"
 #include "server/topics/Referrals.h"
 #include "server/topics/RemoteConfig.h"
@@ -40,6 +41,7 @@ struct Backend::Parts {
     Charts charts{context, seed};
     RemoteConfig remoteConfig{context};
     Experience experience{context, remoteConfig};
+    PublicProfiles publicProfiles{context, experience};
     Likes likes{context, seed};
     Push push{context};
     Referrals referrals{context};

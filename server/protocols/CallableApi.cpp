@@ -28,4 +28,11 @@ Response CallableApi::Refuse(const Refusal& refusal) const {
     }
 }
 
+std::string CallerOf(const Fields& data, const Tickets& tickets) {
+    const auto player = tickets.PlayerOf(data.TextOrEmpty("sessionTicket"));
+    if (!player) throw Refusal(status::kUnauthenticated, "The session ticket is not valid.");
+    if (*player != data.Text("playerId")) throw Refusal(status::kForbidden, "The ticket belongs to another player.");
+    return *player;
+}
+
 }  // namespace server

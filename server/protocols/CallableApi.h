@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/http/Fields.h"
+#include "server/storage/Tickets.h"
 
 namespace server {
 
@@ -22,5 +23,9 @@ public:
 private:
     std::map<std::string, Function> _functions;
 };
+
+// The player whom a function's data names as "playerId", once the "sessionTicket" beside it has shown to be theirs.
+// Refuses a ticket that is unknown or has expired as unauthenticated, and one of another player as forbidden.
+std::string CallerOf(const Fields& data, const Tickets& tickets);
 
 }  // namespace server

@@ -46,13 +46,13 @@ Experience::Experience(Context& context, const RemoteConfig& remoteConfig)
 }
 
 Json Experience::Get(const Fields& data) {
-    const std::string player = Authenticate(data);
+    const std::string player = CallerOf(data, _context.tickets);
     const int64_t xp = _context.database.Write([&](Sql& sql) { return LifetimeXp(sql, player, data); });
     return Totals(CurrentRules(), xp, 0);
 }
 
 Json Experience::Grant(const Fields& data) {
-    const std::string player = Authenticate(data);
+    const std::string player = CallerOf(data, _context.tickets);
     const std::string eventType = data.Text("eventType");
     const std::string eventId = data.Text("eventId");
     const int64_t requested = data.Integer("requestedXp", INT32_MIN);
@@ -81,11 +81,12 @@ Json Experience::Grant(const Fields& data) {
     });
 }
 
-std::string Experience::Authenticate(const Fields& data) const {
-    const auto player = _context.tickets.PlayerOf(data.TextOrEmpty("sessionTicket"));
-    if (!player) throw Refusal(status::kUnauthenticated, "The session ticket is not valid.");
-    if (*player != data.Text("playerId")) throw Refusal(status::kForbidden, "The ticket belongs to another player.");
-    return *player;
+std::optional<Experience::Standing> Experience::StandingOf(const std::string& player) const {
+    const ExperienceRules rules = CurrentRules();
+    const auto xp = _context.database.Read(
+        [&](Sql& sql) { return sql.Integer("SELECT xp FROM experience WHERE player = ?", player); });
+    if (!xp) return std::nullopt;
+    return Standing{*xp, rules.LevelOf(*xp)};
 }
 
 // The game replaces its profile configuration with the remote value when there is a usable one; so does this.

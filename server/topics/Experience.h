@@ -11,12 +11,20 @@ namespace server {
 // grant for ever and holds back those behind it.
 class Experience {
 public:
+    struct Standing {
+        int64_t lifetimeXp = 0;
+        int level = 1;
+    };
+
     Experience(Context& context, const RemoteConfig& remoteConfig);
+
+    // The player's experience and the level it gives by the rules of now; nothing for a player who has never been
+    // synchronised. A piece of work of its own, so never inside another.
+    std::optional<Standing> StandingOf(const std::string& player) const;
 
 private:
     Json Get(const Fields& data);
     Json Grant(const Fields& data);
-    std::string Authenticate(const Fields& data) const;
     ExperienceRules CurrentRules() const;
 
     Context& _context;

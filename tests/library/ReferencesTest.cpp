@@ -12,6 +12,7 @@
 #include "services/messages/LocalNotificationsService.h"
 #include "services/progress/achievements/AchievementsConfiguration.h"
 #include "services/progress/events/HeartHuntService.h"
+#include "services/progress/gallery/GalleryConfiguration.h"
 
 namespace {
 
@@ -89,6 +90,33 @@ TEST_F(References, ScriptsLoadWithoutComplaintInEveryLanguage) {
         EXPECT_FALSE(LoadScripts().empty());
         EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()) << language.toStdString();
     }
+}
+
+// The backend's sample players show them in their showcases, and the screens draw them from the game's configuration.
+TEST_F(References, TheSamplePlayersShowCardsAndAchievementsThatExist) {
+    const auto file = ReadFile(content.Find("backend/players", {"json"}));
+    ASSERT_TRUE(file);
+    const auto& gallery = game.Get<const GalleryConfiguration>();
+    const auto& achievements = game.Get<const AchievementsConfiguration>();
+    const Json samples = ParseJson(*file);
+    int shown = 0;
+    for (const Json& player : samples["players"]) {
+        if (!player.contains("profile")) continue;
+        const Json& profile = player["profile"];
+        SCOPED_TRACE(profile["username"].dump());
+        for (const Json& card : profile.value("recentCards", Json::array())) {
+            const auto cards = gallery.GetListArtItems(card["storyId"], card["episodeId"]).value_or(QList<ArtItem>());
+            EXPECT_NE(std::ranges::find(cards, int(card["cardId"]), &ArtItem::id), cards.end()) << card.dump();
+            ++shown;
+        }
+        for (const Json& achievement : profile.value("recentAchievements", Json::array())) {
+            EXPECT_TRUE(achievements.Find(achievement["achievementId"])) << achievement.dump();
+            ++shown;
+        }
+        EXPECT_EQ(profile.value("totalCardsCount", 0), gallery.allArtsCount);
+        EXPECT_EQ(profile.value("totalAchievementsCount", 0), achievements.achievements.size());
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // A bought flag is named after the choice's variable alone, so only the options of one branch point may share one.

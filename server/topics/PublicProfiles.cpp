@@ -1,0 +1,91 @@
+#include "server/topics/PublicProfiles.h"
+
+#include "server/topics/ProfileRecord.h"
+#include "server/topics/SamplePlayers.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kFullOnly[] = {"status",          "completedStoriesCount",   "openedCardsCount",
+                                     "totalCardsCount", "openedAchievementsCount", "totalAchievementsCount",
+                                     "recentCards",     "recentAchievements"};
+
+void Store(Sql& sql, const std::string& player, bool isPrivate, const Json& record) {
+    sql.Run(
+        "INSERT INTO public_profiles VALUES (?, ?, ?) "
+        "ON CONFLICT (player) DO UPDATE SET private = excluded.private, record = excluded.record",
+        player, int(isPrivate), DumpJson(record).toStdString());
+}
+
+// Put back as the file has them at every start; the follows that real players add to theirs stay.
+void Seed(Database& database, const std::vector<SamplePlayer>& players) {
+    database.Write([&](Sql& sql) {
+        for (const SamplePlayer& player : players) {
+            if (player.record) Store(sql, player.id, player.isPrivate, *player.record);
+            for (const std::string& followed : player.follows) {
+                sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, 0)", player.id, followed);
+            }
+        }
+    });
+}
+
+int64_t Count(Sql& sql, const char* statement, const std::string& player) {
+    return sql.Integer(statement, player).value_or(0);
+}
+
+}  // namespace
+
+PublicProfiles::PublicProfiles(Context& context, const Experience& experience)
+    : _context(context), _experience(experience) {
+    context.database.Define(R"(
+        CREATE TABLE IF NOT EXISTS public_profiles (
+            player TEXT PRIMARY KEY, private INTEGER NOT NULL, record TEXT NOT NULL);
+        CREATE TABLE IF NOT EXISTS follows (
+            follower TEXT NOT NULL, followed TEXT NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (follower, followed));
+        CREATE INDEX IF NOT EXISTS follows_by_followed ON follows (followed, follower))");
+    Seed(context.database, ReadSamplePlayers(context));
+    context.functions.Add("ensurePublicProfileV3", std::bind_front(&PublicProfiles::Ensure, this));
+    context.functions.Add("getPublicProfileV3", std::bind_front(&PublicProfiles::Get, this));
+}
+
+Json PublicProfiles::Ensure(const Fields& data) {
+    const std::string player = CallerOf(data, _context.tickets);
+    const auto standing = _experience.StandingOf(player);
+    if (!standing || standing->level < kMinLevel) return {{"success", true}, {"eligible", false}, {"created", false}};
+    const Json record = ProfileRecord::Read(data, standing->level, standing->lifetimeXp);
+    return _context.database.Write([&](Sql& sql) {
+        const bool created = !sql.Integer("SELECT 1 FROM public_profiles WHERE player = ?", player);
+        Store(sql, player, data.Flag("isPrivate"), record);
+        return Json{{"success", true}, {"eligible", true}, {"created", created}};
+    });
+}
+
+Json PublicProfiles::Get(const Fields& data) const {
+    const std::string caller = CallerOf(data, _context.tickets);
+    const std::string target = data.Text("targetPlayerId");
+    return _context.database.Read([&](Sql& sql) {
+        auto row = sql.Query("SELECT private, record FROM public_profiles WHERE player = ?", target);
+        if (!row.executeStep()) throw Refusal(status::kNotFound, "This player has no public profile.");
+        const bool isPrivate = row.getColumn(0).getInt() != 0;
+        const Json record = ParseJson(QByteArray::fromStdString(row.getColumn(1).getString()));
+        const bool isFollowing =
+            sql.Integer("SELECT 1 FROM follows WHERE follower = ? AND followed = ?", caller, target).has_value();
+        Json answer = {{"id", target},
+                       {"profileId", target},
+                       {"displayName", record["name"]},
+                       {"name", record["name"]},
+                       {"level", record["level"]},
+                       {"isFollowing", isFollowing},
+                       {"isPrivate", isPrivate},
+                       {"avatarId", record["avatarId"]},
+                       {"frameId", record["frameId"]}};
+        if (isPrivate && caller != target) return answer;
+        answer["lifetimeXp"] = record["lifetimeXp"];
+        answer["followersCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE followed = ?", target);
+        answer["followingCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE follower = ?", target);
+        for (const char* member : kFullOnly) answer[member] = record[member];
+        return answer;
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,168 @@
+// Public profiles as several players' games publish and read them, and the sample players a new backend starts with.
+
+#include <nlohmann/json.hpp>
+
+#include "Clients.h"
+#include "support/cloud/TestBackend.h"
+
+namespace {
+
+constexpr auto kMirela = "7D41C0A95E3B2F61";
+constexpr auto kJuniper = "B62F0E8D4C1A9357";
+constexpr auto kRowan = "91F3A7C5E2D0B846";
+
+Json Merged(Json base, const Json& changes) {
+    base.update(changes);
+    return base;
+}
+
+struct Session {
+    std::string player;
+    std::string ticket;
+};
+
+class PublicProfiles : public testing::Test {
+protected:
+    Session LogIn(const std::string& device) {
+        const std::string player = client.LogIn(device);
+        return {player, client.ticket};
+    }
+
+    // The function's result, or the status of its error.
+    Json Call(const std::string& function, const Session& caller, Json data) {
+        data.update({{"playerId", caller.player}, {"sessionTicket", caller.ticket}});
+        const auto [status, body] = client.Send("POST", "/project/region/" + function, Json{{"data", data}}.dump());
+        const Json answer = Json::parse(body);
+        return status == 200 ? answer["result"] : answer["error"]["status"];
+    }
+
+    Json Publish(const Session& caller, const Json& changes = Json::object()) {
+        const Json payload =
+            Json::parse(R"({"isDebugBuild": false, "username": "Ada 🌙", "status": "Reads <b>by</b> night",
+            "isPrivate": false, "playerLevel": 40, "lifetimeXp": 99999, "avatarId": 3, "frameId": 27,
+            "completedStoriesCount": 2, "openedCardsCount": 5, "totalCardsCount": 14, "openedAchievementsCount": 1,
+            "totalAchievementsCount": 10, "recentCards": [{"storyId": 2, "episodeId": 1, "cardId": 3, "slot": 0}],
+            "recentAchievements": [{"slot": 0, "achievementId": 7}]})");
+        return Call("ensurePublicProfileV3", caller, Merged(payload, changes));
+    }
+
+    Json Profile(const Session& caller, const std::string& target) {
+        return Call("getPublicProfileV3", caller, {{"targetPlayerId", target}});
+    }
+
+    // Three episodes of the game's own table: level 3.
+    void ReachLevelThree(const Session& player) {
+        for (const char* episode : {"episode:2:1", "episode:2:2", "episode:2:3"}) {
+            Call("grantPlayerExperienceV3", player,
+                 {{"clientLifetimeXp", 0},
+                  {"eventType", "EpisodeFinished"},
+                  {"eventId", episode},
+                  {"requestedXp", 100}});
+        }
+    }
+
+    TestBackend backend;
+    RawClient client{backend.Url()};
+};
+
+TEST_F(PublicProfiles, APlayerPublishesFromLevelThreeByTheBackendsOwnCount) {
+    const Session ada = LogIn("ada");
+    const Json notYet = Json::parse(R"({"success": true, "eligible": false, "created": false})");
+    EXPECT_EQ(Publish(ada), notYet) << "whatever level the game claims";
+    Call("getPlayerExperienceV3", ada, {{"clientLifetimeXp", 0}});
+    EXPECT_EQ(Publish(ada), notYet);
+    EXPECT_EQ(Profile(ada, ada.player), "NOT_FOUND");
+
+    ReachLevelThree(ada);
+    EXPECT_EQ(Publish(ada)["created"], true);
+    EXPECT_EQ(Publish(ada, {{"avatarId", 4}}), Json::parse(R"({"success": true, "eligible": true, "created": false})"));
+    Json expected = Json::parse(R"({"id": "", "profileId": "", "displayName": "Ada 🌙", "name": "Ada 🌙",
+        "level": 3, "isFollowing": false, "isPrivate": false, "avatarId": 4, "frameId": 27, "lifetimeXp": 300,
+        "followersCount": 0, "followingCount": 0, "status": "Reads <b>by</b> night", "completedStoriesCount": 2,
+        "openedCardsCount": 5, "totalCardsCount": 14, "openedAchievementsCount": 1, "totalAchievementsCount": 10,
+        "recentCards": [{"slot": 0, "storyId": 2, "episodeId": 1, "cardId": 3}],
+        "recentAchievements": [{"slot": 0, "achievementId": 7}]})");
+    expected["id"] = expected["profileId"] = ada.player;
+    EXPECT_EQ(Profile(ada, ada.player), expected);
+
+    const Session bea = LogIn("bea");
+    EXPECT_EQ(Profile(bea, ada.player), expected) << "a public profile is the same to all";
+    EXPECT_EQ(Profile(bea, "0123456789ABCDEF"), "NOT_FOUND");
+}
+
+TEST_F(PublicProfiles, TheTicketMustBelongToThePlayerItNames) {
+    const Session ada = LogIn("ada");
+    ReachLevelThree(ada);
+    const Session bea = LogIn("bea");
+    for (const char* function : {"ensurePublicProfileV3", "getPublicProfileV3"}) {
+        const Json data = {{"targetPlayerId", ada.player}};
+        EXPECT_EQ(Call(function, {ada.player, bea.ticket}, data), "PERMISSION_DENIED") << function;
+        EXPECT_EQ(Call(function, {ada.player, "forged"}, data), "UNAUTHENTICATED") << function;
+        EXPECT_EQ(Call(function, {"", ada.ticket}, data), "INVALID_ARGUMENT") << function;
+    }
+    EXPECT_EQ(Profile(ada, ada.player), "NOT_FOUND") << "nothing was published in Ada's name";
+}
+
+TEST_F(PublicProfiles, APrivateProfileShowsOthersOnlyHowAListShowsThePlayer) {
+    const Session ada = LogIn("ada");
+    ReachLevelThree(ada);
+    Publish(ada, {{"isPrivate", true}});
+    const Session bea = LogIn("bea");
+    const Json seen = Profile(bea, ada.player);
+    Json expected = Json::parse(R"({"id": "", "profileId": "", "displayName": "Ada 🌙", "name": "Ada 🌙", "level": 3,
+        "isFollowing": false, "isPrivate": true, "avatarId": 3, "frameId": 27})");
+    expected["id"] = expected["profileId"] = ada.player;
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Profile(ada, ada.player)["status"], "Reads <b>by</b> night") << "its owner sees it whole";
+    EXPECT_EQ(Profile(bea, kJuniper)["isPrivate"], true);
+    EXPECT_FALSE(Profile(bea, kJuniper).contains("status"));
+
+    Publish(ada, {{"isPrivate", false}});
+    EXPECT_EQ(Profile(bea, ada.player)["openedCardsCount"], 5);
+}
+
+TEST_F(PublicProfiles, WhatNoProfileMayHoldIsRefusedAndChangesNothing) {
+    const Session ada = LogIn("ada");
+    ReachLevelThree(ada);
+    Publish(ada);
+    const Json before = Profile(ada, ada.player);
+    const Json card = {{"slot", 0}, {"storyId", 2}, {"episodeId", 1}, {"cardId", 1}};
+    const Json refused[] = {
+        {{"username", ""}},
+        {{"username", std::string(257, 'a')}},
+        {{"username", 7}},
+        {{"status", std::string(513, 'a')}},
+        {{"avatarId", -1}},
+        {{"frameId", "27"}},
+        {{"openedCardsCount", -5}},
+        {{"recentCards", {card, card, card, card}}},
+        {{"recentCards", {Merged(card, {{"slot", 3}})}}},
+        {{"recentCards", {Merged(card, {{"cardId", nullptr}})}}},
+        {{"recentAchievements", {{{"slot", 0}}}}},
+        {{"recentAchievements", "none"}},
+    };
+    for (const Json& changes : refused) {
+        EXPECT_EQ(Publish(ada, Merged({{"avatarId", 5}}, changes)), "INVALID_ARGUMENT") << changes.dump();
+    }
+    EXPECT_EQ(Profile(ada, ada.player), before);
+}
+
+TEST_F(PublicProfiles, TheSamplePlayersAreThereFromTheFirstStartAndOnlyOnce) {
+    const Session ada = LogIn("ada");
+    for (int start = 0; start < 2; ++start) {
+        const Json mirela = Profile(ada, kMirela);
+        EXPECT_EQ(mirela["name"], "Mirela Vance");
+        EXPECT_EQ(mirela["followersCount"], 6);
+        EXPECT_EQ(mirela["followingCount"], 2);
+        EXPECT_EQ(mirela["recentCards"].size(), 3);
+        EXPECT_EQ(mirela["frameId"], 31);
+        backend.Restart();
+    }
+    EXPECT_EQ(Profile(ada, kRowan), "NOT_FOUND") << "a player who follows, but has not published";
+
+    backend.ReplaceContent("backend/players.json", R"({"players": [{"id": "X", "profile": {"username": ""}}]})");
+    backend.Restart();
+    EXPECT_EQ(Profile(ada, kMirela)["name"], "Mirela Vance") << "the samples of before stay";
+}
+
+}  // namespace
