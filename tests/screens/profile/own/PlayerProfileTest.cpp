@@ -5,6 +5,8 @@
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/achievements/AchievementsService.h"
+#include "services/progress/profile/PlayerProfileService.h"
+#include "services/social/SocialProfilesService.h"
 
 using testing::ElementsAre;
 
@@ -45,6 +47,9 @@ protected:
         }
         return ids;
     }
+
+    QString Counter(const char* name) { return Profile().Counters()->property(name).toString(); }
+    bool Loading() { return Profile().property("loading").toBool(); }
 
     QList<QMap<QString, QString>> Sent(const QString& event) {
         game.clock.Advance(3);
@@ -164,4 +169,39 @@ TEST_F(PlayerProfileTest, AQuitInsideAStoryWhileTheProfileShowsIsADropoutFromThe
     const auto dropouts = Sent("story_dropout");
     ASSERT_EQ(dropouts.size(), 1);
     EXPECT_EQ(dropouts[0]["dropout_from"], "settings");
+}
+
+TEST_F(PlayerProfileTest, TheSocialCountersComeFromTheBackendYetAFollowMadeMeanwhileWins) {
+    Launch();
+    auto& social = game.Get<SocialProfilesService>();
+    Profile().Show();
+    game.clock.Advance(3);
+    EXPECT_EQ(game.Network().Count("getPublicProfileV3"), 0) << "below the level of a public profile";
+
+    // Two stories finished make a level that the backend counts too, which a public profile takes.
+    auto& experience = game.Get<PlayerProfileService>();
+    experience.ProcessCompletedNovel(true, "novel:1");
+    experience.ProcessCompletedNovel(true, "novel:2");
+    ASSERT_TRUE(game.clock.AdvanceUntil(
+        [] { return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel; }, 10));
+    ASSERT_TRUE(Await(social.EnsurePublicProfileAsync()).eligible);
+    Profile().Show();
+    EXPECT_TRUE(Loading());
+    emit social.FollowingCountChanged(1);
+    EXPECT_EQ(Counter("following"), "1");
+    ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Loading(); }, 10));
+    EXPECT_EQ(Counter("followers"), "0");
+    EXPECT_EQ(Counter("following"), "1") << "the answer was asked for before the follow";
+
+    Profile().Show();
+    ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Loading(); }, 10));
+    EXPECT_EQ(Counter("following"), "0");
+
+    // A failed answer leaves the counters as they were, and the spinner goes.
+    emit social.FollowingCountChanged(1);
+    game.Network().Fail("getPublicProfileV3", 1);
+    Profile().Show();
+    ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Loading(); }, 10));
+    EXPECT_EQ(Counter("following"), "1");
+    EXPECT_TRUE(game.log.Contains("PlayerProfileUI: unable to refresh social counters. "));
 }
