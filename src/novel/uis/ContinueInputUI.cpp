@@ -16,6 +16,7 @@ void ContinueInputUI::Start() {
 
 void ContinueInputUI::Watch(ManagedUI* ui) {
     connect(ui, &ManagedUI::OnVisibilityChanged, this, &ContinueInputUI::OnTakesKeysChanged);
+    connect(ui, &ManagedUI::OnModalChanged, this, &ContinueInputUI::OnTakesKeysChanged);
 }
 
 bool ContinueInputUI::TakesKeys() const {

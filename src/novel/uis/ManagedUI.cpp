@@ -11,6 +11,10 @@ double ManagedUI::StackOrder() const {
     return int(_options.layer) * kLayerDepth + double(_showNumber);
 }
 
+void ManagedUI::SetModal(bool modal) {
+    if (std::exchange(_options.modal, modal) != modal) emit OnModalChanged();
+}
+
 void ManagedUI::SetInteractable(bool interactable) {
     if (std::exchange(_interactable, interactable) != interactable) emit OnInteractableChanged();
 }

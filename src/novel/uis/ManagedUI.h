@@ -36,7 +36,7 @@ class ManagedUI : public QObject {
     Q_PROPERTY(double opacity READ Opacity NOTIFY OnOpacityChanged)
     Q_PROPERTY(bool interactable READ Interactable NOTIFY OnInteractableChanged)
     Q_PROPERTY(double stackOrder READ StackOrder NOTIFY OnStackOrderChanged)
-    Q_PROPERTY(bool modal READ Modal CONSTANT)
+    Q_PROPERTY(bool modal READ Modal NOTIFY OnModalChanged)
 public:
     // The constructor only keeps what it is given: services may not be initialised yet.
     explicit ManagedUI(UIOptions options = {}) : _options(options) {}
@@ -49,6 +49,8 @@ public:
     bool Modal() const { return _options.modal; }
     double FadeTime() const { return _options.fadeTime; }
     void SetFadeTime(double seconds) { _options.fadeTime = seconds; }
+    // For a UI that keeps input from what lies behind only at times, as a bar does while it explains itself.
+    void SetModal(bool modal);
 
     bool Visible() const { return _visible; }
     double Opacity() const { return _opacity; }
@@ -78,6 +80,7 @@ signals:
     void OnOpacityChanged();
     void OnInteractableChanged();
     void OnStackOrderChanged();
+    void OnModalChanged();
 
 protected:
     // Called on real changes, before the signal.

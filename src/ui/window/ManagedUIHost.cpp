@@ -11,6 +11,7 @@ void ManagedUIHost::ShowIn(ViewHost& view) {
     connect(&_ui, &novel::ManagedUI::OnOpacityChanged, this, &ManagedUIHost::Follow);
     connect(&_ui, &novel::ManagedUI::OnInteractableChanged, this, &ManagedUIHost::Follow);
     connect(&_ui, &novel::ManagedUI::OnStackOrderChanged, this, &ManagedUIHost::Follow);
+    connect(&_ui, &novel::ManagedUI::OnModalChanged, this, &ManagedUIHost::Follow);
     connect(&_ui, &QObject::destroyed, this, [this] { delete this; });
     Follow();
 }

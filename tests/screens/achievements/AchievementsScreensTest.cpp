@@ -1,4 +1,5 @@
 #include "../../services/ServicesTest.h"
+#include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
 #include "screens/achievements/AchieveDetailsPopup.h"
 #include "screens/achievements/AchieveRewardPopup.h"
@@ -93,6 +94,33 @@ TEST_F(AchievementsScreensTest, OneThatAKillLeftUnpaidIsShownAndPaidAtTheNextSta
     EXPECT_FALSE(Gift().Visible());
     EXPECT_FALSE(BarWaits());
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 25);
+}
+
+// Another device's save may arrive with some still to be shown, and a new configuration may no longer have them.
+TEST_F(AchievementsScreensTest, UnshownOnesFromAnotherSaveAreShownAtOnceAndThoseNoLongerConfiguredHoldNothingBack) {
+    auto& state = game.Get<novel::StateManager>();
+    Achievements().ProcessRomanticThings();
+    game.clock.Advance(0.3);
+    game.clock.Settle();
+    const novel::StateMap unshown = state.StoredGlobalState().value();
+    for (int turn = 0; turn < 3; ++turn) {
+        PlayThrough();
+        Gift().OnClose();
+    }
+    ASSERT_FALSE(BarWaits());
+
+    Await(state.ReplaceGlobalStateAsync(unshown));
+    EXPECT_TRUE(BarWaits());
+    ASSERT_TRUE(Gift().Visible()) << "the bar would otherwise wait for a popup that nothing opens";
+    EXPECT_EQ(ShownId(), 1);
+    game.clock.Settle();
+
+    content.Write("Configs/AchievementsConfiguration.json", R"({"achievements": [
+        {"id": 4, "alias": "bookworm", "type": "CompleteNovel", "goal": 5}]})");
+    Launch();
+    game.clock.Advance(3);
+    EXPECT_FALSE(Gift().Visible());
+    EXPECT_FALSE(BarWaits()) << "nothing can be shown, so nothing may hold the bar back";
 }
 
 TEST_F(AchievementsScreensTest, AnOfferWhileOneIsShownReplacesItAndBothArePaid) {

@@ -126,14 +126,20 @@ Task<> ExperienceBarUI::OpenTutorialAsync() {
     } while (OtherInFront());
     _profile.ProcessExpTutorial();
     _saves.SaveGlobalAsync(false);
-    _tutorialShown = true;
-    emit tutorialShownChanged();
+    SetTutorialShown(true);
 }
 
 void ExperienceBarUI::CloseTutorial() {
-    if (!std::exchange(_tutorialShown, false)) return;
-    emit tutorialShownChanged();
+    if (!_tutorialShown) return;
+    SetTutorialShown(false);
     SlideOutAsync();
+}
+
+// While it explains, neither a tap nor a key reaches what lies behind, such as the page of a story.
+void ExperienceBarUI::SetTutorialShown(bool shown) {
+    _tutorialShown = shown;
+    SetModal(shown);
+    emit tutorialShownChanged();
 }
 
 // What has the player's attention: a popup, a tutorial, a loading screen.

@@ -6,7 +6,8 @@
 // second of each other add up into one run, and a grant confirmed during a run plays in the next, counted on from
 // where the bar stopped. No run starts while the profile says the bar should wait, which the achievements do until
 // their popups are closed. At the highest level the bar shows the maximum and counts no further. The tutorial waits
-// for any popup, tutorial or loading screen in front to go, so that it never talks over another.
+// for any popup, tutorial or loading screen in front to go, so that it never talks over another, and while it is
+// open nothing behind it takes a tap or a key.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -72,6 +73,7 @@ private:
     Task<> SlideAsync(double to);
     Task<> SlideOutAsync();
     Task<> OpenTutorialAsync();
+    void SetTutorialShown(bool shown);
     void Watch(novel::ManagedUI* ui);
     bool OtherInFront() const;
 

@@ -86,9 +86,9 @@ Item {
             color: Theme.surfaceRaised
             border.width: 0
 
-            // Points up at the badge.
+            // Points up at the badge, from where the card's top edge is straight.
             Rectangle {
-                x: badge.x + bar.x + badge.width / 2 - tutorialCard.x - width / 2
+                x: Math.max(tutorialCard.radius, bar.x + row.x + badge.x + badge.width / 2 - tutorialCard.x - width / 2)
                 y: -height / 2
                 width: Theme.spaceLarge
                 height: width

@@ -56,8 +56,12 @@ void AchievementsService::SaveGlobalState(novel::StateMap& state) const {
 
 void AchievementsService::LoadGlobalState(const novel::StateMap& state) {
     _unlockedAchievesToShow = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).unlockedAchievesToShow;
-    // Those of a run that ended before they were presented are presented in this one.
-    if (!_unlockedAchievesToShow.isEmpty()) _profile.SetExperienceBarShouldWait(true);
+    // Those of a run that ended before they were presented are presented in this one: at the start by the daily
+    // login's evaluation, and at once when another device's save arrives while the game runs. Only those that the
+    // configuration still knows can be presented, and so hold the experience bar back.
+    if (UnlockedAchievesToShow().isEmpty()) return;
+    _profile.SetExperienceBarShouldWait(true);
+    if (_engine.Initialized()) TryShowUnlockedAchieves();
 }
 
 void AchievementsService::UnlockAchieve(const Achieve& achieve) {

@@ -1,5 +1,7 @@
 #include "../../../services/ServicesTest.h"
 #include "device/Terms.h"
+#include "novel/uis/ContinueInputUI.h"
+#include "novel/uis/UIManager.h"
 #include "screens/achievements/AchieveRewardPopup.h"
 #include "screens/profile/experience/ExperienceBarUI.h"
 #include "screens/tutorial/TutorialUI.h"
@@ -144,6 +146,11 @@ TEST_F(ExperienceBarTest, AtTheHighestLevelShowsTheMaximumAndCountsNoFurther) {
 
 TEST_F(ExperienceBarTest, TheFirstRunTeachesOnceTheScreenIsClearAndWaitsToBeClosed) {
     auto& tutorials = *game.FindUI<TutorialUI>();
+    // Over the page of a story, which turns at a key as well as at a tap.
+    for (novel::ManagedUI* ui : game.Get<novel::UIManager>().All()) ui->SetVisibility(false);
+    auto& reading = *game.FindUI<novel::ContinueInputUI>();
+    reading.Show();
+    ASSERT_TRUE(reading.TakesKeys());
     GrantEpisode();
     ASSERT_TRUE(AppearsWithin(3));
     // Closing this step opens the next, as the end screen's do.
@@ -157,11 +164,13 @@ TEST_F(ExperienceBarTest, TheFirstRunTeachesOnceTheScreenIsClearAndWaitsToBeClos
     tutorials.Close();
     ASSERT_TRUE(game.clock.AdvanceUntil([this] { return TutorialShown(); }, 0.1));
     EXPECT_TRUE(Profile().ExpTutorProcessed());
+    EXPECT_FALSE(reading.TakesKeys()) << "no key turns the page behind the explanation";
 
     game.clock.Advance(30);
     EXPECT_TRUE(Bar()->Visible()) << "the bar stays down until the tutorial is closed";
     Bar()->CloseTutorial();
     Bar()->CloseTutorial();
+    EXPECT_TRUE(reading.TakesKeys());
     ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Bar()->Visible(); }, 1.05));
 
     // Later runs slide out by themselves, also after a restart.
