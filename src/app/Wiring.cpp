@@ -103,7 +103,7 @@ void Wire(Game& game) {
     AddChoiceHandlers(engine);
     AddProgress(engine);
     AddSocial(engine);
-    AddWidgets(uis);
+    AddWidgets(engine, uis);
     AddSharedScreens(engine, uis);
     AddEpisodeScreens(uis);
     AddEnding(uis);

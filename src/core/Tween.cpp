@@ -24,8 +24,17 @@ double Eased(Ease ease, double fraction) {
     return t;
 }
 
+namespace {
+
+double Now(TimeKind time) {
+    return time == TimeKind::Game ? Clock::Current().GameTime() : Clock::Current().RealTime();
+}
+
+}  // namespace
+
 struct Tween::Run {
     std::vector<Step> steps;
+    TimeKind time = TimeKind::Game;
     size_t next = 0;
     double stepStart = 0;
     CancellationSource frames;
@@ -63,7 +72,8 @@ Tween::~Tween() {
 Task<bool> Tween::PlaySequence(std::vector<Step> steps) {
     const auto run = std::make_shared<Run>();
     run->steps = std::move(steps);
-    run->stepStart = Clock::Current().GameTime();
+    run->time = _time;
+    run->stepStart = Now(_time);
     if (const auto earlier = std::exchange(_run, run)) earlier->Finish(false);
     Animate(run);
     return run->end.GetTask();
@@ -72,8 +82,9 @@ Task<bool> Tween::PlaySequence(std::vector<Step> steps) {
 Task<> Tween::Animate(std::shared_ptr<Run> run) {
     auto& clock = Clock::Current();
     const auto token = run->frames.Token();
-    for (run->MoveTo(run->stepStart); !run->IsStopped(); run->MoveTo(clock.GameTime())) {
-        if (clock.TimeScale() == 0) co_await WaitSignal(clock, &Clock::OnTimeScaleChanged, token);
+    for (run->MoveTo(run->stepStart); !run->IsStopped(); run->MoveTo(Now(run->time))) {
+        if (run->time == TimeKind::Game && clock.TimeScale() == 0)
+            co_await WaitSignal(clock, &Clock::OnTimeScaleChanged, token);
         co_await NextFrame(token);
     }
 }

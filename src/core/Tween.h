@@ -2,7 +2,7 @@
 // animated in QML. A Tween plays one thing at a time, and stops when it is played again or destroyed.
 #pragma once
 
-#include "core/Cancellation.h"
+#include "core/Clock.h"
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutSine, InOutSine, OutBack };
 
@@ -20,7 +20,8 @@ public:
         std::function<void(double)> apply;
     };
 
-    Tween() = default;
+    // Real time for what a paused game must not stop.
+    explicit Tween(TimeKind time = TimeKind::Game) : _time(time) {}
     ~Tween();
     Q_DISABLE_COPY_MOVE(Tween)
 
@@ -39,4 +40,5 @@ private:
     static Task<> Animate(std::shared_ptr<Run> run);
 
     std::shared_ptr<Run> _run;
+    TimeKind _time;
 };

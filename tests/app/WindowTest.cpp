@@ -18,6 +18,18 @@ public:
     bool answersBack = false;
 };
 
+// Shown by EmojiFormView.qml: a field for a player's text, what it holds, and that text as shown.
+class EmojiForm : public novel::ManagedUI {
+    Q_OBJECT
+    Q_PROPERTY(QString typed MEMBER typed NOTIFY typedChanged)
+public:
+    using ManagedUI::ManagedUI;
+    QString typed;
+
+signals:
+    void typedChanged();
+};
+
 namespace {
 
 class Window : public testing::Test {
@@ -35,6 +47,13 @@ protected:
         panel.answersBack = answersBack;
         panel.Show();
         return panel;
+    }
+
+    EmojiForm& ShowForm() {
+        play.Stepped().TheGame().Engine().InitializeAsync();
+        EmojiForm& form = play.Stepped().Get<novel::UIManager>().AddUI(std::make_unique<EmojiForm>());
+        form.Show();
+        return form;
     }
 
     // Twice the design's scale, and wider than any phone: taps have to find their way through the scaling.
@@ -99,6 +118,17 @@ TEST_F(Window, GivesTheBackKeyToTheFrontmostWayBackAndNoneBehindAModalUi) {
     Play("key Escape; key Escape");
     EXPECT_FALSE(page.Visible());
     EXPECT_TRUE(overlay.Visible());
+}
+
+// What is stored is what was typed, also while a test plays, when nothing is drawn.
+TEST_F(Window, AFieldForAPlayersTextHoldsItAsTypedAndShowsItsEmojiOnceLeft) {
+    EmojiForm& form = ShowForm();
+    const QString typed = "<b>Mia</b> " + QString::fromUcs4(U"\U0001F600");
+    for (const bool testPlays : {false, true}) {
+        play.Stepped().TheGame().Engine().IsPlayingTest = testPlays;
+        Play(R"(tap emojiField; key Ctrl+A; key Backspace; type "<b>Mia</b> 😀"; tap elsewhere; advance 0.1)");
+        EXPECT_EQ(form.typed, typed) << testPlays;
+    }
 }
 
 TEST_F(Window, LetsASceneBeLeftFromItsOwnView) {

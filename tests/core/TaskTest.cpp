@@ -166,6 +166,21 @@ TEST_F(TaskTest, ASequenceCanBeStoppedOrCompleted) {
     EXPECT_TRUE(completed.Result());
 }
 
+TEST_F(TaskTest, ATweenOverRealTimeGoesOnWhileTheGameIsPaused) {
+    double game = -1;
+    double real = -1;
+    Tween onGame;
+    Tween onReal(TimeKind::Real);
+    clock.SetTimeScale(0);
+    const auto pausedGame = onGame.Play({.seconds = 1, .apply = [&](double value) { game = value; }});
+    const auto realTime = onReal.Play({.seconds = 1, .apply = [&](double value) { real = value; }});
+    clock.Advance(2);
+    EXPECT_EQ(game, 0);
+    EXPECT_FALSE(pausedGame.IsDone());
+    EXPECT_EQ(real, 1);
+    EXPECT_TRUE(realTime.Result());
+}
+
 // Waiters are kept in place when they are small and on the heap when not: either way they run once and let go of what
 // they hold, also when they are moved first or never run.
 TEST(Callback, RunsOnceAndReleasesWhatItHolds) {

@@ -20,7 +20,7 @@ Item {
         objectName: "signInSheet"
         open: view.presenter.open
         // Not while it slides up, so that the second tap of the tap that opened it cannot close it.
-        onDismissed: if (sheet.shown === 1) view.presenter.Cancel()
+        onDismissed: if (!sheet.panel.rising) view.presenter.Cancel()
         onOpenChanged: name.clear()
 
         RowLayout {

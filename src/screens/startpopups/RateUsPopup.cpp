@@ -7,6 +7,7 @@ RateUsPopup::RateUsPopup(device::Preferences& preferences, const RateUsConfigura
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
       _preferences(preferences) {
     _storePage.SetAndroidUrl(configuration.storePageUrl);
+    connect(&_bottomSheet, &ui::BottomSheetPanel::Closed, this, &RateUsPopup::OnSheetClosed);
 }
 
 bool RateUsPopup::CanBeShown() {
@@ -21,14 +22,14 @@ bool RateUsPopup::CanBeShown() {
 
 void RateUsPopup::Show() {
     ManagedUI::Show();
-    SetSheetShown(true);
+    _bottomSheet.ShowPanel();
     _preferences.SetInt(kShownCountKey, _preferences.GetInt(kShownCountKey) + 1);
     _preferences.SetInt(kSessionsToShowKey, 1);
     _preferences.Save();
 }
 
 void RateUsPopup::Hide() {
-    SetSheetShown(false);
+    _bottomSheet.ClosePanel();
     ManagedUI::Hide();
 }
 
@@ -40,15 +41,10 @@ void RateUsPopup::RateNow() {
 }
 
 void RateUsPopup::Dismiss() {
-    if (_sheetShown) return SetSheetShown(false);
+    if (!_bottomSheet.IsHidden()) return _bottomSheet.ClosePanel();
     ManagedUI::Hide();
 }
 
 void RateUsPopup::OnSheetClosed() {
-    SetSheetShown(false);
     if (Visible()) ManagedUI::Hide();
-}
-
-void RateUsPopup::SetSheetShown(bool shown) {
-    if (std::exchange(_sheetShown, shown) != shown) emit sheetChanged();
 }

@@ -8,6 +8,7 @@
 #include "core/JsonRecord.h"
 #include "novel/uis/ManagedUI.h"
 #include "screens/shared/StartPopups.h"
+#include "ui/controls/BottomSheetPanel.h"
 #include "ui/widgets/LoadPlatformSpecificUrl.h"
 
 namespace device {
@@ -25,8 +26,7 @@ class RateUsPopup : public novel::ManagedUI, public IDisplayableOnStart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
-    // The view slides the sheet up while this holds, and reports when it has slid down again.
-    Q_PROPERTY(bool sheetShown READ SheetShown NOTIFY sheetChanged)
+    Q_PROPERTY(ui::BottomSheetPanel* bottomSheet READ BottomSheet CONSTANT)
 public:
     static constexpr int kMaxShownCount = 3;
     static constexpr auto kCompletedKey = "RateUsPopup.Completed";
@@ -40,20 +40,16 @@ public:
     void Hide() override;
     // The rate-now button.
     Q_INVOKABLE void RateNow();
-    // The maybe-later button and the dim area behind the sheet.
+    // The maybe-later button and the back key.
     Q_INVOKABLE void Dismiss();
-    // The sheet has slid down, after a dismissal, a swipe or a tap on its dim area.
-    Q_INVOKABLE void OnSheetClosed();
 
-    bool SheetShown() const { return _sheetShown; }
-
-signals:
-    void sheetChanged();
+    ui::BottomSheetPanel* BottomSheet() { return &_bottomSheet; }
 
 private:
-    void SetSheetShown(bool shown);
+    // The sheet has slid down, after a dismissal, a swipe or a tap on its dim area.
+    void OnSheetClosed();
 
     device::Preferences& _preferences;
     LoadPlatformSpecificUrl _storePage;
-    bool _sheetShown = false;
+    ui::BottomSheetPanel _bottomSheet;
 };

@@ -9,10 +9,9 @@ Item {
 
     Sheet {
         objectName: "rateUsSheet"
-        open: view.presenter.sheetShown
+        panel: view.presenter.bottomSheet
         title: Terms.tr("Auto/rate_us_google_play")
         onDismissed: view.presenter.Dismiss()
-        onClosed: view.presenter.OnSheetClosed()
 
         Row {
             Layout.alignment: Qt.AlignHCenter
@@ -30,6 +29,7 @@ Item {
             }
         }
         BodyText {
+            objectName: "rateUsText"
             Layout.fillWidth: true
             text: Terms.tr("Auto/rate_us_description")
             color: Theme.textSoft

@@ -158,6 +158,7 @@ void PlayFabDataService::MarkDecided(const QString& player) {
     _device.preferences.SetInt(kComparedKey, 1);
     if (PlayerState::IsDataPendingToFetch()) PlayerState::SetIsDataPendingToFetch(false);
     if (std::exchange(_uploadHeldBack, false)) SaveData();
+    emit OnDataDecided();
 }
 
 void PlayFabDataService::MarkFailed() {

@@ -51,6 +51,8 @@ public:
 signals:
     // A downloaded copy has replaced the state of the running game.
     void OnDataUpdated();
+    // The player logged in has had their copy taken or turned down, or has none: what the game holds is theirs now.
+    void OnDataDecided();
     void CloudScriptCallSuccess(const Json& functionResult);
     void CloudScriptCallError();
 

@@ -121,6 +121,9 @@ public:
 
     // Publishes the profile once the engine has read the player's state, from level MinPublicProfileLevel on.
     Task<> InitializeServiceAsync() override;
+    // The same for the player logged in once the game holds their progress: after a sign-in that changed player, when
+    // whose progress stays has been chosen.
+    void PublishAfterLogin() { EnsurePublicProfileOnLoginAsync(); }
 
     Task<EnsurePublicProfileResult> EnsurePublicProfileAsync();
     // Returns at once and publishes the profile again in the background. Edits made while that runs lead to one more

@@ -2,42 +2,75 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
 
-// A panel that slides up from the bottom of the dimmed screen, with a title and its children in a column.
+// Draws a BottomSheetPanel: a card with a title and its children in a column, which slides up from the bottom of the
+// dimmed screen. A drag down on it, outside its controls, closes it, and so does a tap on the dim. The panel is the
+// presenter's, or one of its own that follows `open`: then a tap on the dim only asks, as the back key does, and a
+// drag that closed it is reported, both as `dismissed`; while `open` holds after that, it comes back up.
 Item {
     id: sheet
+    property BottomSheetPanel panel: own
     property bool open: true
     property alias title: title.text
     default property alias content: column.data
-    property real shown: open ? 1 : 0
     signal dismissed
-    // Once it has slid all the way down.
-    signal closed
 
     anchors.fill: parent
-    visible: shown > 0
-    onShownChanged: if (shown === 0 && !open) closed()
+    visible: panel.lowered < panel.hiddenOffset || panel.dim > 0
+    onOpenChanged: if (panel === own) open ? own.ShowPanel() : own.ClosePanel()
+    Component.onCompleted: own.Place(!open)
 
-    Behavior on shown {
-        NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
+    BottomSheetPanel {
+        id: own
+    }
+    Binding {
+        target: sheet.panel
+        property: "hiddenOffset"
+        value: card.height - card.radius
+    }
+    Binding {
+        target: sheet.panel
+        property: "dimmedAlpha"
+        value: Theme.scrim.a
+    }
+    Connections {
+        target: sheet.panel
+        function onHiddenChanged() {
+            if (sheet.panel !== own || !own.hidden || !sheet.open)
+                return
+            sheet.dismissed()
+            if (sheet.open)
+                own.ShowPanel()
+        }
     }
 
     Scrim {
-        opacity: sheet.shown
-        onTapped: if (sheet.open) sheet.dismissed()
+        objectName: "sheetDim"
+        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 1)
+        opacity: sheet.panel.dim
+        onTapped: sheet.panel === own ? sheet.dismissed() : sheet.panel.OnDimOverlayClick()
     }
     BackAction {
-        active: sheet.open
+        active: !sheet.panel.hidden
         onTriggered: sheet.dismissed()
     }
+    // Still, so that the card moving under the finger does not move the finger's way with it.
+    SwipeArea {
+        anchors.fill: parent
+        vertical: true
+        onPressed: mouse => mouse.accepted = card.contains(mapToItem(card, mouse.x, mouse.y))
+        onBegan: sheet.panel.OnBeginDrag()
+        onDragged: share => sheet.panel.OnDrag(-share * height)
+        onEnded: share => sheet.panel.OnEndDrag(-share * height)
+    }
     Card {
+        id: card
         // Its lower corners stay below the screen.
-        y: parent.height - sheet.shown * (height - radius)
+        y: parent.height - height + radius + sheet.panel.lowered
         width: parent.width
         height: column.height + 2 * Theme.spaceWide + radius
         radius: Theme.radiusLarge
         border.color: Theme.hairline
 
-        InputBlocker {}
         ColumnLayout {
             id: column
             x: Theme.spaceWide
@@ -53,5 +86,5 @@ Item {
             }
         }
     }
-    InputBlocker { enabled: !sheet.open }
+    InputBlocker { enabled: sheet.panel.hidden }
 }

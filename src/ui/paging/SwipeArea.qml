@@ -1,10 +1,12 @@
 import QtQuick
 import Vantorel.Ui
 
-// Reports sideways drags and sideways wheel movement over its children, which still get their taps. A list inside it
-// that scrolls sideways comes first. A share is the way since the press, in widths, and positive to the left.
+// Reports drags over its children, which still get their taps: sideways ones, and sideways wheel movement, or with
+// `vertical` those up and down. A list inside it that scrolls that way comes first. A share is the way since the press,
+// in widths or heights, and positive to the left or upward.
 MouseArea {
     id: area
+    property bool vertical: false
     property bool swiping: false
     signal began
     signal dragged(real share)
@@ -15,17 +17,22 @@ MouseArea {
         began()
     }
 
-    function end() {
-        const share = -finger.x / width
-        swiping = false
-        finger.x = 0
-        ended(share)
+    function share() {
+        return vertical ? -finger.y / height : -finger.x / width
     }
 
-    drag { target: finger; axis: Drag.XAxis; filterChildren: true; smoothed: false }
+    function end() {
+        const last = share()
+        swiping = false
+        finger.x = 0
+        finger.y = 0
+        ended(last)
+    }
+
+    drag { target: finger; axis: vertical ? Drag.YAxis : Drag.XAxis; filterChildren: true; smoothed: false }
     drag.onActiveChanged: drag.active ? begin() : end()
     onWheel: wheel => {
-        wheel.accepted = Math.abs(wheel.angleDelta.x) > Math.abs(wheel.angleDelta.y)
+        wheel.accepted = !vertical && Math.abs(wheel.angleDelta.x) > Math.abs(wheel.angleDelta.y)
         if (!wheel.accepted || drag.active)
             return
         if (!swiping)
@@ -36,7 +43,8 @@ MouseArea {
 
     Item {
         id: finger
-        onXChanged: if (area.swiping) area.dragged(-x / area.width)
+        onXChanged: if (area.swiping) area.dragged(area.share())
+        onYChanged: if (area.swiping) area.dragged(area.share())
     }
     PauseAnimation {
         id: wheelRest

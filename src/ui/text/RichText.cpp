@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "core/Content.h"
+#include "core/Error.h"
+#include "core/Log.h"
 #include "core/Markup.h"
+#include "ui/text/EmojiHelper.h"
 
 namespace ui {
 
@@ -112,6 +115,16 @@ QString RichText::ToStyled(const QString& markup, int spriteSize) {
 
 QString RichText::Escape(const QString& text) {
     return EscapeMarkup(text);
+}
+
+QString RichText::FromPlayer(const QString& text, int spriteSize) {
+    try {
+        return ToStyled(EmojiHelper::PlayerMarkup(text), spriteSize);
+    } catch (const Error& error) {
+        // A view cannot take an exception: it shows the text without sprites.
+        Log::Error(error.Message());
+        return ToStyled(EscapeMarkup(text), spriteSize);
+    }
 }
 
 }  // namespace ui

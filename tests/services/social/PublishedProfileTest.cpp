@@ -1,6 +1,8 @@
 // The player's public profile, as the whole game publishes it and another player's game reads it from the backend.
 
 #include "../ServicesTest.h"
+#include "screens/account/DataPriorityUI.h"
+#include "services/account/LocalAccounts.h"
 #include "services/account/PlayFabService.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
@@ -12,15 +14,30 @@ namespace {
 class PublishedProfileTest : public ServicesTest {
 protected:
     SocialProfilesService& Social() { return game.Get<SocialProfilesService>(); }
+
+    void ReachLevelThree() {
+        for (const char* episode : {"episode:2:1", "episode:2:2", "episode:2:3"}) {
+            game.Get<PlayerProfileService>().ProcessCompletedEpisode(true, episode);
+        }
+        game.clock.Advance(5);
+        ASSERT_EQ(PlayerState::PlayerLevel(), 3);
+    }
+
+    // With a Google account of that name, new or known to the backend.
+    void SignIn(const QString& account) {
+        const Task<> done = game.Get<PlayFabService>().SignInWithSocialMedia(Socials::Google);
+        auto& accounts = game.Get<LocalAccounts>();
+        Await(accounts.AuthorizeAsync(Await(accounts.AddAsync(account, "a password")).Value()));
+        Await(done);
+        game.clock.Advance(2);
+    }
+
+    int Publications() { return game.Network().Count("ensurePublicProfileV3"); }
 };
 
 TEST_F(PublishedProfileTest, FromLevelThreeAnotherPlayerSeesTheProfileAsItWasLastEdited) {
     Launch();
-    for (const char* episode : {"episode:2:1", "episode:2:2", "episode:2:3"}) {
-        game.Get<PlayerProfileService>().ProcessCompletedEpisode(true, episode);
-    }
-    game.clock.Advance(5);
-    ASSERT_EQ(PlayerState::PlayerLevel(), 3);
+    ReachLevelThree();
     PlayerState::SetPlayerName("Ada");
     PlayerState::SetPlayerBio("Reads <i>only</i> at night 🌙");
     Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
@@ -44,6 +61,44 @@ TEST_F(PublishedProfileTest, FromLevelThreeAnotherPlayerSeesTheProfileAsItWasLas
     EXPECT_EQ(seen.frameId, 2);
     EXPECT_EQ(seen.lifetimeXp, 300);
     EXPECT_FALSE(seen.isPrivate);
+}
+
+// Whose progress stays decides what the account's player shows to others, and nothing is published before that.
+TEST_F(PublishedProfileTest, ASignInThatChangesPlayerPublishesTheProgressKeptForThePlayerNowSignedIn) {
+    const struct {
+        DataPriority kept;
+        const char* account;
+        const char* shown;
+    } cases[] = {{DataPriority::Remote, "Mira", "Mira"}, {DataPriority::Local, "Noa", "Bea"}};
+    for (const auto& [kept, account, shown] : cases) {
+        SCOPED_TRACE(account);
+        game.SwitchDevice(QString("first") + account);
+        Initialize();
+        SignIn(account);
+        ReachLevelThree();
+        Await(game.Get<ICustomSaves>().SaveGlobalAsync(true));
+        const QString player = game.Get<PlayFabService>().PlayFabId();
+
+        game.SwitchDevice(QString("second") + account);
+        Initialize();
+        ReachLevelThree();
+        PlayerState::SetPlayerName("Bea");
+        const int before = Publications();
+        SignIn(account);
+        ASSERT_EQ(game.Get<PlayFabService>().PlayFabId(), player);
+        EXPECT_EQ(Publications(), before) << "before the choice";
+        ProgressChoice& choice = *game.FindUI<DataPriorityUI>()->Choice();
+        choice.SelectPriority(kept);
+        choice.ApplyData();
+        game.clock.Advance(5);
+        EXPECT_EQ(Publications(), before + 1);
+
+        game.SwitchDevice(QString("reader") + account);
+        Initialize();
+        const auto seen = Await(Social().GetPublicProfileAsync(player));
+        EXPECT_EQ(seen.name, shown);
+        EXPECT_EQ(seen.level, 3);
+    }
 }
 
 }  // namespace

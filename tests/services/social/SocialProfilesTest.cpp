@@ -20,7 +20,6 @@
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/profile/PlayerProfileService.h"
-#include "services/social/Social.h"
 #include "services/social/SocialProfilesService.h"
 #include "support/TestDevice.h"
 #include "support/cloud/FakeTransport.h"
@@ -88,7 +87,7 @@ protected:
         engine->Add<PlayerProfileService>();
         engine->Add<AchievementsService>();
         engine->Add<GalleryService>();
-        AddSocial(*engine);
+        engine->Add<SocialProfilesService>();
         Await(engine->InitializeAsync());
     }
 

@@ -15,6 +15,19 @@ namespace {
 
 constexpr auto kCountColor = "#6E6B8A";
 
+// Slides the page in or out; a page at rest stands where its state puts it.
+void Slide(ui::HorizontalSwipeContainer& page, ui::HorizontalSwipeContainer::State state) {
+    page.SetActiveFlow(true);
+    page.RecalculateLayout();
+    page.SetState(state);
+}
+
+void Close(ui::HorizontalSwipeContainer& page) {
+    page.SetActiveFlow(true);
+    page.RecalculateLayout();
+    page.SetStateImmediate(ui::HorizontalSwipeContainer::Right);
+}
+
 QVariantMap Describe(Trope trope, qsizetype stories) {
     const QString title = EscapeMarkup(TropeLocalization::GetTitle(trope));
     return {{"trope", int(trope)},
@@ -31,13 +44,11 @@ TropeNavigationUI::TropeNavigationUI(StoriesStateService& stories, StoryTiles& t
 
 void TropeNavigationUI::ShowAllTropes() {
     if (_groups.isEmpty()) BuildAllTropes();
-    _allTropesOpen = true;
-    emit pagesChanged();
+    Slide(_allTropesSwipe, ui::HorizontalSwipeContainer::Left);
 }
 
 void TropeNavigationUI::HideAllTropes() {
-    _allTropesOpen = false;
-    emit pagesChanged();
+    Slide(_allTropesSwipe, ui::HorizontalSwipeContainer::Right);
 }
 
 void TropeNavigationUI::BuildAllTropes() {
@@ -57,9 +68,8 @@ void TropeNavigationUI::ShowSelectedTrope(Trope trope, const QString& from) {
     _selectedTrope = trope;
     _selectedTropeSource = from;
     _selectedStories.Set(StoryRules::OfTrope(_stories.Configuration(), trope));
-    _selectedTropeOpen = true;
     emit titleChanged();
-    emit pagesChanged();
+    Slide(_selectedTropeSwipe, ui::HorizontalSwipeContainer::Left);
 
     const QString title = TropeLocalization::GetAnalyticsTitle(trope);
     TitleAnalytics::SendEvent(CategoryChoiceEvent, 0, {{TropeProp, title}, {AxisProp, "trope"}, {FromProp, from}});
@@ -71,15 +81,13 @@ void TropeNavigationUI::BackToAllTropes() {
         ResetToDiscovery();
         emit OnBackToEpisodeScreen();
     } else {
-        _selectedTropeOpen = false;
-        emit pagesChanged();
+        Slide(_selectedTropeSwipe, ui::HorizontalSwipeContainer::Right);
     }
 }
 
 void TropeNavigationUI::ResetToDiscovery() {
-    _allTropesOpen = false;
-    _selectedTropeOpen = false;
-    emit pagesChanged();
+    Close(_allTropesSwipe);
+    Close(_selectedTropeSwipe);
 }
 
 QString TropeNavigationUI::SelectedTropeTitle() const {

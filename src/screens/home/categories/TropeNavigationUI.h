@@ -5,6 +5,7 @@
 
 #include "core/Task.h"
 #include "screens/home/StoryList.h"
+#include "ui/paging/HorizontalSwipeContainer.h"
 
 class StoriesStateService;
 
@@ -12,8 +13,9 @@ class TropeNavigationUI : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a presenter.")
-    Q_PROPERTY(bool allTropesOpen MEMBER _allTropesOpen NOTIFY pagesChanged)
-    Q_PROPERTY(bool selectedTropeOpen MEMBER _selectedTropeOpen NOTIFY pagesChanged)
+    // Left shows a page, Right pushes it off to the right.
+    Q_PROPERTY(ui::HorizontalSwipeContainer* allTropesSwipe READ AllTropesSwipe CONSTANT)
+    Q_PROPERTY(ui::HorizontalSwipeContainer* selectedTropeSwipe READ SelectedTropeSwipe CONSTANT)
     // For each group {title, tropes}, and for each of its tropes that has stories {trope, name, markup}.
     Q_PROPERTY(QVariantList groups MEMBER _groups NOTIFY groupsChanged)
     Q_PROPERTY(QString selectedTropeTitle READ SelectedTropeTitle NOTIFY titleChanged)
@@ -34,9 +36,10 @@ public:
 
     QString SelectedTropeTitle() const;
     StoryList* SelectedStories() { return &_selectedStories; }
+    ui::HorizontalSwipeContainer* AllTropesSwipe() { return &_allTropesSwipe; }
+    ui::HorizontalSwipeContainer* SelectedTropeSwipe() { return &_selectedTropeSwipe; }
 
 signals:
-    void pagesChanged();
     void groupsChanged();
     void titleChanged();
     void OnBackToEpisodeScreen();
@@ -50,6 +53,6 @@ private:
     StoryList _selectedStories;
     std::optional<Trope> _selectedTrope;
     QString _selectedTropeSource;
-    bool _allTropesOpen = false;
-    bool _selectedTropeOpen = false;
+    ui::HorizontalSwipeContainer _allTropesSwipe{ui::HorizontalSwipeContainer::Right};
+    ui::HorizontalSwipeContainer _selectedTropeSwipe{ui::HorizontalSwipeContainer::Right};
 };

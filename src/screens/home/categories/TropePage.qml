@@ -2,7 +2,7 @@ import QtQuick
 import Vantorel.Ui
 
 // A page that slides in over the categories, with a back button and a title above its list.
-HorizontalSwipeContainer {
+SwipePanel {
     id: page
     property string title
     property alias backName: back.objectName
@@ -10,7 +10,6 @@ HorizontalSwipeContainer {
     signal backPressed
 
     anchors.fill: parent
-    onClosed: backPressed()
 
     Rectangle {
         anchors.fill: parent

@@ -10,7 +10,7 @@ Item {
     required property TropeNavigationUI navigation
 
     TropePage {
-        open: pages.navigation.allTropesOpen
+        container: pages.navigation.allTropesSwipe
         title: Terms.tr("Home/all_tropes")
         backName: "allTropesBackButton"
         onBackPressed: pages.navigation.HideAllTropes()
@@ -35,7 +35,7 @@ Item {
         }
     }
     TropePage {
-        open: pages.navigation.selectedTropeOpen
+        container: pages.navigation.selectedTropeSwipe
         title: pages.navigation.selectedTropeTitle
         backName: "selectedTropeBackButton"
         onBackPressed: pages.navigation.BackToAllTropes()
