@@ -56,20 +56,23 @@ Rectangle {
                 }
             }
         }
-        TitleText {
+        PlayerText {
             objectName: "playerName"
             Layout.fillWidth: true
             Layout.topMargin: Theme.spaceTiny
-            text: block.presenter.playerName
+            playerText: block.presenter.playerName
+            font { family: Theme.serif; pixelSize: Theme.titleSize; weight: Font.DemiBold }
+            font.hintingPreference: Font.PreferNoHinting
+            lineHeight: 0.88
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        BodyText {
+        PlayerText {
             objectName: "playerStatus"
             Layout.fillWidth: true
-            visible: text !== ""
-            text: block.presenter.playerStatus
+            visible: playerText !== ""
+            playerText: block.presenter.playerStatus
             color: Theme.textSoft
             font.pixelSize: Theme.smallSize
             horizontalAlignment: Text.AlignHCenter
