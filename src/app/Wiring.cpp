@@ -21,6 +21,7 @@
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
+#include "screens/profile/own/OwnProfile.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
@@ -117,6 +118,7 @@ void Wire(Game& game) {
     AddRewards(uis);
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);
+    AddOwnProfile(uis);
     AddProfileEditor(uis);
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);

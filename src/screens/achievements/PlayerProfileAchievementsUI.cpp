@@ -1,6 +1,6 @@
 #include "screens/achievements/PlayerProfileAchievementsUI.h"
 
-#include "screens/achievements/AchieveProgress.h"
+#include "screens/achievements/AchieveOrder.h"
 #include "screens/shared/Translate.h"
 #include "services/player/PlayerState.h"
 
@@ -45,12 +45,7 @@ void PlayerProfileAchievementsUI::UpdateHeader() {
 }
 
 void PlayerProfileAchievementsUI::RebuildGrid() {
-    QList<Achieve> achieves = _achievements.Configuration().achievements;
-    const auto ratio = [this](const Achieve& achieve) {
-        const auto [progress, goal] = _achievements.GetAchieveProgressCortege(achieve.id);
-        return AchieveRatio(progress, goal);
-    };
-    std::ranges::stable_sort(achieves, std::greater(), ratio);
+    const QList<Achieve> achieves = FurthestAlongFirst(_achievements, _achievements.Configuration().achievements);
 
     while (_pool.size() < achieves.size()) _pool << new AchievePreviewButton(_achievements, _terms, _navigator, this);
     _tiles.clear();

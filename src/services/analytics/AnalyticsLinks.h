@@ -23,3 +23,8 @@ struct IPurchaseOffer {
 struct IConfirmationDialog {
     virtual ~IConfirmationDialog() = default;
 };
+
+// The player's own profile, which counts as the settings.
+struct IProfileScreen {
+    virtual ~IProfileScreen() = default;
+};

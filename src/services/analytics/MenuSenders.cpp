@@ -59,6 +59,10 @@ void GalleryAnalytics::SendEvent(const QString& eventName, const QString& storyN
 }
 
 void SettingsAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
+    if (IsOneOf(eventName, {IconChangePressedEvent, LevelInfoPressedEvent, LevelInfoShownEvent, LevelInfoCloseEvent})) {
+        parameters.Set(BalanceKeysProp, PlayerState::KeysCount());
+        parameters.Set(BalanceDiamondsProp, PlayerState::DiamondsCount());
+    }
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }
 

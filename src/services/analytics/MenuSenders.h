@@ -17,7 +17,8 @@ void SendEvent(const QString& eventName, const QString& storyName, const QString
                const QString& artsName = {});
 }
 
-// Settings and the achievement popups: their events carry only what the caller gives.
+// Settings, the profile and the achievement popups. The profile's avatar and level buttons add the balances, keys
+// first; the other events carry only what the caller gives.
 namespace SettingsAnalytics {
 void SendEvent(const QString& eventName, EventParameters parameters = {});
 }

@@ -1,5 +1,6 @@
 #include "screens/home/navigation/HomeUI.h"
 
+#include "core/Log.h"
 #include "novel/uis/Navigator.h"
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/home/HomeLinks.h"
@@ -67,6 +68,7 @@ void HomeUI::OpenHome() {
     if (_currentMenuTag == FromType::Home) return;
     SetTag(FromType::Home);
     if (_navigator.IsShowing<IEpisodeScreenUI>()) Hide();
+    _navigator.Hide<IPlayerProfileUI>();
     _navigator.Hide<IRewardMenuTab>();
     _navigator.Hide<IGalleryTab>();
 }
@@ -75,6 +77,7 @@ void HomeUI::OpenGallery() {
     _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
     if (_currentMenuTag == FromType::Gallery) return;
     SetTag(FromType::Gallery);
+    _navigator.Hide<IPlayerProfileUI>();
     _navigator.Hide<IRewardMenuTab>();
     _navigator.Show<IGalleryTab>();
 }
@@ -82,7 +85,21 @@ void HomeUI::OpenGallery() {
 void HomeUI::OpenRewardMenu() {
     if (_currentMenuTag == FromType::Rewards && _navigator.IsShowing<IRewardMenuTab>()) return;
     SetTag(FromType::Rewards);
+    _navigator.Hide<IPlayerProfileUI>();
     _navigator.Show<IRewardMenuTab>();
+    _navigator.Hide<IGalleryTab>();
+}
+
+void HomeUI::OpenPlayerProfile() {
+    _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
+    if (!HasPlayerProfile()) {
+        Log::Warning("HomeUI: unable to open player profile because IPlayerProfileUI is not registered.");
+        return;
+    }
+    if (_currentMenuTag == FromType::PlayerProfile && _navigator.IsShowing<IPlayerProfileUI>()) return;
+    SetTag(FromType::PlayerProfile);
+    _navigator.Show<IPlayerProfileUI>();
+    _navigator.Hide<IRewardMenuTab>();
     _navigator.Hide<IGalleryTab>();
 }
 
@@ -103,6 +120,10 @@ bool HomeUI::HasGallery() const {
 
 bool HomeUI::HasRewardMenu() const {
     return _navigator.Find<IRewardMenuTab>() != nullptr;
+}
+
+bool HomeUI::HasPlayerProfile() const {
+    return _navigator.Find<IPlayerProfileUI>() != nullptr;
 }
 
 void HomeUI::OnUpdateRewardIndicator() {

@@ -28,6 +28,7 @@ class HomeUI : public novel::ManagedUI, public INavigationBar {
     Q_PROPERTY(bool hasRewardMenu READ HasRewardMenu CONSTANT)
     // A daily task can be claimed, or an advert watched.
     Q_PROPERTY(bool rewardReady MEMBER _rewardReady NOTIFY changed)
+    Q_PROPERTY(bool hasPlayerProfile READ HasPlayerProfile CONSTANT)
 public:
     using FromType = CommonEventsData::FromType;
 
@@ -41,6 +42,8 @@ public:
     Q_INVOKABLE void OpenGallery();
     // Opens the menu again after it was closed on its own, with the tab still on Rewards.
     Q_INVOKABLE void OpenRewardMenu();
+    // Again after it was closed on its own, with the tab still on Profile.
+    Q_INVOKABLE void OpenPlayerProfile();
     // Highlights the tab and reports it, without opening a screen.
     void SetTag(FromType tag);
     void SetGalleryRewardReady(bool ready);
@@ -49,6 +52,7 @@ public:
     QString CurrentHomeMenu() const { return EnumName(_currentMenuTag); }
     bool HasGallery() const;
     bool HasRewardMenu() const;
+    bool HasPlayerProfile() const;
 
 signals:
     void changed();

@@ -20,8 +20,11 @@ Item {
             color: Theme.wash
         }
         Row {
+            // What the tabs leave of the bar goes evenly between them and at both ends.
+            readonly property int tabs: 1 + view.presenter.hasGallery + view.presenter.hasRewardMenu
+                                        + view.presenter.hasPlayerProfile
             anchors.centerIn: parent
-            spacing: Theme.spaceHuge * 2
+            spacing: Math.floor(view.width * (1 - 0.235 - 0.191 * (tabs - 1)) / (tabs + 1))
 
             HomeButton {
                 objectName: "homeTab"
@@ -51,6 +54,15 @@ Item {
                 active: view.presenter.currentHomeMenu === "Rewards"
                 marked: view.presenter.rewardReady
                 onClicked: view.presenter.OpenRewardMenu()
+            }
+            HomeButton {
+                objectName: "profileTab"
+                visible: view.presenter.hasPlayerProfile
+                barWidth: view.width
+                text: Terms.tr("Home/profile")
+                iconName: "person"
+                active: view.presenter.currentHomeMenu === "PlayerProfile"
+                onClicked: view.presenter.OpenPlayerProfile()
             }
         }
     }

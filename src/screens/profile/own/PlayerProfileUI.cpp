@@ -1,0 +1,142 @@
+#include "screens/profile/own/PlayerProfileUI.h"
+
+#include "core/Text.h"
+#include "device/Terms.h"
+#include "novel/uis/Navigator.h"
+#include "screens/achievements/AchieveOrder.h"
+#include "screens/achievements/PlayerProfileAchievementsUI.h"
+#include "screens/home/navigation/HomeUI.h"
+#include "screens/profile/own/ProfileLinks.h"
+#include "screens/profile/own/XpDetailsPopup.h"
+#include "services/analytics/CommonEventsData.h"
+#include "services/analytics/MenuSenders.h"
+#include "services/catalogue/StoriesStateConfiguration.h"
+#include "services/player/PlayerState.h"
+#include "services/progress/profile/PlayerProfileService.h"
+
+using namespace CommonEventsData;
+
+namespace {
+
+// A bar that has not begun still shows where it starts.
+constexpr double kLeastCompletion = 0.03;
+
+QString CompletionText(int completed, int total) {
+    return Format("{0} <color=#6C6B78> / {1}</color>", completed, total);
+}
+
+double CompletionProgress(int completed, int total) {
+    return std::clamp(AchieveRatio(completed, total), kLeastCompletion, 1.0);
+}
+
+}  // namespace
+
+PlayerProfileUI::PlayerProfileUI(PlayerProfileService& profile, AchievementsService& achievements,
+                                 SocialProfilesService& social, const GalleryService& gallery,
+                                 const StoriesStateConfiguration& catalogue, device::Terms& terms,
+                                 const novel::Navigator& navigator)
+    : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
+      _profile(profile),
+      _achievements(achievements),
+      _catalogue(catalogue),
+      _terms(terms),
+      _navigator(navigator),
+      _counters(social, gallery, _loading, this) {
+    for (int index = 0; index < AchievesToShowCount; ++index)
+        _achieveTiles << new AchievePreviewButton(achievements, terms, navigator, this);
+}
+
+void PlayerProfileUI::Start() {
+    connect(&_profile, &PlayerProfileService::OnExperienceRewarded, this, &PlayerProfileUI::RefreshPlayerInfo);
+    connect(&_terms, &device::Terms::OnLanguageChanged, this, &PlayerProfileUI::RefreshPlayerInfo);
+    connect(&_achievements, &AchievementsService::OnAchieveUnlocked, this, &PlayerProfileUI::BuildAchieves);
+    BuildAchieves();
+}
+
+void PlayerProfileUI::Show() {
+    ManagedUI::Show();
+    emit scrolledToTop();
+    RefreshPlayerInfo();
+    _counters.RefreshAsync();
+    // Progress made elsewhere may have changed which are nearest.
+    BuildAchieves();
+}
+
+void PlayerProfileUI::RefreshPlayerInfo() {
+    RefreshCompletion();
+    const QString name = PlayerState::PlayerName();
+    _playerName = name.isEmpty() ? _terms.Translate("Auto/your-name") : name;
+    _playerStatus = PlayerState::PlayerBio();
+    RefreshLevel();
+    emit changed();
+    _portrait.LoadAsync(PlayerState::SelectedPlayerIcon(), PlayerState::SelectedPlayerIconFrame());
+}
+
+void PlayerProfileUI::RefreshAfterSignIn() {
+    RefreshPlayerInfo();
+    _counters.RefreshAsync();
+    BuildAchieves();
+}
+
+void PlayerProfileUI::RefreshCompletion() {
+    int novels = 0;
+    int episodes = 0;
+    for (const Story& story : _catalogue.stories) {
+        if (!story.isComingSoon) ++novels;
+        episodes +=
+            int(std::ranges::count_if(story.episodes, [](const EpisodePtr& part) { return part->IsPlayable(); }));
+    }
+    const int completedNovels = PlayerState::CompletedNovelsCount();
+    const int completedEpisodes = PlayerState::CompletedEpisodesCount();
+    _completedNovelsCount = CompletionText(completedNovels, novels);
+    _completedNovelsProgress = CompletionProgress(completedNovels, novels);
+    _completedEpisodesCount = CompletionText(completedEpisodes, episodes);
+    _completedEpisodesProgress = CompletionProgress(completedEpisodes, episodes);
+}
+
+void PlayerProfileUI::RefreshLevel() {
+    _playerLevel = PlayerState::PlayerLevel();
+    if (_profile.IsMaxLevel()) {
+        _playerExpText = "MAX";
+        _levelProgress = 1;
+        return;
+    }
+    const int experience = PlayerState::PlayerTotalExp();
+    const int current = _profile.GlobalExpForCurrentLevel();
+    const int next = _profile.GlobalExpForNextLevel();
+    _playerExpText = Format("{0} / {1} XP", experience, next);
+    _levelProgress = AchieveRatio(experience - current, next - current);
+}
+
+void PlayerProfileUI::BuildAchieves() {
+    QList<Achieve> locked = _achievements.Configuration().achievements;
+    locked.removeIf([](const Achieve& achieve) { return PlayerState::IsAchievementUnlocked(achieve.id); });
+    const QList<Achieve> nearest = FurthestAlongFirst(_achievements, locked);
+    for (qsizetype index = 0; index < _achieveTiles.size(); ++index)
+        _achieveTiles[index]->Init(index < nearest.size() ? std::optional(nearest[index]) : std::nullopt);
+    emit achievesChanged();
+}
+
+void PlayerProfileUI::OpenIconMenu() {
+    SettingsAnalytics::SendEvent(IconChangePressedEvent);
+    _navigator.Show<IProfileEditor>();
+}
+
+void PlayerProfileUI::OpenLevelInfoPopup() {
+    SettingsAnalytics::SendEvent(LevelInfoPressedEvent);
+    _navigator.Show<XpDetailsPopup>();
+}
+
+void PlayerProfileUI::OpenAchievementsPopup() {
+    TitleAnalytics::SendEvent(AchievementsPressedEvent);
+    _navigator.Show<PlayerProfileAchievementsUI>();
+}
+
+void PlayerProfileUI::Close() {
+    TitleAnalytics::SendEvent(ProfileBackPressedEvent);
+    _navigator.Find<HomeUI>()->OpenHome();
+}
+
+bool PlayerProfileUI::CanEdit() const {
+    return _navigator.Find<IProfileEditor>() != nullptr;
+}

@@ -1,0 +1,100 @@
+// The player's own profile, the navigation bar's Profile tab: the avatar in its frame, the name and the bio, the level
+// with its progress, the stories and episodes finished, the cards collected, the followers and the players followed,
+// and the achievements nearest to completion. From it the player opens the level information, the achievements list
+// and the editor of the profile. It follows experience, unlocks and the language while hidden, and asks the backend
+// for its social counters each time it is shown.
+#pragma once
+
+#include "core/Flow.h"
+#include "novel/uis/ManagedUI.h"
+#include "screens/achievements/AchievePreviewButton.h"
+#include "screens/home/HomeLinks.h"
+#include "screens/profile/own/PlayerPortrait.h"
+#include "screens/profile/own/ProfileCounters.h"
+#include "services/analytics/AnalyticsLinks.h"
+
+class AchievementsService;
+class GalleryService;
+class PlayerProfileService;
+class SocialProfilesService;
+struct StoriesStateConfiguration;
+
+class PlayerProfileUI : public novel::ManagedUI, public IPlayerProfileUI, public IProfileScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Presenters are made in C++.")
+    Q_PROPERTY(PlayerPortrait* portrait READ Portrait CONSTANT)
+    Q_PROPERTY(ProfileCounters* counters READ Counters CONSTANT)
+    // The player's own texts, to be shown as text: the name, or the placeholder of a player who has none, and the bio.
+    Q_PROPERTY(QString playerName MEMBER _playerName NOTIFY changed)
+    Q_PROPERTY(QString playerStatus MEMBER _playerStatus NOTIFY changed)
+    Q_PROPERTY(int playerLevel MEMBER _playerLevel NOTIFY changed)
+    Q_PROPERTY(QString playerExpText MEMBER _playerExpText NOTIFY changed)
+    Q_PROPERTY(double levelProgress MEMBER _levelProgress NOTIFY changed)
+    // In the game's markup: the count, then the total in a fainter colour.
+    Q_PROPERTY(QString completedNovelsCount MEMBER _completedNovelsCount NOTIFY changed)
+    Q_PROPERTY(double completedNovelsProgress MEMBER _completedNovelsProgress NOTIFY changed)
+    Q_PROPERTY(QString completedEpisodesCount MEMBER _completedEpisodesCount NOTIFY changed)
+    Q_PROPERTY(double completedEpisodesProgress MEMBER _completedEpisodesProgress NOTIFY changed)
+    Q_PROPERTY(QList<QObject*> achieves READ Achieves NOTIFY achievesChanged)
+    Q_PROPERTY(bool loading READ Loading NOTIFY changed)
+    Q_PROPERTY(bool canEdit READ CanEdit CONSTANT)
+public:
+    static constexpr int AchievesToShowCount = 6;
+
+    PlayerProfileUI(PlayerProfileService& profile, AchievementsService& achievements, SocialProfilesService& social,
+                    const GalleryService& gallery, const StoriesStateConfiguration& catalogue, device::Terms& terms,
+                    const novel::Navigator& navigator);
+
+    PlayerPortrait* Portrait() { return &_portrait; }
+    ProfileCounters* Counters() { return &_counters; }
+
+    void Start() override;
+    // Each time from the top, with everything drawn afresh.
+    void Show() override;
+
+    // The player block: portrait, name, bio and level.
+    Q_INVOKABLE void RefreshPlayerInfo();
+    // A sign-in may have brought another player's records.
+    void RefreshAfterSignIn();
+
+    Q_INVOKABLE void OpenIconMenu();
+    Q_INVOKABLE void OpenLevelInfoPopup();
+    Q_INVOKABLE void OpenAchievementsPopup();
+    // The back arrow: to the Home tab.
+    Q_INVOKABLE void Close();
+
+signals:
+    void changed();
+    void achievesChanged();
+    void scrolledToTop();
+
+private:
+    QList<QObject*> Achieves() const { return {_achieveTiles.begin(), _achieveTiles.end()}; }
+    bool Loading() const { return _loading.IsRunning(); }
+    bool CanEdit() const;
+
+    void RefreshCompletion();
+    void RefreshLevel();
+    void BuildAchieves();
+
+    PlayerProfileService& _profile;
+    AchievementsService& _achievements;
+    const StoriesStateConfiguration& _catalogue;
+    device::Terms& _terms;
+    const novel::Navigator& _navigator;
+    Flow _loading{[this] { emit changed(); }};
+    PlayerPortrait _portrait{_profile, this};
+    ProfileCounters _counters;
+    // As many as are shown, bound again at every rebuild.
+    QList<AchievePreviewButton*> _achieveTiles;
+    QString _playerName;
+    QString _playerStatus;
+    int _playerLevel = 1;
+    QString _playerExpText;
+    double _levelProgress = 0;
+    QString _completedNovelsCount;
+    double _completedNovelsProgress = 0;
+    QString _completedEpisodesCount;
+    double _completedEpisodesProgress = 0;
+};
