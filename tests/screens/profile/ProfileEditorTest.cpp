@@ -208,11 +208,9 @@ TEST_F(ProfileEditorTest, AChoiceTheConfigurationLacksPreviewsItemZeroAndIsKeptB
     PlayerState::SetSelectedPlayerIcon(99);
     PlayerState::SetSelectedPlayerIconFrame(77);
     Open();
-    EXPECT_TRUE(Editor().property("previewShown").toBool());
-    EXPECT_THAT(Editor().property("avatar").value<SpritePicture*>()->property("source").toString().toStdString(),
-                testing::HasSubstr("avatar_moon"));
-    EXPECT_THAT(Editor().property("frame").value<SpritePicture*>()->property("source").toString().toStdString(),
-                testing::HasSubstr("frame_simple"));
+    const QObject& portrait = *Editor().property("portrait").value<PlayerPortrait*>();
+    EXPECT_THAT(portrait.property("avatar").toString().toStdString(), testing::HasSubstr("avatar_moon"));
+    EXPECT_THAT(portrait.property("frame").toString().toStdString(), testing::HasSubstr("frame_simple"));
     Editor().SaveSelections();
     EXPECT_EQ(PlayerState::SelectedPlayerIcon(), 99);
     EXPECT_EQ(PlayerState::SelectedPlayerIconFrame(), 77);

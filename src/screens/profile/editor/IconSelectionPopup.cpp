@@ -54,8 +54,7 @@ IconSelectionPopup::IconSelectionPopup(PlayerProfileService& profile, const Lead
       _terms(terms),
       _navigator(navigator),
       _toolbars(toolbars),
-      _avatar(profile, this),
-      _frame(profile, this) {
+      _portrait(profile, this) {
     connect(&_pages, &ui::DoubleScreenSwiper::Swiped, this, &IconSelectionPopup::OnSwiped);
 }
 
@@ -72,7 +71,7 @@ void IconSelectionPopup::Fill() {
     _selectedFrameId = PlayerState::SelectedPlayerIconFrame();
     _selectedIconId = PlayerState::SelectedPlayerIcon();
     const QString name = PlayerState::PlayerName();
-    _name = name.isEmpty() ? Translate("your-name") : name;
+    _name = name.isEmpty() ? Translate("Auto/your-name") : name;
     emit nameChanged();
     _bio.Close();
     _bio.RefreshPreview();
@@ -80,7 +79,7 @@ void IconSelectionPopup::Fill() {
     _buyShown = false;
     _saveShown = true;
     _hint.clear();
-    RefreshPreviewAsync();
+    RefreshPreview();
     BuildAvatarGrid();
     BuildFrameGrid();
     emit changed();
@@ -99,18 +98,10 @@ const PlayerIcon* IconSelectionPopup::PreviewedFrame() const {
     return ItemOrDefault(Configuration().frames, _selectedFrameId);
 }
 
-// Both at once, so that the avatar is never seen in the frame from before, nor a frame without its avatar.
-Task<> IconSelectionPopup::RefreshPreviewAsync() {
-    const auto request = _preview.Renew();
-    _previewShown = false;
-    emit changed();
+void IconSelectionPopup::RefreshPreview() {
     const PlayerIcon* avatar = PreviewedAvatar();
     const PlayerIcon* frame = PreviewedFrame();
-    co_await _avatar.LoadAsync(avatar ? avatar->iconAlias : QString());
-    co_await _frame.LoadAsync(frame ? frame->iconAlias : QString());
-    if (request.IsCancelled()) co_return;
-    _previewShown = true;
-    emit changed();
+    _portrait.LoadAsync(avatar ? avatar->id : _selectedIconId, frame ? frame->id : _selectedFrameId);
 }
 
 void IconSelectionPopup::ChangeGender(const QString& name) {
@@ -163,7 +154,7 @@ bool IconSelectionPopup::MayWearFrame(const PlayerIcon& frame) const {
 
 void IconSelectionPopup::OnIconPressed(const PlayerIcon& avatar) {
     _selectedIconId = avatar.id;
-    _avatar.LoadAsync(avatar.iconAlias);
+    RefreshPreview();
     const bool forSale = avatar.price > 0 && !_profile.AvatarUnlocked(avatar.id);
     OfferPurchase(avatar, false, forSale, MayWearAvatar(avatar), "");
     UpdateAvatarStates();
@@ -171,7 +162,7 @@ void IconSelectionPopup::OnIconPressed(const PlayerIcon& avatar) {
 
 void IconSelectionPopup::OnFramePressed(const PlayerIcon& frame) {
     _selectedFrameId = frame.id;
-    _frame.LoadAsync(frame.iconAlias);
+    RefreshPreview();
     const bool forSale = frame.price > 0 && !frame.isLeagueReward && !_profile.FrameUnlocked(frame.id);
     const auto tile = std::ranges::find(_frameTiles, frame.id, [](const auto* tile) { return tile->Item().id; });
     OfferPurchase(frame, true, forSale, MayWearFrame(frame), tile == _frameTiles.end() ? "" : (*tile)->TipText());

@@ -9,10 +9,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "novel/uis/ManagedUI.h"
-#include "screens/achievements/SpritePicture.h"
 #include "screens/profile/editor/FramePreviewButton.h"
 #include "screens/profile/editor/IconPreviewButton.h"
 #include "screens/profile/editor/ProfileBioEditor.h"
+#include "screens/profile/own/PlayerPortrait.h"
+#include "screens/profile/own/ProfileLinks.h"
 #include "screens/shared/header/CurrencyToolbars.h"
 #include "ui/paging/DoubleScreenSwiper.h"
 
@@ -26,14 +27,12 @@ namespace novel {
 class Navigator;
 }
 
-class IconSelectionPopup : public novel::ManagedUI {
+class IconSelectionPopup : public novel::ManagedUI, public IProfileEditor {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
-    Q_PROPERTY(SpritePicture* avatar READ Avatar CONSTANT)
-    Q_PROPERTY(SpritePicture* frame READ Frame CONSTANT)
-    // Both pictures are shown together, once both are loaded.
-    Q_PROPERTY(bool previewShown MEMBER _previewShown NOTIFY changed)
+    // The avatar and the frame being edited.
+    Q_PROPERTY(PlayerPortrait* portrait READ Portrait CONSTANT)
     Q_PROPERTY(QList<QObject*> avatarTiles READ AvatarTiles NOTIFY tilesChanged)
     Q_PROPERTY(QList<QObject*> frameTiles READ FrameTiles NOTIFY tilesChanged)
     // "Female", "Male" or "Unknown".
@@ -82,8 +81,7 @@ signals:
     void scrolledToTop();
 
 private:
-    SpritePicture* Avatar() { return &_avatar; }
-    SpritePicture* Frame() { return &_frame; }
+    PlayerPortrait* Portrait() { return &_portrait; }
     QList<QObject*> AvatarTiles() const { return {_avatarTiles.begin(), _avatarTiles.end()}; }
     QList<QObject*> FrameTiles() const { return {_frameTiles.begin(), _frameTiles.end()}; }
     QString GenderName() const { return EnumName(CurrentGender()); }
@@ -99,7 +97,7 @@ private:
     bool MayWearFrame(const PlayerIcon& frame) const;
 
     void Fill();
-    Task<> RefreshPreviewAsync();
+    void RefreshPreview();
     void ShowGenderHighlight();
     void BuildAvatarGrid();
     void BuildFrameGrid();
@@ -121,9 +119,7 @@ private:
     device::Terms& _terms;
     const novel::Navigator& _navigator;
     CurrencyToolbars& _toolbars;
-    SpritePicture _avatar;
-    SpritePicture _frame;
-    CancellationSource _preview;
+    PlayerPortrait _portrait;
     ProfileBioEditor _bio{[this] { OnBioSaved(); }, this};
     ui::DoubleScreenSwiper _pages;
     // Tiles are kept and bound again, never made twice.
@@ -136,7 +132,6 @@ private:
     int _selectedIconId = 0;
     int _selectedFrameId = 0;
     QString _name;
-    bool _previewShown = false;
     bool _buyShown = false;
     bool _saveShown = true;
     QString _buyText;

@@ -55,11 +55,10 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: Theme.margin; topMargin: 0 }
         spacing: Theme.space
 
-        FramedAvatar {
+        PortraitView {
             Layout.alignment: Qt.AlignHCenter
-            avatar: view.presenter.avatar
-            frame: view.presenter.frame
-            shown: view.presenter.previewShown
+            portrait: view.presenter.portrait
+            size: 156
         }
         EmojiTextField {
             id: nameField
@@ -67,7 +66,7 @@ Rectangle {
             Layout.fillWidth: true
             rightPadding: Theme.spaceLarge + Theme.iconSize
             font.weight: Font.DemiBold
-            placeholderText: Terms.tr("your-name")
+            placeholderText: Terms.tr("Auto/your-name")
             text: view.presenter.name
             onTextEdited: view.presenter.name = text
 
@@ -214,7 +213,7 @@ Rectangle {
 
                         width: frames.cell
                         item: modelData
-                        avatarSource: view.presenter.avatar.source
+                        avatarSource: view.presenter.portrait.avatar
                     }
                 }
             }
