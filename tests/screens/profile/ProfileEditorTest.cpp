@@ -3,6 +3,7 @@
 #include "device/Preferences.h"
 #include "screens/currency/NotEnoughPopup.h"
 #include "screens/profile/editor/IconSelectionPopup.h"
+#include "screens/profile/own/PlayerProfileUI.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/foundation/Constants.h"
 #include "services/player/GlobalValues.h"
@@ -42,6 +43,8 @@ protected:
     IconSelectionPopup& Editor() { return *game.FindUI<IconSelectionPopup>(); }
     ProfileBioEditor& Bio() { return *Editor().property("bio").value<ProfileBioEditor*>(); }
     PlayerProfileService& Profile() { return game.Get<PlayerProfileService>(); }
+    // What the own profile shows beneath the editor.
+    QVariant Shown(const char* property) { return game.FindUI<PlayerProfileUI>()->property(property); }
 
     void Open() {
         Editor().Show();
@@ -114,6 +117,7 @@ TEST_F(ProfileEditorTest, TheBioCountsUnitsAsTypedAndIsSavedTrimmedOnlyWhenLongE
     Bio().UpdateBioValidation("    twelve chars    ");
     Bio().SaveBio();
     EXPECT_EQ(PlayerState::PlayerBio(), "twelve chars");
+    EXPECT_EQ(Shown("playerStatus"), "twelve chars");
     EXPECT_FALSE(Bio().property("open").toBool());
     EXPECT_EQ(Bio().property("previewText"), "twelve chars");
     Bio().OpenBioPopup();
@@ -184,6 +188,7 @@ TEST_F(ProfileEditorTest, WhatMayNotBeWornIsKeptTheRestSavedAndOnlyAChangePublis
     EXPECT_EQ(PlayerState::SelectedPlayerIcon(), 0);
     EXPECT_EQ(PlayerState::SelectedPlayerIconFrame(), 0);
     EXPECT_EQ(PlayerState::PlayerName(), "Ines ✨");
+    EXPECT_EQ(Shown("playerName"), "Ines ✨");
     EXPECT_EQ(ChangedFields(), R"("name")");
     EXPECT_EQ(published, 1);
 
