@@ -54,7 +54,16 @@ void PlayerProfileUI::Start() {
 }
 
 void PlayerProfileUI::Show() {
+    const bool shown = Visible();
     ManagedUI::Show();
+    if (shown) Refresh();
+}
+
+void PlayerProfileUI::HandleVisibilityChanged(bool visible) {
+    if (visible) Refresh();
+}
+
+void PlayerProfileUI::Refresh() {
     emit scrolledToTop();
     RefreshPlayerInfo();
     _counters.RefreshAsync();

@@ -54,7 +54,7 @@ public:
     ProfileCounters* Counters() { return &_counters; }
 
     void Start() override;
-    // Each time from the top, with everything drawn afresh.
+    // Each time from the top, with everything drawn afresh; a story's @showUI draws it the same way.
     void Show() override;
 
     // The player block: portrait, name, bio and level.
@@ -78,6 +78,8 @@ private:
     bool Loading() const { return _loading.IsRunning(); }
     bool CanEdit() const;
 
+    void HandleVisibilityChanged(bool visible) override;
+    void Refresh();
     void RefreshCompletion();
     void RefreshLevel();
     void BuildAchieves();
