@@ -123,10 +123,10 @@ TEST_F(Window, GivesTheBackKeyToTheFrontmostWayBackAndNoneBehindAModalUi) {
 // What is stored is what was typed, tags and all, also while a test plays, when nothing is drawn.
 TEST_F(Window, AFieldForAPlayersTextHoldsItAsTypedAndShowsItsEmojiOnceLeft) {
     EmojiForm& form = ShowForm();
-    const QString typed = "<color=red>Mia</color> " + QString::fromUcs4(U"\U0001F600");
+    const QString typed = "<color=red>Mia " + QString::fromUcs4(U"\U0001F600");
     for (const bool testPlays : {false, true}) {
         play.Stepped().TheGame().Engine().IsPlayingTest = testPlays;
-        Play(R"(tap emojiField; key Ctrl+A; key Backspace; type "<color=red>Mia</color> 😀"; tap elsewhere; advance 0.1)");
+        Play(R"(tap emojiField; key Ctrl+A; key Backspace; type "<color=red>Mia 😀"; tap elsewhere; advance 0.1)");
         EXPECT_EQ(form.typed, typed) << testPlays;
     }
 }
