@@ -19,6 +19,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/playback/Playback.h"
+#include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
 #include "screens/profile/own/OwnProfile.h"
 #include "screens/referral/Referral.h"
@@ -118,6 +119,7 @@ void Wire(Game& game) {
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);
     AddOwnProfile(uis);
+    AddProfileEditor(uis);
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());

@@ -5,7 +5,7 @@ import Vantorel.Ui
 // An achievement's icon in its ring: gold once unlocked, dimmed with a lock before.
 Item {
     id: badge
-    required property AchieveIcon icon
+    required property SpritePicture icon
     property bool unlocked: false
     property int size: 72
 

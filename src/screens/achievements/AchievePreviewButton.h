@@ -6,7 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "core/Tween.h"
-#include "screens/achievements/AchieveIcon.h"
+#include "screens/achievements/SpritePicture.h"
+#include "services/progress/achievements/AchievementsService.h"
 
 namespace device {
 class Terms;
@@ -22,7 +23,7 @@ class AchievePreviewButton : public QObject {
     Q_PROPERTY(bool bound READ Bound NOTIFY changed)
     Q_PROPERTY(int achieveId READ AchieveId NOTIFY changed)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
-    Q_PROPERTY(AchieveIcon* icon READ Icon CONSTANT)
+    Q_PROPERTY(SpritePicture* icon READ Icon CONSTANT)
     Q_PROPERTY(bool unlocked READ IsUnlocked NOTIFY changed)
     // From 0 to 1, and never quite 0, so that the bar shows where it starts.
     Q_PROPERTY(double progress MEMBER _progress NOTIFY progressChanged)
@@ -51,12 +52,12 @@ private:
     QString Title() const { return _achieve ? _achieve->Title() : QString(); }
     bool IsUnlocked() const;
 
-    AchieveIcon* Icon() { return &_icon; }
+    SpritePicture* Icon() { return &_icon; }
     void FillProgress();
 
     AchievementsService& _achievements;
     const novel::Navigator& _navigator;
-    AchieveIcon _icon{_achievements, this};
+    SpritePicture _icon{_achievements, this};
     std::optional<Achieve> _achieve;
     std::optional<bool> _isUnlockedOverride;
     double _progress = 0;

@@ -10,10 +10,11 @@
 #include <QQuickItem>
 
 #include "novel/uis/ManagedUI.h"
-#include "screens/achievements/AchieveIcon.h"
 #include "screens/achievements/AchieveShare.h"
+#include "screens/achievements/SpritePicture.h"
 #include "screens/currency/AnimateCurrency.h"
 #include "screens/shared/hearts/HeartViews.h"
+#include "services/progress/achievements/AchievementsService.h"
 
 class AchieveRewardPopup : public novel::ManagedUI {
     Q_OBJECT
@@ -21,7 +22,7 @@ class AchieveRewardPopup : public novel::ManagedUI {
     QML_UNCREATABLE("Presenters are made in C++.")
     Q_PROPERTY(QString title READ Title NOTIFY changed)
     Q_PROPERTY(QString rewardCountText READ RewardCountText NOTIFY changed)
-    Q_PROPERTY(AchieveIcon* icon READ Icon CONSTANT)
+    Q_PROPERTY(SpritePicture* icon READ Icon CONSTANT)
     Q_PROPERTY(AchieveShare* share READ Share CONSTANT)
     Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
     // How far the diamond bar has slid in, from 0 to 1.
@@ -55,7 +56,7 @@ private:
     QString Title() const { return _currentAchieve ? _currentAchieve->Title() : QString(); }
     QString RewardCountText() const;
     AnimateCurrency* Animation() { return &_animateCurrency; }
-    AchieveIcon* Icon() { return &_icon; }
+    SpritePicture* Icon() { return &_icon; }
     AchieveShare* Share() { return &_share; }
     HeartViews* Hearts() const { return &_hearts; }
 
@@ -71,7 +72,7 @@ private:
     PlayerProfileService& _profile;
     HeartViews& _hearts;
     AnimateCurrency _animateCurrency{"/AchieveRewardPopup", _wallet, this};
-    AchieveIcon _icon{_achievements, this};
+    SpritePicture _icon{_achievements, this};
     AchieveShare _share{_achievements, this};
     Tween _barTween;
     std::optional<Achieve> _currentAchieve;

@@ -9,6 +9,7 @@
 #include "novel/uis/ManagedUI.h"
 #include "screens/achievements/AchievePreviewButton.h"
 #include "screens/home/HomeLinks.h"
+#include "screens/profile/editor/EditorLinks.h"
 #include "screens/profile/own/PlayerPortrait.h"
 #include "screens/profile/own/ProfileCounters.h"
 #include "services/analytics/AnalyticsLinks.h"
@@ -19,7 +20,10 @@ class PlayerProfileService;
 class SocialProfilesService;
 struct StoriesStateConfiguration;
 
-class PlayerProfileUI : public novel::ManagedUI, public IPlayerProfileUI, public IProfileScreen {
+class PlayerProfileUI : public novel::ManagedUI,
+                        public IPlayerProfileUI,
+                        public IProfileScreen,
+                        public IOwnProfilePage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
@@ -54,7 +58,7 @@ public:
     void Show() override;
 
     // The player block: portrait, name, bio and level.
-    Q_INVOKABLE void RefreshPlayerInfo();
+    Q_INVOKABLE void RefreshPlayerInfo() override;
     // A sign-in may have brought another player's records.
     void RefreshAfterSignIn();
 
