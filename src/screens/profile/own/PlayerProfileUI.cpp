@@ -63,13 +63,18 @@ void PlayerProfileUI::Start() {
 }
 
 void PlayerProfileUI::Show() {
+    const bool shown = Visible();
     ManagedUI::Show();
-    _socialPanel->UpdateState();
+    if (shown) Refresh();
+}
+
+void PlayerProfileUI::HandleVisibilityChanged(bool visible) {
+    if (visible) Refresh();
+}
+
+void PlayerProfileUI::Refresh() {
     emit scrolledToTop();
-    RefreshPlayerInfo();
-    _counters.RefreshAsync();
-    // Progress made elsewhere may have changed which are nearest.
-    BuildAchieves();
+    RefreshAfterSignIn();
 }
 
 void PlayerProfileUI::RefreshPlayerInfo() {
@@ -86,6 +91,7 @@ void PlayerProfileUI::RefreshAfterSignIn() {
     _socialPanel->UpdateState();
     RefreshPlayerInfo();
     _counters.RefreshAsync();
+    // Progress made elsewhere may have changed which are nearest.
     BuildAchieves();
 }
 

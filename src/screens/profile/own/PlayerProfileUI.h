@@ -63,12 +63,12 @@ public:
     SocialSignInPanel& SocialPanel() const { return *_socialPanel; }
 
     void Start() override;
-    // Each time from the top, with everything drawn afresh.
+    // Each time from the top, with everything drawn afresh; a story's @showUI draws it the same way.
     void Show() override;
 
     // The player block: portrait, name, bio and level.
     Q_INVOKABLE void RefreshPlayerInfo() override;
-    // A sign-in may have brought another player's records.
+    // Everything but the scroll, since a sign-in may have brought another player's records.
     void RefreshAfterSignIn() override;
 
     Q_INVOKABLE void OpenIconMenu();
@@ -87,6 +87,8 @@ private:
     bool Loading() const { return _loading.IsRunning(); }
     bool CanEdit() const;
 
+    void HandleVisibilityChanged(bool visible) override;
+    void Refresh();
     void RefreshCompletion();
     void RefreshLevel();
     void BuildAchieves();
