@@ -202,6 +202,27 @@ TEST_F(AccountTest, ALinkConflictUploadsNothingUntilThePlayerHasChosen) {
     }
 }
 
+// An older version's save lacks the records that came later; the player who signs in to it gets none of this device's.
+TEST_F(AccountTest, AnAccountsSaveWithoutARecordTakesNoneOfThisDevice) {
+    const SaveSummary account{6, 2, 50};
+    Launch("first");
+    SignIn(Socials::Google, "Ada");
+    Play(account);
+    auto& client = game->Get<cloud::PlayFabClient>();
+    auto older = nlohmann::json::parse(Await(client.GetUserData())->value("GlobalSave").toStdString());
+    ASSERT_EQ(older.erase("PlayerProfileService"), 1);
+    ASSERT_TRUE(Await(client.UpdateUserData("GlobalSave", QString::fromStdString(older.dump()))));
+    game->TheGame().Engine().TerminatedSession = true;
+
+    Launch("second");
+    game->Get<PlayerProfileService>().UnlockFrame(4);
+    Play({1, 3, 10});
+    SignIn(Socials::Google, "Ada");
+    Answer(*game->FindUI<DataPriorityUI>()->Choice(), Remote);
+    EXPECT_EQ(InGame(), account);
+    EXPECT_FALSE(game->Get<PlayerProfileService>().FrameUnlocked(4));
+}
+
 TEST_F(AccountTest, AnUnreadableCopyStaysUntilThePlayerTurnsItDown) {
     const auto stored = [this] { return Await(game->Get<cloud::PlayFabClient>().GetUserData())->value("GlobalSave"); };
     Launch("first");

@@ -42,7 +42,7 @@ void EventsService::SaveGlobalState(novel::StateMap& state) const {
 }
 
 void EventsService::LoadGlobalState(const novel::StateMap& state) {
-    _state = state.Get<GlobalState>(kRecordName).value_or(_state);
+    _state = state.Get<GlobalState>(kRecordName).value_or(GlobalState());
 }
 
 QList<EventDefinition> EventsService::GetActiveEvents() const {

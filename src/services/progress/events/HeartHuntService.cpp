@@ -16,7 +16,7 @@ void HeartHuntService::SaveGlobalState(novel::StateMap& state) const {
 }
 
 void HeartHuntService::LoadGlobalState(const novel::StateMap& state) {
-    _state = state.Get<GlobalState>(kRecordName).value_or(_state);
+    _state = state.Get<GlobalState>(kRecordName).value_or(GlobalState());
     emit FoundHeartsChanged();
 }
 

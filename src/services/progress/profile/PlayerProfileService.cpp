@@ -75,8 +75,9 @@ void PlayerProfileService::SaveGlobalState(novel::StateMap& state) const {
     state.Set(kRecordName, _state);
 }
 
+// A save without the record, as an older version wrote, holds none of the avatars and frames of the one it replaces.
 void PlayerProfileService::LoadGlobalState(const novel::StateMap& state) {
-    _state = state.Get<GlobalState>(kRecordName).value_or(_state);
+    _state = state.Get<GlobalState>(kRecordName).value_or(GlobalState());
 }
 
 void PlayerProfileService::UnlockAvatar(int id) {
