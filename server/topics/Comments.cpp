@@ -21,12 +21,9 @@ int64_t NovelInWrite(const Fields& data) {
 
 // What a post or a reply keeps of its author as they were when writing, and its text, stored as sent.
 Json AuthorAndText(const Fields& data) {
-    return {{"username", data.Text("username", 256)},
-            {"avatarId", data.Integer("avatarId")},
-            {"frameId", data.Integer("frameId")},
-            {"completedNovel", data.Flag("completedNovel")},
-            {"playerLevel", data.Integer("playerLevel")},
-            {"text", data.Text("text", Comments::kMostTextBytes)}};
+    return {{"username", data.Text("username", 256)},     {"avatarId", data.Integer("avatarId")},
+            {"frameId", data.Integer("frameId")},         {"completedNovel", data.Flag("completedNovel")},
+            {"playerLevel", data.Integer("playerLevel")}, {"text", data.Text("text", Comments::kMostTextBytes)}};
 }
 
 Json MarksOf(Sql& sql, const std::string& item, const char* kind) {
@@ -134,9 +131,9 @@ Json SeedRecord(const SeedEntry& entry, const std::map<std::string, Json>& profi
     const auto profile = profiles.find(entry.author);
     const Json none = Json::object();
     const Json& record = profile == profiles.end() ? none : profile->second;
-    return {{"username", record.value("name", "")},          {"avatarId", record.value("avatarId", 0)},
-            {"frameId", record.value("frameId", 0)},         {"completedNovel", entry.completedNovel},
-            {"playerLevel", record.value("level", 0)},       {"text", entry.text}};
+    return {{"username", record.value("name", "")},    {"avatarId", record.value("avatarId", 0)},
+            {"frameId", record.value("frameId", 0)},   {"completedNovel", entry.completedNovel},
+            {"playerLevel", record.value("level", 0)}, {"text", entry.text}};
 }
 
 void SeedMarks(Sql& sql, const SeedEntry& entry) {
@@ -172,8 +169,8 @@ Comments::Comments(Context& context) : _context(context) {
     context.database.Write([&](Sql& sql) {
         for (const SeedComment& seeded : seed) {
             const SeedEntry& comment = seeded.comment;
-            const int added = sql.Run("INSERT OR IGNORE INTO comments VALUES (?, ?, ?, ?, ?)", comment.id,
-                                      seeded.novel, comment.author, now - comment.ageMinutes * 60'000,
+            const int added = sql.Run("INSERT OR IGNORE INTO comments VALUES (?, ?, ?, ?, ?)", comment.id, seeded.novel,
+                                      comment.author, now - comment.ageMinutes * 60'000,
                                       DumpJson(SeedRecord(comment, profiles)).toStdString());
             if (added == 0) continue;
             SeedMarks(sql, comment);
@@ -186,7 +183,8 @@ Comments::Comments(Context& context) : _context(context) {
     });
 
     const auto add = [&](const char* name, auto member, auto... more) {
-        context.functions.Add(name, [this, member, more...](const Fields& data) { return (this->*member)(data, more...); });
+        context.functions.Add(name,
+                              [this, member, more...](const Fields& data) { return (this->*member)(data, more...); });
     };
     add("getAllComments", &Comments::All);
     add("getComment", &Comments::One);
@@ -207,7 +205,8 @@ Json Comments::All(const Fields& data) const {
     const int64_t novel = data.Integer("novelId", 0, kMostNovelId);
     return _context.database.Read([&](Sql& sql) {
         Json comments = Json::array();
-        auto row = sql.Query("SELECT id, author, at, record, novel FROM comments WHERE novel = ? ORDER BY at, id", novel);
+        auto row =
+            sql.Query("SELECT id, author, at, record, novel FROM comments WHERE novel = ? ORDER BY at, id", novel);
         while (row.executeStep()) {
             if (auto comment = CommentAt(sql, row)) comments.push_back(std::move(*comment));
         }
@@ -220,7 +219,8 @@ Json Comments::One(const Fields& data) const {
     const int64_t novel = data.Integer("novelId", 0, kMostNovelId);
     const std::string id = data.Text("commentId");
     return _context.database.Read([&](Sql& sql) {
-        auto row = sql.Query("SELECT id, author, at, record, novel FROM comments WHERE id = ? AND novel = ?", id, novel);
+        auto row =
+            sql.Query("SELECT id, author, at, record, novel FROM comments WHERE id = ? AND novel = ?", id, novel);
         return row.executeStep() ? CommentAt(sql, row).value_or(Json()) : Json();
     });
 }
@@ -230,9 +230,8 @@ Json Comments::Post(const Fields& data) {
     const int64_t novel = NovelInWrite(data);
     const std::string record = DumpJson(AuthorAndText(data)).toStdString();
     const std::string id = "c" + RandomHex(10);
-    _context.database.Write([&](Sql& sql) {
-        sql.Run("INSERT INTO comments VALUES (?, ?, ?, ?, ?)", id, novel, player, Now(), record);
-    });
+    _context.database.Write(
+        [&](Sql& sql) { sql.Run("INSERT INTO comments VALUES (?, ?, ?, ?, ?)", id, novel, player, Now(), record); });
     return {{"success", true}, {"novelId", std::to_string(novel)}, {"commentId", id}};
 }
 
@@ -262,8 +261,8 @@ Json Comments::ToggleLike(const Fields& data) {
     const char* other = data.Flag("isLike") ? "dislike" : "like";
     return _context.database.Write([&](Sql& sql) {
         AuthorOf(sql, novel, comment);
-        const bool removed = sql.Run("DELETE FROM comment_marks WHERE item = ? AND kind = ? AND player = ?", comment,
-                                     kind, player) > 0;
+        const bool removed =
+            sql.Run("DELETE FROM comment_marks WHERE item = ? AND kind = ? AND player = ?", comment, kind, player) > 0;
         if (!removed) {
             sql.Run("DELETE FROM comment_marks WHERE item = ? AND kind = ? AND player = ?", comment, other, player);
             sql.Run("INSERT INTO comment_marks VALUES (?, ?, ?)", comment, kind, player);

@@ -21,7 +21,8 @@ int64_t Count(Sql& sql, const char* statement, const std::string& player) {
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // Characters, not bytes, as the game counts them.
@@ -71,7 +72,8 @@ Json SocialGraph::SetFollowing(const Fields& data) {
         } else if (caller == target || AreBlocked(sql, caller, target) || !PlayerRow(sql, caller, target)) {
             success = false;
         } else {
-            changed = sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", caller, target, UnixMillis(_context.options.clock)) > 0;
+            changed = sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", caller, target,
+                              UnixMillis(_context.options.clock)) > 0;
         }
         const bool isFollowing =
             sql.Integer("SELECT 1 FROM follows WHERE follower = ? AND followed = ?", caller, target).has_value();
@@ -89,7 +91,8 @@ Json SocialGraph::Block(const Fields& data) {
     const std::string target = data.Text("targetPlayerId");
     if (caller == target) return {{"success", false}, {"changed", false}};
     return _context.database.Write([&](Sql& sql) {
-        const bool changed = sql.Run("INSERT OR IGNORE INTO blocks VALUES (?, ?, ?)", caller, target, UnixMillis(_context.options.clock)) > 0;
+        const bool changed = sql.Run("INSERT OR IGNORE INTO blocks VALUES (?, ?, ?)", caller, target,
+                                     UnixMillis(_context.options.clock)) > 0;
         sql.Run("DELETE FROM follows WHERE (follower = ? AND followed = ?) OR (follower = ? AND followed = ?)", caller,
                 target, target, caller);
         return Json{{"success", true}, {"changed", changed}};
@@ -105,7 +108,8 @@ Json SocialGraph::Report(const Fields& data) {
     if (caller == target) RefuseField("targetPlayerId", "another player");
     _context.database.Write([&](Sql& sql) {
         if (!PlayerRow(sql, caller, target)) throw Refusal(status::kNotFound, "This player has no public profile.");
-        sql.Run("INSERT OR REPLACE INTO player_reports VALUES (?, ?, ?, ?)", caller, target, reason, UnixMillis(_context.options.clock));
+        sql.Run("INSERT OR REPLACE INTO player_reports VALUES (?, ?, ?, ?)", caller, target, reason,
+                UnixMillis(_context.options.clock));
     });
     return {{"success", true}};
 }
