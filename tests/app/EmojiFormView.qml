@@ -17,7 +17,14 @@ Rectangle {
             objectName: "emojiField"
             width: parent.width
             placeholderText: "Name"
-            onTextChanged: view.presenter.typed = text
+            onTextEdited: view.presenter.typed = text
+        }
+        EmojiTextField {
+            objectName: "mentionField"
+            width: parent.width
+            wholeSpans: true
+            text: "<color=#E18D9B>Mia</color>"
+            onTextEdited: view.presenter.typed = text
         }
         PlayerText {
             width: parent.width

@@ -120,14 +120,30 @@ TEST_F(Window, GivesTheBackKeyToTheFrontmostWayBackAndNoneBehindAModalUi) {
     EXPECT_TRUE(overlay.Visible());
 }
 
-// What is stored is what was typed, also while a test plays, when nothing is drawn.
+// What is stored is what was typed, tags and all, also while a test plays, when nothing is drawn.
 TEST_F(Window, AFieldForAPlayersTextHoldsItAsTypedAndShowsItsEmojiOnceLeft) {
     EmojiForm& form = ShowForm();
-    const QString typed = "<b>Mia</b> " + QString::fromUcs4(U"\U0001F600");
+    const QString typed = "<color=red>Mia " + QString::fromUcs4(U"\U0001F600");
     for (const bool testPlays : {false, true}) {
         play.Stepped().TheGame().Engine().IsPlayingTest = testPlays;
-        Play(R"(tap emojiField; key Ctrl+A; key Backspace; type "<b>Mia</b> 😀"; tap elsewhere; advance 0.1)");
+        Play(R"(tap emojiField; key Ctrl+A; key Backspace; type "<color=red>Mia 😀"; tap elsewhere; advance 0.1)");
         EXPECT_EQ(form.typed, typed) << testPlays;
+    }
+}
+
+// A Backspace takes an emoji with its variation selector, or a span that the game wrote, whole, and the field's
+// listeners hear of it as of any edit.
+TEST_F(Window, ABackspaceTakesAnEmojiOrAWrittenSpanWhole) {
+    EmojiForm& form = ShowForm();
+    const std::pair<QString, QString> cases[] = {
+        {R"(tap emojiField; type "a😀❤️"; key Backspace)", "a" + QString::fromUcs4(U"\U0001F600")},
+        {"key Backspace", "a"},
+        {R"(tap mentionField; type " hi"; key Backspace; key Backspace; key Backspace)", "<color=#E18D9B>Mia</color>"},
+        {"key Backspace", ""},
+    };
+    for (const auto& [lines, stored] : cases) {
+        Play(lines);
+        EXPECT_EQ(form.typed, stored) << lines.toStdString();
     }
 }
 

@@ -9,12 +9,18 @@
 #include "screens/playback/commands/StoryCommands.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/catalogue/NovelsStatsService.h"
+#include "services/leagues/LeaderboardsConfiguration.h"
 #include "services/messages/LocalNotificationsService.h"
 #include "services/progress/achievements/AchievementsConfiguration.h"
 #include "services/progress/events/HeartHuntService.h"
 #include "services/progress/gallery/GalleryConfiguration.h"
+#include "services/progress/profile/PlayerProfileConfiguration.h"
 
 namespace {
+
+bool Holds(const QList<PlayerIcon>& items, int id) {
+    return std::ranges::find(items, id, &PlayerIcon::id) != items.end();
+}
 
 class References : public LibraryTest {
 protected:
@@ -92,18 +98,22 @@ TEST_F(References, ScriptsLoadWithoutComplaintInEveryLanguage) {
     }
 }
 
-// The backend's sample players show them in their showcases, and the screens draw them from the game's configuration.
-TEST_F(References, TheSamplePlayersShowCardsAndAchievementsThatExist) {
+// The backend's sample players show them in their showcases and wear them, and the screens draw them from the game's
+// configuration.
+TEST_F(References, TheSamplePlayersShowCardsAndAchievementsAndWearLooksThatExist) {
     const auto file = ReadFile(content.Find("backend/players", {"json"}));
     ASSERT_TRUE(file);
     const auto& gallery = game.Get<const GalleryConfiguration>();
     const auto& achievements = game.Get<const AchievementsConfiguration>();
+    const auto& looks = game.Get<const PlayerProfileConfiguration>();
     const Json samples = ParseJson(*file);
     int shown = 0;
     for (const Json& player : samples["players"]) {
         if (!player.contains("profile")) continue;
         const Json& profile = player["profile"];
         SCOPED_TRACE(profile["username"].dump());
+        EXPECT_TRUE(Holds(looks.icons, profile.value("avatarId", 0))) << "avatar " << profile.value("avatarId", 0);
+        EXPECT_TRUE(Holds(looks.frames, profile.value("frameId", 0))) << "frame " << profile.value("frameId", 0);
         for (const Json& card : profile.value("recentCards", Json::array())) {
             const auto cards = gallery.GetListArtItems(card["storyId"], card["episodeId"]).value_or(QList<ArtItem>());
             EXPECT_NE(std::ranges::find(cards, int(card["cardId"]), &ArtItem::id), cards.end()) << card.dump();
@@ -117,6 +127,32 @@ TEST_F(References, TheSamplePlayersShowCardsAndAchievementsThatExist) {
         EXPECT_EQ(profile.value("totalAchievementsCount", 0), achievements.achievements.size());
     }
     EXPECT_GT(shown, 0);
+}
+
+// The editor previews item 0 for a look it cannot find, and a league's reward that no league gives could be neither
+// bought nor won.
+TEST_F(References, TheProfileLooksHaveTheirPicturesAndEachLeaguesRewardItsFrame) {
+    const auto& looks = game.Get<const PlayerProfileConfiguration>();
+    EXPECT_TRUE(Holds(looks.icons, 0));
+    EXPECT_TRUE(Holds(looks.frames, 0));
+    for (const QList<PlayerIcon>* items : {&looks.icons, &looks.frames}) {
+        QSet<int> ids;
+        for (const PlayerIcon& item : *items) {
+            ExpectPicture(QString(PlayerProfileConfiguration::DefaultPathPrefix) + "/" + item.iconAlias);
+            EXPECT_FALSE(ids.contains(item.id)) << "look " << item.id << " is there twice";
+            ids << item.id;
+        }
+    }
+    const auto& leagues = game.Get<const LeaderboardsConfiguration>();
+    for (const LeaderboardLeagueConfig& league : leagues.Leagues) {
+        const auto frame = std::ranges::find(looks.frames, league.FrameId, &PlayerIcon::id);
+        ASSERT_NE(frame, looks.frames.end()) << league.Id.toStdString();
+        EXPECT_TRUE(frame->isLeagueReward) << league.Id.toStdString();
+        ExpectTerm("Leaderboards/" + league.Id, "the leagues");
+    }
+    for (const PlayerIcon& frame : looks.frames) {
+        if (frame.isLeagueReward) EXPECT_TRUE(leagues.LeagueOfFrame(frame.id)) << "frame " << frame.id;
+    }
 }
 
 // A bought flag is named after the choice's variable alone, so only the options of one branch point may share one.

@@ -10,7 +10,6 @@
 #include "drive/Monkey.h"
 #include "drive/Operator.h"
 #include "drive/Reader.h"
-#include "drive/SignInPanelHost.h"
 #include "novel/state/VariableManager.h"
 #include "services/account/LocalAccounts.h"
 #include "services/player/EpisodeStarter.h"
@@ -128,17 +127,6 @@ void SteerAdverts(Playthrough& play, const Words& arguments) {
     }
 }
 
-// Until the profile places the sign-in panel, it has a page of its own here.
-void ShowSignInPanel(Playthrough& play, const Words& /*arguments*/) {
-    SteppedGame& game = play.Stepped();
-    auto* host = game.FindUI<SignInPanelHost>();
-    if (!host) {
-        auto made = std::make_unique<SignInPanelHost>(game.Get<SocialSignInPanels>());
-        host = &game.Get<novel::UIManager>().AddUI(std::move(made));
-    }
-    host->Show();
-}
-
 // A limit on the size of this process's files stands in for a full disk: every write that would grow a file fails
 // in the kernel, as it does there, and nothing outside the process is touched.
 void SetDiskFull(bool full) {
@@ -247,8 +235,6 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) {
          GrantSpecialBonus(play.Stepped(), qRound(words[0].Number()), qRound(words[1].Number()));
      }},
-    {"signin panel", "", "Shows the sign-in panel on a page of its own, as the player's profile shows it.",
-     ShowSignInPanel},
     {"signin fail", "", "The next step of a sign-in sheet fails, as it does when the phone cannot reach the network.",
      [](Playthrough& play, const Words&) { play.Stepped().Get<LocalAccounts>().FailNext(); }},
     {"elsewhere", "NAME FILE",

@@ -89,9 +89,9 @@ QStringList WatchedTransport::Describe() const {
     return lines;
 }
 
-QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& name, const char* kind) const {
+QList<QList<std::pair<QString, QString>>> WatchedTransport::Delivered(const QString& name, const char* kind) const {
     using namespace cloud::wire;
-    QList<QMap<QString, QString>> found;
+    QList<QList<std::pair<QString, QString>>> found;
     for (const auto& [request, status] : _calls) {
         if (status != 200 || !request.url.path().endsWith("/2/httpapi")) continue;
         const Json batch = ParseOrNull(request.body);
@@ -99,9 +99,27 @@ QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& n
             if (TextOf(Member(event, "event_type")) != name) continue;
             auto& properties = found.emplaceBack();
             for (const auto& [key, value] : Member(event, kind).items()) {
-                properties[QString::fromStdString(key)] = TextOrJsonOf(value);
+                properties.emplaceBack(QString::fromStdString(key), TextOrJsonOf(value));
             }
         }
+    }
+    return found;
+}
+
+QList<QMap<QString, QString>> WatchedTransport::DeliveredEvents(const QString& name, const char* kind) const {
+    QList<QMap<QString, QString>> found;
+    for (const auto& properties : Delivered(name, kind)) {
+        auto& map = found.emplaceBack();
+        for (const auto& [key, value] : properties) map[key] = value;
+    }
+    return found;
+}
+
+QList<QStringList> WatchedTransport::DeliveredEventKeys(const QString& name) const {
+    QList<QStringList> found;
+    for (const auto& properties : Delivered(name, "event_properties")) {
+        auto& keys = found.emplaceBack();
+        for (const auto& [key, value] : properties) keys << key;
     }
     return found;
 }

@@ -39,6 +39,8 @@ public:
     // The properties of each analytics event of that name that the backend has taken, oldest first: those of the
     // event, or with "user_properties" those of the player as the event went.
     QList<QMap<QString, QString>> DeliveredEvents(const QString& name, const char* kind = "event_properties") const;
+    // The names of the properties of each such event, in the order in which they went.
+    QList<QStringList> DeliveredEventKeys(const QString& name) const;
 
 signals:
     void OnSending();
@@ -51,6 +53,8 @@ private:
     };
 
     bool TakeFailure(const cloud::Request& request);
+    // Each analytics event of that name that the backend has taken, oldest first, with its properties in their order.
+    QList<QList<std::pair<QString, QString>>> Delivered(const QString& name, const char* kind) const;
 
     cloud::Transport& _inner;
     bool _offline = false;

@@ -6,6 +6,8 @@ SocialSignInPanel::SocialSignInPanel(SignInPlace place, const SignInParts& parts
         _buttons.push_back(std::make_unique<SocialSignInButton>(social, parts, *this));
     }
     connect(&parts.terms, &device::Terms::OnChanged, this, &SocialSignInPanel::UpdateState);
+    // A host may stay on the screen while a story begins or ends under it.
+    connect(&parts.scenes, &device::Scenes::OnSceneLoaded, this, &SocialSignInPanel::UpdateState);
     parts.engine.WhenInitialized(this, [this] { UpdateState(); });
     UpdateState();
 }
@@ -24,5 +26,6 @@ QList<QObject*> SocialSignInPanel::ButtonObjects() const {
 void SocialSignInPanel::UpdateState() {
     _linked = _parts.playFab.CurrentLoginMode() != Socials::None;
     for (const auto& button : _buttons) button->UpdateState();
+    _offered = std::ranges::any_of(_buttons, &SocialSignInButton::IsShown);
     emit changed();
 }

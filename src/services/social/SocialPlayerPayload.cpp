@@ -1,6 +1,8 @@
 // What every social request tells the backend of the player, and how the player's own rows are brought up to date.
 #include <nlohmann/json.hpp>
 
+#include <QTextBoundaryFinder>
+
 #include "cloud/PlayFabClient.h"
 #include "device/Device.h"
 #include "services/player/PlayerState.h"
@@ -11,13 +13,31 @@
 namespace {
 
 constexpr int kShowcaseSize = 3;
+// The backend refuses a longer name, and the name field takes any length.
+constexpr qsizetype kMostNameBytes = 256;
 
 std::string Text(const QString& text) {
     return text.toStdString();
 }
 
+// The longest start of the text that fits, in whole characters as a reader sees them, so that no emoji is cut apart.
+QString FitInBytes(const QString& text, qsizetype bytes) {
+    if (text.toUtf8().size() <= bytes) return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype next = characters.toNextBoundary(); next != -1; next = characters.toNextBoundary()) {
+        bytes -= QStringView(text).sliced(end, next - end).toUtf8().size();
+        if (bytes < 0) break;
+        end = next;
+    }
+    return text.first(end).trimmed();
+}
+
+// Every publication and the player's own rows show this one.
 QString OwnPublicName() {
-    return PlayerState::GetPublicPlayerName(PlayerState::PlayerName());
+    const QString name = FitInBytes(PlayerState::GetPublicPlayerName(PlayerState::PlayerName()), kMostNameBytes);
+    // Nothing is left only of a first character longer than all that the backend takes.
+    return name.isEmpty() ? PlayerState::GetPublicPlayerName({}) : name;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What a text field does to keep the colour spans of its text, <color=...>...</color>, whole: an edit inside one, or a
 // Backspace from a keyboard right after or within it, takes the whole span away rather than leave broken markup.
-// EmojiTextField applies both.
+// EmojiTextField applies both where the game writes spans into it; in what a player types, a tag is only text.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

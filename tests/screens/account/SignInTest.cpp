@@ -1,14 +1,19 @@
 #include "drive/Commands.h"
-#include "drive/SignInPanelHost.h"
+#include "screens/account/SocialSignInPanels.h"
+#include "screens/profile/own/PlayerProfileUI.h"
 #include "services/account/LocalAccounts.h"
 #include "services/messages/IMessageReceiver.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/gallery/GalleryService.h"
+#include "services/progress/profile/PlayerProfileService.h"
+#include "services/social/SocialProfilesService.h"
 #include "support/Testing.h"
 
 namespace {
 
-using drive::SignInPanelHost;
+// The panel closes the player's own profile.
+const QString kToPanel = "tap profileTab; wheel profileScroll 0 -20";
 
 // A failure names the lines.
 void Play(drive::Playthrough& play, const QString& lines) {
@@ -25,12 +30,12 @@ protected:
         ui::GameWindow::PrepareProcess();
         play.emplace(GameOptions{}, QSize(432, 936));
         play->Relaunch(false);
-        Play(*play, "tap acceptTerms; tap allowNotifications; gone startScreen; signin panel");
+        Play(*play, "tap acceptTerms; tap allowNotifications; gone startScreen; " + kToPanel);
     }
 
     SteppedGame& Game() { return play->Stepped(); }
-    SignInPanelHost& Host() { return *Game().FindUI<SignInPanelHost>(); }
-    SocialSignInPanel& Panel() { return Host().Panel(); }
+    PlayerProfileUI& Profile() { return *Game().FindUI<PlayerProfileUI>(); }
+    SocialSignInPanel& Panel() { return Profile().SocialPanel(); }
 
     // The taps of a first sign-in with a new account.
     void SignInNew(const QString& network, const QString& name) {
@@ -83,11 +88,12 @@ TEST_F(SignInTest, ThePanelOffersOnlyTheNetworkThatTheAccountIsLinkedTo) {
         } else if (!step.isEmpty()) {
             Play(*play, step);
         }
-        Panel().UpdateState();
+        // Each sign-in and sign-out has refreshed the panel, and so has the story's scene.
         EXPECT_EQ(look(), expected);
+        EXPECT_EQ(Panel().IsOffered(), step != "open 2 1");
+        // The profile draws the name that the first account brought.
+        EXPECT_EQ(Profile().property("playerName").toString(), step.isEmpty() ? "Your name" : "Ada");
     }
-    // Each sign-in and sign-out has refreshed the profile's panel.
-    EXPECT_EQ(Host().Refreshes(), 3);
 }
 
 TEST_F(SignInTest, EachAttemptIsReportedOnceWithWhereThePanelSits) {
@@ -117,6 +123,11 @@ TEST_F(SignInTest, EachAttemptIsReportedOnceWithWhereThePanelSits) {
     leaderboards->Button(Socials::Facebook)->SignIn();
     Play(*play, "wait accountName; tap cancelSignIn");
     Play(*play, "expect event sign_in_failed sign_in_type=facebook first_launch=false from=leaderboard");
+    // A sign-in there shows in the hidden profile's panel too.
+    leaderboards->Button(Socials::Facebook)->SignIn();
+    Play(*play, R"(tap accountName; type "Bo\n"; type "a password"; tap submitAccount; tap allowAccount)");
+    Play(*play, "gone signInSheet; advance 1");
+    EXPECT_TRUE(Panel().Button(Socials::Facebook)->IsLinked());
 }
 
 TEST_F(SignInTest, TheSheetsChooseAddAndFailAsAPhonesDo) {
@@ -151,6 +162,42 @@ TEST_F(SignInTest, TheStartAsksWhichProgressStaysAndATakeoverEndsTheGame) {
     emit Game().Get<IMessageReceiver>().OnSessionTerminated();
     Play(*play, "tap closeApp");
     EXPECT_TRUE(play->Device().lifecycle.IsQuitting());
+}
+
+// The profile shows the page before the player chooses whose progress stays, and the chosen player once applied.
+TEST_F(SignInTest, AnotherPlayersAccountIsDrawnOnceItsProgressIsChosen) {
+    SignInNew("Google", "Ada");
+    // Two stories make a level that the backend counts, and so a public profile.
+    auto& experience = Game().Get<PlayerProfileService>();
+    experience.ProcessCompletedNovel(true, "novel:1");
+    experience.ProcessCompletedNovel(true, "novel:2");
+    ASSERT_TRUE(Game().clock.AdvanceUntil([] { return PlayerState::PlayerLevel() >= 3; }, 10));
+    auto& gallery = Game().Get<GalleryService>();
+    const auto& story = gallery.Configuration().galleryStoryItems.front();
+    gallery.UnlockArt(story.storyId, story.episodes.front().episodeId, story.episodes.front().artItems.front().id,
+                      false);
+    PlayerState::SetSelectedPlayerIcon(2);
+    Await(Game().Get<ICustomSaves>().SaveGlobalAsync(true));
+    ASSERT_TRUE(Await(Game().Get<SocialProfilesService>().EnsurePublicProfileAsync()).eligible);
+
+    Play(*play, "device second; tap acceptTerms; tap allowNotifications; gone startScreen; " + kToPanel);
+    Play(*play, R"(tap signInGoogle; tap accountName; type "Ada\n"; type "a password"; tap submitAccount)");
+    Play(*play, "tap allowAccount; gone signInSheet; wait keepRemote; advance 1");
+    const auto shown = [this](const char* name) { return Profile().property(name).toString(); };
+    const auto cards = [this] { return Profile().Counters()->property("openedCards").toString(); };
+    EXPECT_EQ(shown("playerLevel"), "1");
+    EXPECT_EQ(cards(), "0");
+
+    const int asked = Game().Network().Count("getPublicProfileV3");
+    Play(*play, "tap keepRemote; tap applyButton; gone keepRemote");
+    ASSERT_TRUE(Game().clock.AdvanceUntil([this] { return !Profile().property("loading").toBool(); }, 10));
+    EXPECT_EQ(shown("playerName"), "Ada");
+    EXPECT_EQ(shown("playerLevel"), "3");
+    EXPECT_EQ(cards(), "1");
+    EXPECT_TRUE(Profile().Portrait()->property("avatar").toString().contains("avatar_dreamer"));
+    // The chosen player is eligible, and the backend's counters are theirs.
+    EXPECT_EQ(Game().Network().Count("getPublicProfileV3"), asked + 1);
+    EXPECT_FALSE(Game().log.Contains("unable to refresh social counters"));
 }
 
 }  // namespace

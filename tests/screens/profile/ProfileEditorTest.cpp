@@ -71,6 +71,13 @@ protected:
         const auto events = game.Network().DeliveredEvents(name);
         return events.isEmpty() ? QMap<QString, QString>() : events.last();
     }
+    // The event's own parameters come first, in this order; those that every event carries follow.
+    void ExpectOrder(const QString& name, const QStringList& order) {
+        game.clock.Advance(3);
+        const auto events = game.Network().DeliveredEventKeys(name);
+        ASSERT_FALSE(events.isEmpty()) << name.toStdString();
+        EXPECT_EQ(events.last().first(std::min(order.size(), events.last().size())), order) << name.toStdString();
+    }
     QString ChangedFields() { return LastEvent("customize_saved").value("changed_fields", "none sent"); }
 };
 
@@ -83,8 +90,21 @@ TEST(ProfileBio, ThePreviewIsTheTrimmedBioCutAfterItsFirstCharacters) {
         {QString(36, 'a'), QString(35, 'a') + "..."},
         {"I read at night and dream at dawn, and I never sleep at all", "I read at night and dream at dawn,..."},
         {QString(30, 'a') + "     " + QString(15, 'b'), QString(30, 'a') + "..."},
+        // A moon is two units, and the cut comes between them: no half of it is shown.
+        {QString(34, 'a') + "🌙🌙", QString(34, 'a') + "..."},
     };
     for (const auto& [bio, preview] : cases) EXPECT_EQ(ProfileBioEditor::Preview(bio), preview) << bio.toStdString();
+}
+
+TEST(ProfileBio, TheInputKeepsWhatTheBioMayHoldAndNoHalfOfACharacter) {
+    const std::pair<QString, int> cases[] = {
+        {"short", 5},
+        {QString(120, 'a'), 120},
+        {QString(121, 'a'), 120},
+        {QString(118, 'a') + "🌙b", 120},
+        {QString(119, 'a') + "🌙", 119},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(ProfileBioEditor::FittingLength(typed), kept) << typed.size();
 }
 
 TEST_F(ProfileEditorTest, TheBioCountsUnitsAsTypedAndIsSavedTrimmedOnlyWhenLongEnough) {
@@ -166,12 +186,14 @@ TEST_F(ProfileEditorTest, ABalanceThatCoversThePriceBuysOnceAndWearsOnlyOnSave) 
     EXPECT_EQ(unlock.value("unlocked"), "True");
     EXPECT_EQ(unlock.value("balance_diamonds"), "100");
     EXPECT_EQ(game.Network().DeliveredEvents("customize_item_unlock").size(), 2) << "the second tap pays nothing";
+    ExpectOrder("customize_item_unlock", {"balance_diamonds", "item_type", "item_id", "unlock_cost", "unlocked"});
     EXPECT_EQ(PlayerState::SelectedPlayerIcon(), 0);
 
     Editor().SaveSelections();
     EXPECT_EQ(PlayerState::SelectedPlayerIcon(), kPriced);
     EXPECT_FALSE(Editor().Visible());
     EXPECT_EQ(ChangedFields(), R"("avatar")");
+    ExpectOrder("customize_saved", {"balance_diamonds", "changed_fields"});
 }
 
 TEST_F(ProfileEditorTest, WhatMayNotBeWornIsKeptTheRestSavedAndOnlyAChangePublished) {
@@ -281,6 +303,9 @@ TEST_F(ProfileEditorTest, TappedItemsAndViewedPagesTellTheAnalyticsWhatTheyAre) 
         tile->PressButton();
         const auto event = LastEvent("customize_item_tapped");
         for (const auto& [key, value] : sent.asKeyValueRange()) EXPECT_EQ(event.value(key), value) << key.toStdString();
+        QStringList order{"balance_diamonds", "item_type", "access_type", "unlock_cost", "is_owned", "item_id"};
+        if (!sent.contains("unlock_cost")) order.removeOne("unlock_cost");
+        ExpectOrder("customize_item_tapped", order);
         EXPECT_EQ(event.contains("unlock_cost"), sent.contains("unlock_cost"));
         EXPECT_EQ(event.value("balance_diamonds"), QString::number(PlayerState::DiamondsCount()));
     }

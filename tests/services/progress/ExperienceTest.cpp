@@ -3,6 +3,7 @@
 #include "../ServicesTest.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/foundation/Constants.h"
+#include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
@@ -107,4 +108,27 @@ TEST_F(ExperienceTest, AReturningPlayerIsSparedTheTutorialsOnlyOnce) {
     Launch();
     EXPECT_FALSE(Profile().ArtsTutorProcessed());
     EXPECT_TRUE(Profile().FrameUnlocked(3));
+}
+
+// A save from before the new design holds a look that now means another one: it is reset once, and a look chosen since
+// stays.
+TEST_F(ExperienceTest, ALookFromBeforeTheNewDesignIsResetOnce) {
+    Launch();
+    PlayerState::SetSelectedPlayerIcon(5);
+    PlayerState::SetSelectedPlayerIconFrame(3);
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
+    auto& data = game.Device().data;
+    Json save = ParseJson(*data.Read("saves/GlobalSave.json", [](const QByteArray&) { return true; }));
+    ASSERT_EQ(save.erase("PlayerProfileService"), 1);
+    Await(data.Write("saves/GlobalSave.json", QByteArray::fromStdString(save.dump())));
+
+    Launch();
+    EXPECT_EQ(PlayerState::SelectedPlayerIcon(), 0);
+    EXPECT_EQ(PlayerState::SelectedPlayerIconFrame(), 0);
+    PlayerState::SetSelectedPlayerIcon(4);
+    PlayerState::SetSelectedPlayerIconFrame(2);
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
+    Launch();
+    EXPECT_EQ(PlayerState::SelectedPlayerIcon(), 4);
+    EXPECT_EQ(PlayerState::SelectedPlayerIconFrame(), 2);
 }

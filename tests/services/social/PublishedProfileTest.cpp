@@ -101,4 +101,32 @@ TEST_F(PublishedProfileTest, ASignInThatChangesPlayerPublishesTheProgressKeptFor
     }
 }
 
+// The name field takes any length, and the backend refuses a name over 256 bytes: what is published is the start of the
+// name that fits, in whole characters.
+TEST_F(PublishedProfileTest, ANameTooLongForTheBackendIsPublishedAsTheStartThatFits) {
+    const QString family = "👩‍👩‍👧";                       // five code points, 18 bytes
+    const QString zalgo = "Z" + QString(QChar(0x0301)).repeated(200);  // one character of 401 bytes
+    const struct {
+        QString name;
+        QString published;
+    } cases[] = {
+        {QString("A").repeated(256), QString("A").repeated(256)},
+        {QString("Ö").repeated(200), QString("Ö").repeated(128)},
+        {QString("x").repeated(250) + family, QString("x").repeated(250)},
+        {QString("x").repeated(236) + " " + family + " y", QString("x").repeated(236) + " " + family},
+        {zalgo, "Anonymous Player"},
+    };
+    Launch();
+    ReachLevelThree();
+    for (const auto& [name, published] : cases) {
+        SCOPED_TRACE(name.left(12).toStdString());
+        PlayerState::SetPlayerName(name);
+        Social().NotifyOwnProfileChanged();
+        game.clock.Advance(2);
+        EXPECT_EQ(Await(Social().GetOwnPublicProfileAsync()).name, published);
+    }
+    EXPECT_EQ(PlayerState::PlayerName(), zalgo) << "the player keeps the name as typed";
+    EXPECT_FALSE(game.log.Contains("unable to sync changed public profile"));
+}
+
 }  // namespace

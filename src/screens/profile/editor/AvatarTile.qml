@@ -29,21 +29,9 @@ Pressable {
         size: 24
         visible: tile.item.icon.loading
     }
-    Rectangle {
-        objectName: "selectedMark"
+    SelectedMark {
         anchors { right: parent.right; top: parent.top }
-        width: 24
-        height: width
-        radius: width / 2
         visible: tile.item.selected
-        gradient: AccentGradient {}
-
-        Icon {
-            anchors.centerIn: parent
-            name: "check"
-            size: 16
-            color: Theme.textOnAccent
-        }
     }
     PriceBlock {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.spaceTiny }

@@ -37,7 +37,7 @@ Popup {
         // The input holds no more than the bio may: what goes beyond is cut at once.
         onTextChanged: {
             if (length > dialog.bio.maxLength)
-                remove(dialog.bio.maxLength, length)
+                remove(dialog.bio.FittingLength(text), length)
             else
                 dialog.bio.UpdateBioValidation(text)
         }

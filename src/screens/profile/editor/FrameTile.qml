@@ -95,21 +95,9 @@ Pressable {
                 color: Theme.textSoft
             }
         }
-        Rectangle {
-            objectName: "selectedMark"
+        SelectedMark {
             anchors { right: parent.right; top: parent.top; margins: Theme.spaceTiny }
-            width: 24
-            height: width
-            radius: width / 2
             visible: tile.item.selected
-            gradient: AccentGradient {}
-
-            Icon {
-                anchors.centerIn: parent
-                name: "check"
-                size: 16
-                color: Theme.textOnAccent
-            }
         }
         Rectangle {
             anchors.fill: parent

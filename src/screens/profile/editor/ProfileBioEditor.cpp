@@ -3,15 +3,29 @@
 #include "core/Text.h"
 #include "services/player/PlayerState.h"
 
+namespace {
+
+// At most `units` of the text's first units, without the first half of a character that the cut would split.
+qsizetype WholeUnits(const QString& text, qsizetype units) {
+    if (text.size() <= units) return text.size();
+    return units > 0 && text[units - 1].isHighSurrogate() ? units - 1 : units;
+}
+
+}  // namespace
+
 ProfileBioEditor::ProfileBioEditor(std::function<void()> onSaved, QObject* parent)
     : QObject(parent), _onSaved(std::move(onSaved)) {}
 
 QString ProfileBioEditor::Preview(const QString& bio) {
     const QString trimmed = bio.trimmed();
     if (trimmed.length() <= BioPreviewLength) return trimmed;
-    QString cut = trimmed.left(BioPreviewLength);
+    QString cut = trimmed.left(WholeUnits(trimmed, BioPreviewLength));
     while (!cut.isEmpty() && cut.back().isSpace()) cut.chop(1);
     return cut + "...";
+}
+
+int ProfileBioEditor::FittingLength(const QString& text) {
+    return int(WholeUnits(text, MaxBioLength));
 }
 
 void ProfileBioEditor::RefreshPreview() {

@@ -1,6 +1,6 @@
 // The profile editor's bio: the preview on the editor, and the dialog in which it is written. The bio is saved from the
 // dialog alone, and only once it holds enough besides blanks, so it cannot be emptied again. Lengths are counted in
-// UTF-16 units, as the input counts them.
+// UTF-16 units, as the input counts them, and no cut splits a character in two.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -35,6 +35,8 @@ public:
 
     // The stored bio, trimmed and cut to its first characters.
     static QString Preview(const QString& bio);
+    // How much of the input the bio may hold: its first units up to the limit, less half a character at the end.
+    Q_INVOKABLE static int FittingLength(const QString& text);
 
     void RefreshPreview();
     Q_INVOKABLE void Close();

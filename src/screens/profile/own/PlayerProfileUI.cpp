@@ -3,11 +3,13 @@
 #include "core/Text.h"
 #include "device/Terms.h"
 #include "novel/uis/Navigator.h"
+#include "screens/account/SocialSignInPanels.h"
 #include "screens/achievements/AchieveOrder.h"
 #include "screens/achievements/PlayerProfileAchievementsUI.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/profile/own/ProfileLinks.h"
 #include "screens/profile/own/XpDetailsPopup.h"
+#include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/catalogue/StoriesStateConfiguration.h"
@@ -34,16 +36,23 @@ double CompletionProgress(int completed, int total) {
 PlayerProfileUI::PlayerProfileUI(PlayerProfileService& profile, AchievementsService& achievements,
                                  SocialProfilesService& social, const GalleryService& gallery,
                                  const StoriesStateConfiguration& catalogue, device::Terms& terms,
-                                 const novel::Navigator& navigator)
+                                 const novel::Navigator& navigator, const SocialSignInPanels& signInPanels,
+                                 PlayFabDataService& accountSave)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _profile(profile),
       _achievements(achievements),
       _catalogue(catalogue),
       _terms(terms),
       _navigator(navigator),
+      _socialPanel(signInPanels.Make(SignInPlace::PlayerProfile, this)),
       _counters(social, gallery, _loading, this) {
     for (int index = 0; index < AchievesToShowCount; ++index)
         _achieveTiles << new AchievePreviewButton(achievements, terms, navigator, this);
+    // A sign-in that changed player refreshes the page before the player chooses whose progress stays; what is kept
+    // is drawn once it is applied. A hidden page draws it when next shown.
+    connect(&accountSave, &PlayFabDataService::OnDataDecided, this, [this] {
+        if (Visible()) RefreshAfterSignIn();
+    });
 }
 
 void PlayerProfileUI::Start() {
@@ -54,12 +63,18 @@ void PlayerProfileUI::Start() {
 }
 
 void PlayerProfileUI::Show() {
+    const bool shown = Visible();
     ManagedUI::Show();
+    if (shown) Refresh();
+}
+
+void PlayerProfileUI::HandleVisibilityChanged(bool visible) {
+    if (visible) Refresh();
+}
+
+void PlayerProfileUI::Refresh() {
     emit scrolledToTop();
-    RefreshPlayerInfo();
-    _counters.RefreshAsync();
-    // Progress made elsewhere may have changed which are nearest.
-    BuildAchieves();
+    RefreshAfterSignIn();
 }
 
 void PlayerProfileUI::RefreshPlayerInfo() {
@@ -73,8 +88,10 @@ void PlayerProfileUI::RefreshPlayerInfo() {
 }
 
 void PlayerProfileUI::RefreshAfterSignIn() {
+    _socialPanel->UpdateState();
     RefreshPlayerInfo();
     _counters.RefreshAsync();
+    // Progress made elsewhere may have changed which are nearest.
     BuildAchieves();
 }
 

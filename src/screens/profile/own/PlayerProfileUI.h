@@ -1,12 +1,15 @@
 // The player's own profile, the navigation bar's Profile tab: the avatar in its frame, the name and the bio, the level
 // with its progress, the stories and episodes finished, the cards collected, the followers and the players followed,
-// and the achievements nearest to completion. From it the player opens the level information, the achievements list
-// and the editor of the profile. It follows experience, unlocks and the language while hidden, and asks the backend
-// for its social counters each time it is shown.
+// the achievements nearest to completion, and the sign-in panel. From it the player opens the level information, the
+// achievements list and the editor of the profile. It follows experience, unlocks and the language while hidden, and
+// asks the backend for its social counters each time it is shown. Once a sign-in has settled whose progress stays, it
+// draws that player.
 #pragma once
 
 #include "core/Flow.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/account/SignInLinks.h"
+#include "screens/account/SocialSignInPanel.h"
 #include "screens/achievements/AchievePreviewButton.h"
 #include "screens/home/HomeLinks.h"
 #include "screens/profile/editor/EditorLinks.h"
@@ -16,19 +19,23 @@
 
 class AchievementsService;
 class GalleryService;
+class PlayFabDataService;
 class PlayerProfileService;
 class SocialProfilesService;
+class SocialSignInPanels;
 struct StoriesStateConfiguration;
 
 class PlayerProfileUI : public novel::ManagedUI,
                         public IPlayerProfileUI,
                         public IProfileScreen,
-                        public IOwnProfilePage {
+                        public IOwnProfilePage,
+                        public IProfileAfterSignIn {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
     Q_PROPERTY(PlayerPortrait* portrait READ Portrait CONSTANT)
     Q_PROPERTY(ProfileCounters* counters READ Counters CONSTANT)
+    Q_PROPERTY(SocialSignInPanel* socialPanel MEMBER _socialPanel CONSTANT)
     // The player's own texts, to be shown as text: the name, or the placeholder of a player who has none, and the bio.
     Q_PROPERTY(QString playerName MEMBER _playerName NOTIFY changed)
     Q_PROPERTY(QString playerStatus MEMBER _playerStatus NOTIFY changed)
@@ -48,19 +55,21 @@ public:
 
     PlayerProfileUI(PlayerProfileService& profile, AchievementsService& achievements, SocialProfilesService& social,
                     const GalleryService& gallery, const StoriesStateConfiguration& catalogue, device::Terms& terms,
-                    const novel::Navigator& navigator);
+                    const novel::Navigator& navigator, const SocialSignInPanels& signInPanels,
+                    PlayFabDataService& accountSave);
 
     PlayerPortrait* Portrait() { return &_portrait; }
     ProfileCounters* Counters() { return &_counters; }
+    SocialSignInPanel& SocialPanel() const { return *_socialPanel; }
 
     void Start() override;
-    // Each time from the top, with everything drawn afresh.
+    // Each time from the top, with everything drawn afresh; a story's @showUI draws it the same way.
     void Show() override;
 
     // The player block: portrait, name, bio and level.
     Q_INVOKABLE void RefreshPlayerInfo() override;
-    // A sign-in may have brought another player's records.
-    void RefreshAfterSignIn();
+    // Everything but the scroll, since a sign-in may have brought another player's records.
+    void RefreshAfterSignIn() override;
 
     Q_INVOKABLE void OpenIconMenu();
     Q_INVOKABLE void OpenLevelInfoPopup();
@@ -78,6 +87,8 @@ private:
     bool Loading() const { return _loading.IsRunning(); }
     bool CanEdit() const;
 
+    void HandleVisibilityChanged(bool visible) override;
+    void Refresh();
     void RefreshCompletion();
     void RefreshLevel();
     void BuildAchieves();
@@ -87,6 +98,7 @@ private:
     const StoriesStateConfiguration& _catalogue;
     device::Terms& _terms;
     const novel::Navigator& _navigator;
+    SocialSignInPanel* _socialPanel;
     Flow _loading{[this] { emit changed(); }};
     PlayerPortrait _portrait{_profile, this};
     ProfileCounters _counters;

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Account
 import Vantorel.Achievements
 import Vantorel.Profile
 import Vantorel.Ui
@@ -152,6 +153,20 @@ Rectangle {
                         width: grid.cell
                         achieve: modelData
                     }
+                }
+            }
+            // The account closes the page, as on a phone's own profile pages.
+            Card {
+                objectName: "socialPanel"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceSmall
+                visible: view.presenter.socialPanel.offered
+                implicitHeight: signIn.implicitHeight + 2 * Theme.spaceLarge
+
+                SocialSignInPanelView {
+                    id: signIn
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spaceLarge }
+                    presenter: view.presenter.socialPanel
                 }
             }
         }

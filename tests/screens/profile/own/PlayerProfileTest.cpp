@@ -2,9 +2,11 @@
 #include "screens/achievements/PlayerProfileAchievementsUI.h"
 #include "screens/profile/own/PlayerProfileUI.h"
 #include "screens/profile/own/XpDetailsPopup.h"
+#include "services/account/PlayFabService.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/achievements/AchievementsService.h"
+#include "services/progress/gallery/GalleryService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 #include "services/social/SocialProfilesService.h"
 
@@ -35,6 +37,10 @@ constexpr auto kAchievements = R"({"achievements": [
     {"id": 7, "alias": "a7", "type": "CompleteChapter", "goal": 10},
     {"id": 8, "alias": "a8", "type": "CompleteChapter", "goal": 10}]})";
 
+// Two readers whom no login gives follow player %1 from the backend's next start on.
+constexpr auto kTwoFollowers = R"({"players": [{"id": "F0110WER00000001", "follows": ["%1"]},
+    {"id": "F0110WER00000002", "follows": ["%1"]}]})";
+
 class PlayerProfileTest : public ServicesTest {
 protected:
     PlayerProfileUI& Profile() { return *game.FindUI<PlayerProfileUI>(); }
@@ -50,6 +56,16 @@ protected:
 
     QString Counter(const char* name) { return Profile().Counters()->property(name).toString(); }
     bool Loading() { return Profile().property("loading").toBool(); }
+
+    // Two stories finished make a level that the backend counts too, which a public profile takes.
+    void ReachAPublicProfile() {
+        auto& experience = game.Get<PlayerProfileService>();
+        experience.ProcessCompletedNovel(true, "novel:1");
+        experience.ProcessCompletedNovel(true, "novel:2");
+        ASSERT_TRUE(game.clock.AdvanceUntil(
+            [] { return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel; }, 10));
+        ASSERT_TRUE(Await(game.Get<SocialProfilesService>().EnsurePublicProfileAsync()).eligible);
+    }
 
     QList<QMap<QString, QString>> Sent(const QString& event) {
         game.clock.Advance(3);
@@ -109,7 +125,7 @@ TEST_F(PlayerProfileTest, TheLevelBarCountsWithinTheLevelAndIsFullAtTheTop) {
 
 TEST_F(PlayerProfileTest, ANamelessPlayerSeesThePlaceholderInTheirLanguageAndANameAsItWasWritten) {
     Launch();
-    Profile().Show();
+    Profile().ChangeVisibilityAsync(true);  // as a story's @showUI shows it
     EXPECT_EQ(Shown("playerName"), "Your name");
     EXPECT_EQ(Shown("playerStatus"), "");
     game.Device().terms.SetLanguage("de");
@@ -178,13 +194,8 @@ TEST_F(PlayerProfileTest, TheSocialCountersComeFromTheBackendYetAFollowMadeMeanw
     game.clock.Advance(3);
     EXPECT_EQ(game.Network().Count("getPublicProfileV3"), 0) << "below the level of a public profile";
 
-    // Two stories finished make a level that the backend counts too, which a public profile takes.
-    auto& experience = game.Get<PlayerProfileService>();
-    experience.ProcessCompletedNovel(true, "novel:1");
-    experience.ProcessCompletedNovel(true, "novel:2");
-    ASSERT_TRUE(game.clock.AdvanceUntil(
-        [] { return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel; }, 10));
-    ASSERT_TRUE(Await(social.EnsurePublicProfileAsync()).eligible);
+    ReachAPublicProfile();
+    EXPECT_EQ(Profile().property("playerLevel").toInt(), PlayerState::PlayerLevel()) << "redrawn as it was earned";
     Profile().Show();
     EXPECT_TRUE(Loading());
     emit social.FollowingCountChanged(1);
@@ -204,4 +215,28 @@ TEST_F(PlayerProfileTest, TheSocialCountersComeFromTheBackendYetAFollowMadeMeanw
     ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Loading(); }, 10));
     EXPECT_EQ(Counter("following"), "1");
     EXPECT_TRUE(game.log.Contains("PlayerProfileUI: unable to refresh social counters. "));
+}
+
+TEST_F(PlayerProfileTest, TheCountersShowWhoFollowsThePublishedProfileAndTheCardsOpenedWhileEachAnswerIsAwaited) {
+    Launch();
+    ReachAPublicProfile();
+    game.Get<GalleryService>().UnlockArt(3, 1, 1, false);
+    content.Write("backend/players.json", QString(kTwoFollowers).arg(game.Get<PlayFabService>().PlayFabId()).toUtf8());
+    Launch();
+
+    Profile().Show();
+    EXPECT_EQ(Counter("openedCards"), "1");
+    ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Loading(); }, 10));
+    EXPECT_EQ(Counter("followers"), "2");
+    EXPECT_EQ(Counter("following"), "0");
+
+    // A second request, which the backend never answers, keeps the spinner after the first has its answer.
+    Profile().Show();
+    game.Network().SetSilent(true);
+    Profile().Show();
+    ASSERT_TRUE(game.clock.AdvanceUntil([this] { return Counter("followers") == "2"; }, 10));
+    EXPECT_TRUE(Loading());
+    game.Network().SetSilent(false);
+    ASSERT_TRUE(game.clock.AdvanceUntil([this] { return !Loading(); }, 10));
+    EXPECT_EQ(Counter("followers"), "2");
 }
