@@ -78,6 +78,29 @@ std::string ReplyAuthorOf(Sql& sql, const std::string& comment, const std::strin
     return *author;
 }
 
+// The comment, or the reply under it, that a write names, and the player who writes.
+struct Target {
+    std::string player;
+    int64_t novel = 0;
+    std::string comment;
+    std::string item;  // the comment's id or the reply's
+    bool isReply = false;
+};
+
+Target TargetOf(const Fields& data, const Tickets& tickets, bool isReply) {
+    Target target{.player = CallerOf(data, tickets, "userId"),
+                  .novel = NovelInWrite(data),
+                  .comment = data.Text("commentId"),
+                  .isReply = isReply};
+    target.item = isReply ? data.Text("replyId") : target.comment;
+    return target;
+}
+
+std::string AuthorOf(Sql& sql, const Target& target) {
+    const std::string author = AuthorOf(sql, target.novel, target.comment);
+    return target.isReply ? ReplyAuthorOf(sql, target.comment, target.item) : author;
+}
+
 void Forget(Sql& sql, const std::string& item) {
     sql.Run("DELETE FROM comment_marks WHERE item = ?", item);
 }
@@ -273,37 +296,28 @@ Json Comments::ToggleLike(const Fields& data) {
 
 // A report counts once a player; one of the player's own writing counts not at all.
 Json Comments::Report(const Fields& data, bool isReply) {
-    const std::string player = CallerOf(data, _context.tickets, "userId");
-    const int64_t novel = NovelInWrite(data);
-    const std::string comment = data.Text("commentId");
-    const std::string item = isReply ? data.Text("replyId") : comment;
+    const Target target = TargetOf(data, _context.tickets, isReply);
     _context.database.Write([&](Sql& sql) {
-        std::string author = AuthorOf(sql, novel, comment);
-        if (isReply) author = ReplyAuthorOf(sql, comment, item);
-        if (author != player) sql.Run("INSERT OR IGNORE INTO comment_marks VALUES (?, 'report', ?)", item, player);
+        if (AuthorOf(sql, target) == target.player) return;
+        sql.Run("INSERT OR IGNORE INTO comment_marks VALUES (?, 'report', ?)", target.item, target.player);
     });
     return {{"success", true}};
 }
 
 // Only by its author; a comment goes with its replies.
 Json Comments::Delete(const Fields& data, bool isReply) {
-    const std::string player = CallerOf(data, _context.tickets, "userId");
-    const int64_t novel = NovelInWrite(data);
-    const std::string comment = data.Text("commentId");
-    const std::string item = isReply ? data.Text("replyId") : comment;
+    const Target target = TargetOf(data, _context.tickets, isReply);
     _context.database.Write([&](Sql& sql) {
-        std::string author = AuthorOf(sql, novel, comment);
-        if (isReply) author = ReplyAuthorOf(sql, comment, item);
-        if (author != player) throw Refusal(status::kForbidden, "Only its author deletes this.");
+        if (AuthorOf(sql, target) != target.player) throw Refusal(status::kForbidden, "Only its author deletes this.");
         if (!isReply) {
-            auto replies = sql.Query("SELECT id FROM replies WHERE comment = ?", comment);
+            auto replies = sql.Query("SELECT id FROM replies WHERE comment = ?", target.comment);
             while (replies.executeStep()) Forget(sql, replies.getColumn(0).getString());
-            sql.Run("DELETE FROM replies WHERE comment = ?", comment);
-            sql.Run("DELETE FROM comments WHERE id = ?", comment);
+            sql.Run("DELETE FROM replies WHERE comment = ?", target.comment);
+            sql.Run("DELETE FROM comments WHERE id = ?", target.comment);
         } else {
-            sql.Run("DELETE FROM replies WHERE id = ?", item);
+            sql.Run("DELETE FROM replies WHERE id = ?", target.item);
         }
-        Forget(sql, item);
+        Forget(sql, target.item);
     });
     return {{"success", true}};
 }
