@@ -8,6 +8,7 @@
 #include "server/topics/Achievements.h"
 #include "server/topics/Analytics.h"
 #include "server/topics/Charts.h"
+#include "server/topics/Comments.h"
 #include "server/topics/Experience.h"
 #include "server/topics/Likes.h"
 #include "server/topics/Logins.h"
@@ -16,6 +17,7 @@
 #include "server/topics/Referrals.h"
 #include "server/topics/RemoteConfig.h"
 #include "server/topics/Seed.h"
+#include "server/topics/SocialGraph.h"
 #include "server/topics/SpecialBonus.h"
 #include "server/topics/UserData.h"
 
@@ -42,6 +44,8 @@ struct Backend::Parts {
     RemoteConfig remoteConfig{context};
     Experience experience{context, remoteConfig};
     PublicProfiles publicProfiles{context, experience};
+    SocialGraph socialGraph{context};
+    Comments comments{context};
     Likes likes{context, seed};
     Push push{context};
     Referrals referrals{context};

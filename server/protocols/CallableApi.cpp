@@ -28,10 +28,10 @@ Response CallableApi::Refuse(const Refusal& refusal) const {
     }
 }
 
-std::string CallerOf(const Fields& data, const Tickets& tickets) {
+std::string CallerOf(const Fields& data, const Tickets& tickets, const char* idName) {
     const auto player = tickets.PlayerOf(data.TextOrEmpty("sessionTicket"));
     if (!player) throw Refusal(status::kUnauthenticated, "The session ticket is not valid.");
-    if (*player != data.Text("playerId")) throw Refusal(status::kForbidden, "The ticket belongs to another player.");
+    if (*player != data.Text(idName)) throw Refusal(status::kForbidden, "The ticket belongs to another player.");
     return *player;
 }
 

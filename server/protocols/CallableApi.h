@@ -24,8 +24,9 @@ private:
     std::map<std::string, Function> _functions;
 };
 
-// The player whom a function's data names as "playerId", once the "sessionTicket" beside it has shown to be theirs.
-// Refuses a ticket that is unknown or has expired as unauthenticated, and one of another player as forbidden.
-std::string CallerOf(const Fields& data, const Tickets& tickets);
+// The player whom a function's data names as "playerId" (or `idName`), once the "sessionTicket" beside it has shown to
+// be theirs. Refuses a ticket that is unknown or has expired as unauthenticated, and one of another player as
+// forbidden.
+std::string CallerOf(const Fields& data, const Tickets& tickets, const char* idName = "playerId");
 
 }  // namespace server

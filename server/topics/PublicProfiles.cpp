@@ -1,5 +1,6 @@
 #include "server/topics/PublicProfiles.h"
 
+#include "server/topics/PlayerRow.h"
 #include "server/topics/ProfileRecord.h"
 #include "server/topics/SamplePlayers.h"
 
@@ -42,7 +43,10 @@ PublicProfiles::PublicProfiles(Context& context, const Experience& experience)
             player TEXT PRIMARY KEY, private INTEGER NOT NULL, record TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS follows (
             follower TEXT NOT NULL, followed TEXT NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (follower, followed));
-        CREATE INDEX IF NOT EXISTS follows_by_followed ON follows (followed, follower))");
+        CREATE INDEX IF NOT EXISTS follows_by_followed ON follows (followed, follower);
+        CREATE TABLE IF NOT EXISTS blocks (
+            blocker TEXT NOT NULL, blocked TEXT NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (blocker, blocked));
+        CREATE INDEX IF NOT EXISTS blocks_by_blocked ON blocks (blocked, blocker))");
     Seed(context.database, ReadSamplePlayers(context));
     context.functions.Add("ensurePublicProfileV3", std::bind_front(&PublicProfiles::Ensure, this));
     context.functions.Add("getPublicProfileV3", std::bind_front(&PublicProfiles::Get, this));
@@ -60,31 +64,23 @@ Json PublicProfiles::Ensure(const Fields& data) {
     });
 }
 
+// The one whom the target has blocked finds no profile.
 Json PublicProfiles::Get(const Fields& data) const {
     const std::string caller = CallerOf(data, _context.tickets);
     const std::string target = data.Text("targetPlayerId");
     return _context.database.Read([&](Sql& sql) {
-        auto row = sql.Query("SELECT private, record FROM public_profiles WHERE player = ?", target);
-        if (!row.executeStep()) throw Refusal(status::kNotFound, "This player has no public profile.");
-        const bool isPrivate = row.getColumn(0).getInt() != 0;
-        const Json record = ParseJson(QByteArray::fromStdString(row.getColumn(1).getString()));
-        const bool isFollowing =
-            sql.Integer("SELECT 1 FROM follows WHERE follower = ? AND followed = ?", caller, target).has_value();
-        Json answer = {{"id", target},
-                       {"profileId", target},
-                       {"displayName", record["name"]},
-                       {"name", record["name"]},
-                       {"level", record["level"]},
-                       {"isFollowing", isFollowing},
-                       {"isPrivate", isPrivate},
-                       {"avatarId", record["avatarId"]},
-                       {"frameId", record["frameId"]}};
-        if (isPrivate && caller != target) return answer;
-        answer["lifetimeXp"] = record["lifetimeXp"];
-        answer["followersCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE followed = ?", target);
-        answer["followingCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE follower = ?", target);
-        for (const char* member : kFullOnly) answer[member] = record[member];
-        return answer;
+        auto answer = PlayerRow(sql, caller, target);
+        if (!answer || sql.Integer("SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?", target, caller)) {
+            throw Refusal(status::kNotFound, "This player has no public profile.");
+        }
+        if ((*answer)["isPrivate"] == true && caller != target) return *answer;
+        const Json record = ParseJson(QByteArray::fromStdString(
+            sql.Text("SELECT record FROM public_profiles WHERE player = ?", target).value_or("{}")));
+        (*answer)["lifetimeXp"] = record["lifetimeXp"];
+        (*answer)["followersCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE followed = ?", target);
+        (*answer)["followingCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE follower = ?", target);
+        for (const char* member : kFullOnly) (*answer)[member] = record[member];
+        return *answer;
     });
 }
 

@@ -27,7 +27,7 @@ struct Clients {
     PacedTransport transport;
     PlayFabClient playFab{transport, settings};
     FunctionsClient functions{transport, settings};
-    DatabaseClient database{transport, settings};
+    DatabaseClient database{transport, settings, playFab};
     RemoteConfigClient remoteConfig{transport, settings};
     TimeClient time{transport, settings};
     AccountsClient accounts{transport, settings};

@@ -1,5 +1,6 @@
 #include "cloud/DatabaseClient.h"
 
+#include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
 #include "cloud/EventStream.h"
@@ -14,7 +15,9 @@ Task<Result<Json>> DatabaseClient::Get(QString path) {
 }
 
 Task<Result<Json>> DatabaseClient::Set(QString path, Json value) {
-    co_return ReadAnswer(co_await _transport.Send(JsonRequest(UrlOf(path), value, "PUT")));
+    QUrl url = UrlOf(path);
+    url.setQuery(QUrlQuery{{"auth", _playFab.SessionTicket()}});
+    co_return ReadAnswer(co_await _transport.Send(JsonRequest(url, value, "PUT")));
 }
 
 Task<Result<Json>> DatabaseClient::Increment(QString path, qint64 amount) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cloud/PlayFabClient.h"
 #include "cloud/Result.h"
 #include "cloud/Settings.h"
 #include "cloud/Transport.h"
@@ -9,11 +10,13 @@
 
 namespace cloud {
 
-// The realtime database, one node at a time. A path reads like "LIKES_STORY/storyId_2/like".
+// The realtime database, one node at a time. A path reads like "LIKES_STORY/storyId_2/like". Writes carry the
+// session ticket of the player's login, without which the database takes none.
 class DatabaseClient : public QObject {
     Q_OBJECT
 public:
-    DatabaseClient(Transport& transport, const Settings& settings) : _transport(transport), _settings(settings) {}
+    DatabaseClient(Transport& transport, const Settings& settings, const PlayFabClient& playFab)
+        : _transport(transport), _settings(settings), _playFab(playFab) {}
 
     // Null when the node does not exist.
     Task<Result<Json>> Get(QString path);
@@ -30,6 +33,7 @@ private:
 
     Transport& _transport;
     const Settings& _settings;
+    const PlayFabClient& _playFab;
 };
 
 }  // namespace cloud

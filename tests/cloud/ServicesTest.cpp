@@ -94,21 +94,22 @@ TEST_F(Services, EveryGrantIsAnsweredWithTheTotalsButOnlyAFairNewOneAdds) {
 }
 
 TEST_F(Services, ListenersFollowACounterAcrossABreakAndLeaveRoomForOtherCalls) {
-    const QString node = "LIKES_STORY/storyId_99/like";
+    const QString node = "LIKES_STORY/storyId_10/like";  // 999 in the seed
+    Await(clients.playFab.LoginWithCustomID("phone"));
     std::vector<Json> values;
     std::vector<std::unique_ptr<QObject>> listeners;
     listeners.push_back(clients.database.Listen(node, [&](const Json& value) { values.push_back(value); }));
     for (int more = 0; more < 20; ++more) listeners.push_back(clients.database.Listen(node, [](const Json&) {}));
     clock.Settle();
-    EXPECT_EQ(Await(clients.database.Set(node, 5)).Value(), 5);
+    EXPECT_EQ(Await(clients.database.Set(node, 5000)).Value(), 1000) << "a player's like counts once";
     ASSERT_TRUE(AwaitStream([&] { return values.size() == 2; }));
 
     device.watched.SetOffline(true);
     clock.Settle();
     device.watched.SetOffline(false);
-    EXPECT_EQ(Await(clients.database.Increment(node, -9)).Value(), 0);
+    EXPECT_EQ(Await(clients.database.Increment(node, -9)).Value(), 999);
     clock.Advance(1);
-    EXPECT_EQ(Json(values).dump(), "[null,5,0]");
+    EXPECT_EQ(Json(values).dump(), "[999,1000,999]") << "the present value first";
 }
 
 TEST_F(Services, TheOperatorsValuesLieOverThoseOfTheFile) {

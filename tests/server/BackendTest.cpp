@@ -43,6 +43,7 @@ TEST(Backend, BadInputGetsItsProtocolsErrorAndChangesNothing) {
     TestBackend backend;
     RawClient client(backend.Url());
     client.LogIn("phone");
+    const std::string signedCounter = kCounter + "?auth=" + client.ticket;
     const std::string update = "/Client/UpdateUserData";
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     std::string wide = R"({"Data":{"a":"fine"})";
@@ -68,8 +69,10 @@ TEST(Backend, BadInputGetsItsProtocolsErrorAndChangesNothing) {
         {"POST", "/p/r/getTopChartsV2", R"({"data":{"limit":8,"period":"1; DROP TABLE x"}})", 400, "INVALID_ARGUMENT"},
         {"PUT", "/db/users/admin.json", "1", 401, "Permission denied"},
         {"PUT", "/db/LIKES_STORY.json", "null", 401, "Permission denied"},
-        {"PUT", kCounter, R"("7")", 400, "error"},
-        {"PUT", kCounter, R"({".sv":{"increment":1e30}})", 400, "error"},
+        {"PUT", kCounter, "1", 401, "Permission denied"},
+        {"PUT", kCounter + "?auth=forged", R"({".sv":{"increment":1}})", 401, "Permission denied"},
+        {"PUT", signedCounter, R"("7")", 400, "error"},
+        {"PUT", signedCounter, R"({".sv":{"increment":1e30}})", 400, "error"},
         {"POST", "/accounts/sign-in", R"({"provider":"x","name":"a","password":"b"})", 400, "provider"},
         {"POST", "/2/httpapi", R"({"api_key":"k","events":[{"event_type":"a","user_id":"u"},7]})", 400, "[1]"},
         {"POST", "/inappevent/app", "{}", 401, "key"},
@@ -103,15 +106,26 @@ TEST(Backend, UserDataBelongsToTheTicketsPlayerAlone) {
     EXPECT_EQ(client.Client("GetUserData", Json::object())["Data"]["GlobalSave"]["Value"], "mine");
 }
 
-TEST(Backend, TwoHundredConcurrentIncrementsGiveTwoHundred) {
+TEST(Backend, ConcurrentLikesCountEveryPlayerOnce) {
     TestBackend backend;
+    constexpr int kPlayers = 16;
+    std::vector<std::string> tickets;
+    for (int number = 0; number < kPlayers; ++number) {
+        RawClient player(backend.Url());
+        player.LogIn("phone " + std::to_string(number));
+        tickets.push_back(player.ticket);
+    }
     {
         std::vector<std::jthread> clients;
-        for (int number = 0; number < 200; ++number) {
-            clients.emplace_back([&] { RawClient(backend.Url()).Send("PUT", kCounter, R"({".sv":{"increment":1}})"); });
+        for (int repeat = 0; repeat < 12; ++repeat) {
+            for (const std::string& ticket : tickets) {
+                clients.emplace_back([&, ticket] {
+                    RawClient(backend.Url()).Send("PUT", kCounter + "?auth=" + ticket, R"({".sv":{"increment":1}})");
+                });
+            }
         }
     }
-    EXPECT_EQ(RawClient(backend.Url()).Send("GET", kCounter).second, "200");
+    EXPECT_EQ(RawClient(backend.Url()).Send("GET", kCounter).second, std::to_string(kPlayers));
 }
 
 TEST(Backend, ATakenPortIsAnErrorAndNotShared) {

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Clients.h"
-#include "support/cloud/TestBackend.h"
+#include "Players.h"
 
 namespace {
 
@@ -11,59 +10,7 @@ constexpr auto kMirela = "7D41C0A95E3B2F61";
 constexpr auto kJuniper = "B62F0E8D4C1A9357";
 constexpr auto kRowan = "91F3A7C5E2D0B846";
 
-Json Merged(Json base, const Json& changes) {
-    base.update(changes);
-    return base;
-}
-
-struct Session {
-    std::string player;
-    std::string ticket;
-};
-
-class PublicProfiles : public testing::Test {
-protected:
-    Session LogIn(const std::string& device) {
-        const std::string player = client.LogIn(device);
-        return {player, client.ticket};
-    }
-
-    // The function's result, or the status of its error.
-    Json Call(const std::string& function, const Session& caller, Json data) {
-        data.update({{"playerId", caller.player}, {"sessionTicket", caller.ticket}});
-        const auto [status, body] = client.Send("POST", "/project/region/" + function, Json{{"data", data}}.dump());
-        const Json answer = Json::parse(body);
-        return status == 200 ? answer["result"] : answer["error"]["status"];
-    }
-
-    Json Publish(const Session& caller, const Json& changes = Json::object()) {
-        const Json payload =
-            Json::parse(R"({"isDebugBuild": false, "username": "Ada 🌙", "status": "Reads <b>by</b> night",
-            "isPrivate": false, "playerLevel": 40, "lifetimeXp": 99999, "avatarId": 3, "frameId": 27,
-            "completedStoriesCount": 2, "openedCardsCount": 5, "totalCardsCount": 14, "openedAchievementsCount": 1,
-            "totalAchievementsCount": 10, "recentCards": [{"storyId": 2, "episodeId": 1, "cardId": 3, "slot": 0}],
-            "recentAchievements": [{"slot": 0, "achievementId": 7}]})");
-        return Call("ensurePublicProfileV3", caller, Merged(payload, changes));
-    }
-
-    Json Profile(const Session& caller, const std::string& target) {
-        return Call("getPublicProfileV3", caller, {{"targetPlayerId", target}});
-    }
-
-    // Three episodes of the game's own table: level 3.
-    void ReachLevelThree(const Session& player) {
-        for (const char* episode : {"episode:2:1", "episode:2:2", "episode:2:3"}) {
-            Call("grantPlayerExperienceV3", player,
-                 {{"clientLifetimeXp", 0},
-                  {"eventType", "EpisodeFinished"},
-                  {"eventId", episode},
-                  {"requestedXp", 100}});
-        }
-    }
-
-    TestBackend backend;
-    RawClient client{backend.Url()};
-};
+class PublicProfiles : public Players {};
 
 TEST_F(PublicProfiles, APlayerPublishesFromLevelThreeByTheBackendsOwnCount) {
     const Session ada = LogIn("ada");

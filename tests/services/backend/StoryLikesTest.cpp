@@ -9,26 +9,26 @@ protected:
             return call.request.method == "GET" && call.request.url.path().contains(path);
         }));
     }
-    void SetLikes(int storyId, qint64 likes) {
-        Await(game.Get<FirebaseDatabaseService>().SaveDataNode(FirebaseDatabaseService::LikePath(storyId), likes));
+    // The like of this game's player.
+    void Like(int storyId) {
+        Await(game.Get<FirebaseDatabaseService>().Database().Increment(FirebaseDatabaseService::LikePath(storyId), 1));
     }
 };
 
 TEST_F(StoryLikesTest, TilesShareOneRequestUntilTheCountIsOld) {
     Launch();
     auto& likes = game.Get<StoryLikes>();
-    SetLikes(3, 7);
     const Task<qint64> first = likes.GetAsync(3);
     const Task<qint64> second = likes.GetAsync(3);
-    EXPECT_EQ(Await(first), 7);
-    EXPECT_EQ(Await(second), 7);
+    const qint64 before = Await(first);
+    EXPECT_EQ(Await(second), before);
 
-    SetLikes(3, 8);
+    Like(3);
     game.clock.Advance(StoryLikes::kKeptSeconds - 1);
-    EXPECT_EQ(Await(likes.GetAsync(3)), 7) << "kept";
+    EXPECT_EQ(Await(likes.GetAsync(3)), before) << "kept";
     EXPECT_EQ(Asked(3), 1);
     game.clock.Advance(1);
-    EXPECT_EQ(Await(likes.GetAsync(3)), 8) << "asked again";
+    EXPECT_EQ(Await(likes.GetAsync(3)), before + 1) << "asked again";
     EXPECT_EQ(Asked(3), 2);
     EXPECT_EQ(Asked(4), 0);
 }
@@ -36,9 +36,9 @@ TEST_F(StoryLikesTest, TilesShareOneRequestUntilTheCountIsOld) {
 TEST_F(StoryLikesTest, AFailedRequestIsNotKept) {
     Launch();
     auto& likes = game.Get<StoryLikes>();
-    SetLikes(4, 5);
     game.Network().Fail(FirebaseDatabaseService::LikePath(4), 1);
     EXPECT_ANY_THROW(Await(likes.GetAsync(4)));
-    EXPECT_EQ(Await(likes.GetAsync(4)), 5);
+    const qint64 counted = Await(likes.GetAsync(4));
     EXPECT_EQ(Asked(4), 2);
+    EXPECT_EQ(counted, Await(game.Get<FirebaseDatabaseService>().GetLikesForStory(4)));
 }

@@ -1,0 +1,117 @@
+#include "server/topics/SocialGraph.h"
+
+#include "server/topics/PlayerRow.h"
+
+namespace server {
+namespace {
+
+// The rows of those in `statement`'s one column, newest follow first; players without a profile have no row.
+Json Rows(Sql& sql, const char* statement, const std::string& caller) {
+    Json players = Json::array();
+    auto ids = sql.Query(statement, caller);
+    while (ids.executeStep()) {
+        if (auto row = PlayerRow(sql, caller, ids.getColumn(0).getString())) players.push_back(std::move(*row));
+    }
+    return Json{{"players", std::move(players)}};
+}
+
+int64_t Count(Sql& sql, const char* statement, const std::string& player) {
+    return sql.Integer(statement, player).value_or(0);
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Characters, not bytes, as the game counts them.
+size_t Characters(const std::string& utf8) {
+    return size_t(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+SocialGraph::SocialGraph(Context& context) : _context(context) {
+    context.database.Define(R"(
+        CREATE TABLE IF NOT EXISTS player_reports (
+            reporter TEXT NOT NULL, target TEXT NOT NULL, reason TEXT NOT NULL, at INTEGER NOT NULL,
+            PRIMARY KEY (reporter, target)))");
+    context.functions.Add("getFollowersV3", std::bind_front(&SocialGraph::Followers, this));
+    context.functions.Add("getFollowingV3", std::bind_front(&SocialGraph::Following, this));
+    context.functions.Add("setFollowingV3", std::bind_front(&SocialGraph::SetFollowing, this));
+    context.functions.Add("blockPlayer", std::bind_front(&SocialGraph::Block, this));
+    context.functions.Add("reportPlayer", std::bind_front(&SocialGraph::Report, this));
+}
+
+Json SocialGraph::Followers(const Fields& data) const {
+    const std::string caller = CallerOf(data, _context.tickets);
+    return _context.database.Read([&](Sql& sql) {
+        return Rows(sql, "SELECT follower FROM follows WHERE followed = ? ORDER BY since DESC, follower", caller);
+    });
+}
+
+Json SocialGraph::Following(const Fields& data) const {
+    const std::string caller = CallerOf(data, _context.tickets);
+    return _context.database.Read([&](Sql& sql) {
+        return Rows(sql, "SELECT followed FROM follows WHERE follower = ? ORDER BY since DESC, followed", caller);
+    });
+}
+
+// A follow needs a target with a profile, other than the caller, with no block between them: else `success` is
+// false. An unfollow always succeeds, so that a row of a player who is gone can be cleared.
+Json SocialGraph::SetFollowing(const Fields& data) {
+    const std::string caller = CallerOf(data, _context.tickets);
+    const std::string target = data.Text("targetPlayerId");
+    const bool follow = data.Flag("follow");
+    return _context.database.Write([&](Sql& sql) {
+        bool success = true;
+        bool changed = false;
+        if (!follow) {
+            changed = sql.Run("DELETE FROM follows WHERE follower = ? AND followed = ?", caller, target) > 0;
+        } else if (caller == target || AreBlocked(sql, caller, target) || !PlayerRow(sql, caller, target)) {
+            success = false;
+        } else {
+            changed = sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", caller, target,
+                              UnixMillis(_context.options.clock)) > 0;
+        }
+        const bool isFollowing =
+            sql.Integer("SELECT 1 FROM follows WHERE follower = ? AND followed = ?", caller, target).has_value();
+        return Json{{"success", success},
+                    {"changed", changed},
+                    {"isFollowing", isFollowing},
+                    {"followersCount", Count(sql, "SELECT COUNT(*) FROM follows WHERE followed = ?", target)},
+                    {"followingCount", Count(sql, "SELECT COUNT(*) FROM follows WHERE follower = ?", caller)}};
+    });
+}
+
+// Oneself is not blocked; a second block of the same player changes nothing.
+Json SocialGraph::Block(const Fields& data) {
+    const std::string caller = CallerOf(data, _context.tickets);
+    const std::string target = data.Text("targetPlayerId");
+    if (caller == target) return {{"success", false}, {"changed", false}};
+    return _context.database.Write([&](Sql& sql) {
+        const bool changed = sql.Run("INSERT OR IGNORE INTO blocks VALUES (?, ?, ?)", caller, target,
+                                     UnixMillis(_context.options.clock)) > 0;
+        sql.Run("DELETE FROM follows WHERE (follower = ? AND followed = ?) OR (follower = ? AND followed = ?)", caller,
+                target, target, caller);
+        return Json{{"success", true}, {"changed", changed}};
+    });
+}
+
+// A reason of at least ten characters once trimmed, about a player with a profile other than the caller.
+Json SocialGraph::Report(const Fields& data) {
+    const std::string caller = CallerOf(data, _context.tickets);
+    const std::string target = data.Text("targetPlayerId");
+    const std::string reason = Trimmed(data.Text("reason", kMostReasonBytes));
+    if (Characters(reason) < kLeastReasonLength) RefuseField("reason", "at least ten characters");
+    if (caller == target) RefuseField("targetPlayerId", "another player");
+    _context.database.Write([&](Sql& sql) {
+        if (!PlayerRow(sql, caller, target)) throw Refusal(status::kNotFound, "This player has no public profile.");
+        sql.Run("INSERT OR REPLACE INTO player_reports VALUES (?, ?, ?, ?)", caller, target, reason,
+                UnixMillis(_context.options.clock));
+    });
+    return {{"success", true}};
+}
+
+}  // namespace server
