@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "services/foundation/Constants.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 namespace drive {
 namespace {
@@ -77,7 +78,15 @@ QPoint Monkey::AnyControl() {
 void Monkey::WatchBalances() {
     if (_variables) return;
     _variables = _play.Stepped().Find<novel::VariableManager>();
-    if (_variables) connect(_variables, &novel::VariableManager::OnVariableUpdated, this, &Monkey::Note);
+    if (!_variables) return;
+    connect(_variables, &novel::VariableManager::OnVariableUpdated, this, &Monkey::Note);
+    // Avatars and frames are kept in the profile's own record, not in variables.
+    if (auto* profile = _play.Stepped().Find<PlayerProfileService>())
+        connect(profile, &PlayerProfileService::OnLookUnlocked, this, &Monkey::NotePurchase);
+}
+
+void Monkey::NotePurchase() {
+    if (_chargesWithoutPurchase > 0) --_chargesWithoutPurchase;
 }
 
 void Monkey::Note(const novel::VariableUpdate& update) {
@@ -86,8 +95,8 @@ void Monkey::Note(const novel::VariableUpdate& update) {
     if (isBalance && update.value.toInt() < update.initialValue.value_or("").toInt()) {
         ++_charges;
         ++_chargesWithoutPurchase;
-    } else if (isPurchase && update.value == "1" && _chargesWithoutPurchase > 0) {
-        --_chargesWithoutPurchase;
+    } else if (isPurchase && update.value == "1") {
+        NotePurchase();
     }
 }
 

@@ -26,6 +26,7 @@ private:
 
     void WatchBalances();
     void Note(const novel::VariableUpdate& update);
+    void NotePurchase();
     void CheckScreen();
 
     Playthrough& _play;

@@ -83,11 +83,13 @@ void PlayerProfileService::LoadGlobalState(const novel::StateMap& state) {
 void PlayerProfileService::UnlockAvatar(int id) {
     _state.unlockedAvatars << id;
     _saves.SaveGlobalAsync(false);
+    emit OnLookUnlocked();
 }
 
 void PlayerProfileService::UnlockFrame(int id) {
     _state.unlockedFrames << id;
     _saves.SaveGlobalAsync(false);
+    emit OnLookUnlocked();
 }
 
 void PlayerProfileService::GiveSocialLinkReward(Socials social) {

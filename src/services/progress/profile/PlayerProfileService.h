@@ -76,6 +76,8 @@ signals:
     // The new totals are stored and saved.
     void OnExperienceRewarded(int addedXp);
     void ExperienceBarShouldWaitChanged(bool wait);
+    // An avatar or a frame has become the player's.
+    void OnLookUnlocked();
 
 private:
     struct GlobalState {
