@@ -78,6 +78,12 @@ void LocalAccounts::Keep(Provider provider, const QList<Account>& accounts) {
     _secrets.Set(AccountsName(provider), QString::fromUtf8(ToJsonText(accounts)));
 }
 
+void LocalAccounts::KeepFirst(Provider provider, QList<Account> accounts, Account first) {
+    accounts.removeIf([&](const Account& account) { return account.userId == first.userId; });
+    accounts.prepend(std::move(first));
+    Keep(provider, accounts);
+}
+
 Task<cloud::Result<QString>> LocalAccounts::AddAsync(QString name, QString password) {
     if (!_askingFor) co_return Cancellation();
     if (TakeFailure()) co_return ServiceFailure();
@@ -90,9 +96,7 @@ Task<cloud::Result<QString>> LocalAccounts::AddAsync(QString name, QString passw
     QList<Account> accounts = AccountsOf(provider);
     const auto known = std::ranges::find(accounts, answer->userId, &Account::userId);
     const bool consented = known != accounts.end() && known->consented;
-    if (known != accounts.end()) accounts.erase(known);
-    accounts.prepend({answer->userId, answer->displayName, answer->accessToken, consented});
-    Keep(provider, accounts);
+    KeepFirst(provider, std::move(accounts), {answer->userId, answer->displayName, answer->accessToken, consented});
     co_return answer->userId;
 }
 
@@ -109,10 +113,7 @@ Task<LocalAccounts::Answer> LocalAccounts::AuthorizeAsync(QString userId) {
     if (asked.IsDone()) co_return Cancellation();
     if (!answer) co_return answer;
 
-    QList<Account> accounts = AccountsOf(provider);
-    accounts.removeIf([&](const Account& account) { return account.userId == userId; });
-    accounts.prepend({userId, answer->displayName, answer->accessToken, true});
-    Keep(provider, accounts);
+    KeepFirst(provider, AccountsOf(provider), {userId, answer->displayName, answer->accessToken, true});
     _secrets.Set(TokenName(provider), answer->accessToken);
     Finish(answer);
     co_return answer;

@@ -59,6 +59,8 @@ signals:
 private:
     QList<Account> AccountsOf(Provider provider) const;
     void Keep(Provider provider, const QList<Account>& accounts);
+    // Puts the account at the head of the list in place of any earlier entry of it.
+    void KeepFirst(Provider provider, QList<Account> accounts, Account first);
     void Finish(const Answer& answer);
     bool TakeFailure();
 

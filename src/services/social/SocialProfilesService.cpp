@@ -94,9 +94,7 @@ Task<QList<SocialPlayerData>> SocialProfilesService::GetPlayersAsync(QString fun
 }
 
 Task<FollowMutationResult> SocialProfilesService::SetFollowingAsync(QString targetPlayerId, bool follow) {
-    CheckTarget(targetPlayerId);
-    Json payload = BuildPlayerPayload();
-    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    Json payload = TargetPayload(targetPlayerId);
     payload["follow"] = follow;
     const auto result = co_await CallAsync<FollowMutationResult>("setFollowingV3", std::move(payload));
     if (result.success && result.changed) emit FollowingCountChanged(result.isFollowing ? 1 : -1);
@@ -104,9 +102,7 @@ Task<FollowMutationResult> SocialProfilesService::SetFollowingAsync(QString targ
 }
 
 Task<PublicSocialProfileData> SocialProfilesService::GetPublicProfileAsync(QString targetPlayerId) {
-    CheckTarget(targetPlayerId);
-    Json payload = BuildPlayerPayload();
-    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    Json payload = TargetPayload(targetPlayerId);
     auto profile = co_await CallAsync<PublicSocialProfileData>("getPublicProfileV3", std::move(payload));
     ApplyOwnProfile(profile);
     co_return profile;
@@ -122,9 +118,7 @@ Task<PublicSocialProfileData> SocialProfilesService::GetOwnPublicProfileAsync() 
 }
 
 Task<BlockMutationResult> SocialProfilesService::BlockPlayerAsync(QString targetPlayerId) {
-    CheckTarget(targetPlayerId);
-    Json payload = BuildPlayerPayload();
-    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    Json payload = TargetPayload(targetPlayerId);
     const auto result = co_await CallAsync<BlockMutationResult>("blockPlayer", std::move(payload));
     if (result.success) emit PlayerBlocked(targetPlayerId);
     co_return result;
@@ -142,6 +136,14 @@ Task<> SocialProfilesService::ReportPlayerAsync(QString targetPlayerId, QString 
     // Nothing of the answer is read.
     const auto answer = co_await _functions.Call("reportPlayer", std::move(payload));
     if (!answer) throw cloud::Failure(answer.GetError());
+}
+
+// The target is checked before the session.
+Json SocialProfilesService::TargetPayload(const QString& targetPlayerId) const {
+    CheckTarget(targetPlayerId);
+    Json payload = BuildPlayerPayload();
+    payload["targetPlayerId"] = targetPlayerId.toStdString();
+    return payload;
 }
 
 // The function's own refusal passes as it is; an answer that is no T becomes the function's failure.

@@ -149,6 +149,8 @@ signals:
 private:
     // Throws SocialRequestError without a session.
     Json BuildPlayerPayload() const;
+    // The same for a request about another player; throws SocialRequestError for a blank id.
+    Json TargetPayload(const QString& targetPlayerId) const;
     Json ShowcaseCards() const;
     Json ShowcaseAchievements() const;
     template <class T>
