@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "server/storage/Secrets.h"
-#include "server/topics/SamplePlayers.h"
 
 namespace server {
 namespace {
@@ -170,7 +169,7 @@ void SeedMarks(Sql& sql, const SeedEntry& entry) {
 
 }  // namespace
 
-Comments::Comments(Context& context) : _context(context) {
+Comments::Comments(Context& context, const std::vector<SamplePlayer>& samplePlayers) : _context(context) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS comments (
             id TEXT PRIMARY KEY, novel INTEGER NOT NULL, author TEXT NOT NULL, at INTEGER NOT NULL,
@@ -185,7 +184,7 @@ Comments::Comments(Context& context) : _context(context) {
 
     const auto seed = context.ReadContent("backend/comments", ReadSeedComments, {});
     std::map<std::string, Json> profiles;
-    for (const SamplePlayer& player : ReadSamplePlayers(context)) {
+    for (const SamplePlayer& player : samplePlayers) {
         if (player.record) profiles.emplace(player.id, *player.record);
     }
     const int64_t now = Now();

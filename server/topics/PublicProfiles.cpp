@@ -2,7 +2,6 @@
 
 #include "server/topics/PlayerRow.h"
 #include "server/topics/ProfileRecord.h"
-#include "server/topics/SamplePlayers.h"
 
 namespace server {
 namespace {
@@ -36,7 +35,8 @@ int64_t Count(Sql& sql, const char* statement, const std::string& player) {
 
 }  // namespace
 
-PublicProfiles::PublicProfiles(Context& context, const Experience& experience)
+PublicProfiles::PublicProfiles(Context& context, const Experience& experience,
+                               const std::vector<SamplePlayer>& samplePlayers)
     : _context(context), _experience(experience) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS public_profiles (
@@ -47,7 +47,7 @@ PublicProfiles::PublicProfiles(Context& context, const Experience& experience)
         CREATE TABLE IF NOT EXISTS blocks (
             blocker TEXT NOT NULL, blocked TEXT NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (blocker, blocked));
         CREATE INDEX IF NOT EXISTS blocks_by_blocked ON blocks (blocked, blocker))");
-    Seed(context.database, ReadSamplePlayers(context));
+    Seed(context.database, samplePlayers);
     context.functions.Add("ensurePublicProfileV3", std::bind_front(&PublicProfiles::Ensure, this));
     context.functions.Add("getPublicProfileV3", std::bind_front(&PublicProfiles::Get, this));
 }
