@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "server/storage/Secrets.h"
+#include "server/topics/PlayerRow.h"
 
 namespace server {
 namespace {
@@ -266,7 +267,7 @@ Json Comments::Reply(const Fields& data) {
     const std::string id = "r" + RandomHex(10);
     _context.database.Write([&](Sql& sql) {
         const std::string author = AuthorOf(sql, novel, comment);
-        if (sql.Integer("SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?", author, player)) {
+        if (HasBlocked(sql, author, player)) {
             throw Refusal(status::kForbidden, "The comment's author has blocked this player.");
         }
         sql.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", id, comment, player, Now(), record);
