@@ -51,10 +51,11 @@ Json Entry(Sql& sql, SQLite::Statement& row) {
 
 std::optional<Json> CommentAt(Sql& sql, SQLite::Statement& row) {
     const std::string id = row.getColumn(0).getString();
-    if (IsHidden(sql, id)) return std::nullopt;
+    Json reports = MarksOf(sql, id, "report");
+    if (reports.size() >= size_t(Comments::kReportsToHide)) return std::nullopt;
     Json comment = {{"commentId", id}, {"novelId", std::to_string(row.getColumn(4).getInt64())}};
     comment.update(Entry(sql, row));
-    comment["reports"] = MarksOf(sql, id, "report");
+    comment["reports"] = std::move(reports);
     Json replies = Json::object();
     auto reply = sql.Query("SELECT id, author, at, record FROM replies WHERE comment = ? ORDER BY at, id", id);
     while (reply.executeStep()) {
