@@ -22,9 +22,9 @@ void Slide(ui::HorizontalSwipeContainer& page, ui::HorizontalSwipeContainer::Sta
     page.SetState(state);
 }
 
+// SetStateImmediate lays the page out again itself.
 void Close(ui::HorizontalSwipeContainer& page) {
     page.SetActiveFlow(true);
-    page.RecalculateLayout();
     page.SetStateImmediate(ui::HorizontalSwipeContainer::Right);
 }
 
