@@ -16,6 +16,7 @@
 #include "server/topics/Push.h"
 #include "server/topics/Referrals.h"
 #include "server/topics/RemoteConfig.h"
+#include "server/topics/SamplePlayers.h"
 #include "server/topics/Seed.h"
 #include "server/topics/SocialGraph.h"
 #include "server/topics/SpecialBonus.h"
@@ -36,6 +37,7 @@ struct Backend::Parts {
 
     Context context;
     const std::vector<SeedStory> seed = ReadSeed(context);
+    const std::vector<SamplePlayer> samplePlayers = ReadSamplePlayers(context);
     Accounts accounts{context};
     Logins logins{context, accounts};
     UserData userData{context};
@@ -43,9 +45,9 @@ struct Backend::Parts {
     Charts charts{context, seed};
     RemoteConfig remoteConfig{context};
     Experience experience{context, remoteConfig};
-    PublicProfiles publicProfiles{context, experience};
+    PublicProfiles publicProfiles{context, experience, samplePlayers};
     SocialGraph socialGraph{context};
-    Comments comments{context};
+    Comments comments{context, samplePlayers};
     Likes likes{context, seed};
     Push push{context};
     Referrals referrals{context};

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "server/storage/Secrets.h"
-#include "server/topics/SamplePlayers.h"
+#include "server/topics/PlayerRow.h"
 
 namespace server {
 namespace {
@@ -51,10 +51,11 @@ Json Entry(Sql& sql, SQLite::Statement& row) {
 
 std::optional<Json> CommentAt(Sql& sql, SQLite::Statement& row) {
     const std::string id = row.getColumn(0).getString();
-    if (IsHidden(sql, id)) return std::nullopt;
+    Json reports = MarksOf(sql, id, "report");
+    if (reports.size() >= size_t(Comments::kReportsToHide)) return std::nullopt;
     Json comment = {{"commentId", id}, {"novelId", std::to_string(row.getColumn(4).getInt64())}};
     comment.update(Entry(sql, row));
-    comment["reports"] = MarksOf(sql, id, "report");
+    comment["reports"] = std::move(reports);
     Json replies = Json::object();
     auto reply = sql.Query("SELECT id, author, at, record FROM replies WHERE comment = ? ORDER BY at, id", id);
     while (reply.executeStep()) {
@@ -170,7 +171,7 @@ void SeedMarks(Sql& sql, const SeedEntry& entry) {
 
 }  // namespace
 
-Comments::Comments(Context& context) : _context(context) {
+Comments::Comments(Context& context, const std::vector<SamplePlayer>& samplePlayers) : _context(context) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS comments (
             id TEXT PRIMARY KEY, novel INTEGER NOT NULL, author TEXT NOT NULL, at INTEGER NOT NULL,
@@ -185,7 +186,7 @@ Comments::Comments(Context& context) : _context(context) {
 
     const auto seed = context.ReadContent("backend/comments", ReadSeedComments, {});
     std::map<std::string, Json> profiles;
-    for (const SamplePlayer& player : ReadSamplePlayers(context)) {
+    for (const SamplePlayer& player : samplePlayers) {
         if (player.record) profiles.emplace(player.id, *player.record);
     }
     const int64_t now = Now();
@@ -267,7 +268,7 @@ Json Comments::Reply(const Fields& data) {
     const std::string id = "r" + RandomHex(10);
     _context.database.Write([&](Sql& sql) {
         const std::string author = AuthorOf(sql, novel, comment);
-        if (sql.Integer("SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?", author, player)) {
+        if (HasBlocked(sql, author, player)) {
             throw Refusal(status::kForbidden, "The comment's author has blocked this player.");
         }
         sql.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", id, comment, player, Now(), record);

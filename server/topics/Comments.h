@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Context.h"
+#include "server/topics/SamplePlayers.h"
 
 namespace server {
 
@@ -14,7 +15,7 @@ public:
     static constexpr int kReportsToHide = 3;
     static constexpr size_t kMostTextBytes = 2000;
 
-    explicit Comments(Context& context);
+    Comments(Context& context, const std::vector<SamplePlayer>& samplePlayers);
 
 private:
     Json All(const Fields& data) const;

@@ -2,7 +2,6 @@
 
 #include "server/topics/PlayerRow.h"
 #include "server/topics/ProfileRecord.h"
-#include "server/topics/SamplePlayers.h"
 
 namespace server {
 namespace {
@@ -30,13 +29,10 @@ void Seed(Database& database, const std::vector<SamplePlayer>& players) {
     });
 }
 
-int64_t Count(Sql& sql, const char* statement, const std::string& player) {
-    return sql.Integer(statement, player).value_or(0);
-}
-
 }  // namespace
 
-PublicProfiles::PublicProfiles(Context& context, const Experience& experience)
+PublicProfiles::PublicProfiles(Context& context, const Experience& experience,
+                               const std::vector<SamplePlayer>& samplePlayers)
     : _context(context), _experience(experience) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS public_profiles (
@@ -47,7 +43,7 @@ PublicProfiles::PublicProfiles(Context& context, const Experience& experience)
         CREATE TABLE IF NOT EXISTS blocks (
             blocker TEXT NOT NULL, blocked TEXT NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (blocker, blocked));
         CREATE INDEX IF NOT EXISTS blocks_by_blocked ON blocks (blocked, blocker))");
-    Seed(context.database, ReadSamplePlayers(context));
+    Seed(context.database, samplePlayers);
     context.functions.Add("ensurePublicProfileV3", std::bind_front(&PublicProfiles::Ensure, this));
     context.functions.Add("getPublicProfileV3", std::bind_front(&PublicProfiles::Get, this));
 }
@@ -70,15 +66,15 @@ Json PublicProfiles::Get(const Fields& data) const {
     const std::string target = data.Text("targetPlayerId");
     return _context.database.Read([&](Sql& sql) {
         auto answer = PlayerRow(sql, caller, target);
-        if (!answer || sql.Integer("SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?", target, caller)) {
+        if (!answer || HasBlocked(sql, target, caller)) {
             throw Refusal(status::kNotFound, "This player has no public profile.");
         }
         if ((*answer)["isPrivate"] == true && caller != target) return *answer;
         const Json record = ParseJson(QByteArray::fromStdString(
             sql.Text("SELECT record FROM public_profiles WHERE player = ?", target).value_or("{}")));
         (*answer)["lifetimeXp"] = record["lifetimeXp"];
-        (*answer)["followersCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE followed = ?", target);
-        (*answer)["followingCount"] = Count(sql, "SELECT COUNT(*) FROM follows WHERE follower = ?", target);
+        (*answer)["followersCount"] = FollowersCount(sql, target);
+        (*answer)["followingCount"] = FollowingCount(sql, target);
         for (const char* member : kFullOnly) (*answer)[member] = record[member];
         return *answer;
     });

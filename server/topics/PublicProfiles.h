@@ -2,6 +2,7 @@
 
 #include "server/Context.h"
 #include "server/topics/Experience.h"
+#include "server/topics/SamplePlayers.h"
 
 namespace server {
 
@@ -13,7 +14,7 @@ class PublicProfiles {
 public:
     static constexpr int kMinLevel = 3;
 
-    PublicProfiles(Context& context, const Experience& experience);
+    PublicProfiles(Context& context, const Experience& experience, const std::vector<SamplePlayer>& samplePlayers);
 
 private:
     Json Ensure(const Fields& data);

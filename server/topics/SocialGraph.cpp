@@ -15,10 +15,6 @@ Json Rows(Sql& sql, const char* statement, const std::string& caller) {
     return Json{{"players", std::move(players)}};
 }
 
-int64_t Count(Sql& sql, const char* statement, const std::string& player) {
-    return sql.Integer(statement, player).value_or(0);
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     return first == std::string::npos ? std::string()
@@ -75,13 +71,11 @@ Json SocialGraph::SetFollowing(const Fields& data) {
             changed = sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", caller, target,
                               UnixMillis(_context.options.clock)) > 0;
         }
-        const bool isFollowing =
-            sql.Integer("SELECT 1 FROM follows WHERE follower = ? AND followed = ?", caller, target).has_value();
         return Json{{"success", success},
                     {"changed", changed},
-                    {"isFollowing", isFollowing},
-                    {"followersCount", Count(sql, "SELECT COUNT(*) FROM follows WHERE followed = ?", target)},
-                    {"followingCount", Count(sql, "SELECT COUNT(*) FROM follows WHERE follower = ?", caller)}};
+                    {"isFollowing", Follows(sql, caller, target)},
+                    {"followersCount", FollowersCount(sql, target)},
+                    {"followingCount", FollowingCount(sql, caller)}};
     });
 }
 

@@ -7,6 +7,12 @@
 
 Json Merged(Json base, const Json& changes);
 
+// Sample players of the content: one with a public profile, one with a private one, one who follows but has not
+// published.
+constexpr auto kMirela = "7D41C0A95E3B2F61";
+constexpr auto kJuniper = "B62F0E8D4C1A9357";
+constexpr auto kRowan = "91F3A7C5E2D0B846";
+
 struct Session {
     std::string player;
     std::string ticket;

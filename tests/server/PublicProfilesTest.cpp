@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr auto kMirela = "7D41C0A95E3B2F61";
-constexpr auto kJuniper = "B62F0E8D4C1A9357";
-constexpr auto kRowan = "91F3A7C5E2D0B846";
-
 class PublicProfiles : public Players {};
 
 TEST_F(PublicProfiles, APlayerPublishesFromLevelThreeByTheBackendsOwnCount) {
