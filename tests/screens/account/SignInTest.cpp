@@ -78,8 +78,9 @@ TEST_F(SignInTest, ThePanelOffersOnlyTheNetworkThatTheAccountIsLinkedTo) {
         {"tap signOutGoogle; wait signInFacebook",
          {false, true, false, true, false, signIn + "Google", signIn + "Facebook"}},
         {"facebook", {true, false, false, true, true, signIn + "Google", signedIn + "Facebook"}},
-        // Inside a story no network is offered.
-        {"open 2 1", {true, false, false, false, true, signIn + "Google", signedIn + "Facebook"}},
+        // Inside a story no network is offered. The story's pictures are let finish loading: a game closed while
+        // they decode leaves the decoders' answers behind.
+        {"open 2 1; advance 2", {true, false, false, false, true, signIn + "Google", signedIn + "Facebook"}},
     };
     for (const auto& [step, expected] : steps) {
         SCOPED_TRACE(step.toStdString());
@@ -90,7 +91,7 @@ TEST_F(SignInTest, ThePanelOffersOnlyTheNetworkThatTheAccountIsLinkedTo) {
         }
         // Each sign-in and sign-out has refreshed the panel, and so has the story's scene.
         EXPECT_EQ(look(), expected);
-        EXPECT_EQ(Panel().IsOffered(), step != "open 2 1");
+        EXPECT_EQ(Panel().IsOffered(), !step.startsWith("open"));
         // The profile draws the name that the first account brought.
         EXPECT_EQ(Profile().property("playerName").toString(), step.isEmpty() ? "Your name" : "Ada");
     }
