@@ -72,7 +72,8 @@ bool PlayerProfileService::IsMaxLevel(int level) const {
 
 int PlayerProfileService::GlobalExpForNextLevel(int level) const {
     const QList<int> table = CalculateGlobalExpForEachLevel();
-    return IsMaxLevel(level) ? 0 : table[ClampedLevel(level, table) - 1];
+    const int clamped = ClampedLevel(level, table);
+    return clamped >= table.size() ? 0 : table[clamped - 1];
 }
 
 int PlayerProfileService::GlobalExpForCurrentLevel(int level) const {
