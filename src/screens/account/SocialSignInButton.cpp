@@ -38,7 +38,7 @@ void SocialSignInButton::SignIn() {
 
 void SocialSignInButton::SignOut() {
     if (_parts.playFab.CurrentLoginMode() != _social || IsBusy()) return;
-    _parts.playFab.SignOutSocialMedia(_social, AfterwardsDo(&SocialSignInButton::AfterSignOut));
+    _parts.playFab.SignOutSocialMedia(_social, AfterwardsDo(&SocialSignInButton::Refresh));
     SendEvent(SignOutPressedEvent, ToText(IsFirstLaunch()));
 }
 
@@ -53,10 +53,6 @@ void SocialSignInButton::AfterSignIn() {
     Refresh();
     const bool linked = _parts.playFab.CurrentLoginMode() != Socials::None;
     SendEvent(linked ? SignInSuccessEvent : SignInFailedEvent, ToText(IsFirstLaunch()).toLower());
-}
-
-void SocialSignInButton::AfterSignOut() {
-    Refresh();
 }
 
 void SocialSignInButton::Refresh() {

@@ -48,7 +48,6 @@ private:
     // Called back however the attempt ended.
     PlayFabService::Callback AfterwardsDo(void (SocialSignInButton::*then)());
     void AfterSignIn();
-    void AfterSignOut();
     void Refresh();
     void SendEvent(const QString& eventName, const QString& firstLaunch) const;
     bool IsFirstLaunch() const;
