@@ -22,3 +22,11 @@ struct IFinalStoryUI : IEndScreen {
     // How the events name the ending last shown; empty before the first.
     virtual QString ScreenType() const = 0;
 };
+
+// Another player's public profile, opened over the screen that names the player: a comment's author, a follower, a
+// row of the boards.
+struct IPublicProfileUI {
+    virtual ~IPublicProfileUI() = default;
+    // Shows the screen at once and loads the player's profile; a private or missing one closes it with a toast.
+    virtual void Show(const QString& playerId) = 0;
+};
