@@ -27,9 +27,9 @@ bool CommentRows::IsChangeOf(const CommentData& shown, const QString& novelId, c
 
 Task<std::optional<CommentData>> CommentRows::FetchAgainAsync(CommentData shown) const {
     bool numeric = false;
-    [[maybe_unused]] const int storyId = shown.novelId.toInt(&numeric);
+    const int storyId = shown.novelId.toInt(&numeric);
     if (!numeric) co_return std::nullopt;
-    co_return std::nullopt;  // the comments client comes next
+    co_return co_await _comments.GetComment(storyId, shown.commentId);
 }
 
 Task<std::optional<CommentData>> CommentRows::TryFetchAgainAsync(CommentData shown) const {

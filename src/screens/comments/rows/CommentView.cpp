@@ -76,7 +76,7 @@ void CommentView::HandleChanges(const QString& novelId, const QString& commentId
 
 Task<> CommentView::ToggleLikeAsync(bool isLike, Flow::Guard) {
     try {
-        if (isLike) throw Error("the comments client comes next");
+        co_await _rows.Comments().ToggleLike(_comment.novelId, _comment.commentId, isLike);
     } catch (const std::exception& error) {
         Log::Warning(Format("CommentView: unable to toggle a like. {0}", error));
         co_return;

@@ -20,7 +20,7 @@ CommentData WithoutReply(CommentData comment, const QString& replyId) {
 ManageCommentView::ManageCommentView(CommentRows& rows, QObject* parent) : QObject(parent), _rows(rows) {}
 
 void ManageCommentView::OpenManageWindow(CommentData comment, QString replyId) {
-    _mine = false;  // the comments client comes next
+    _mine = CommentsUtils::IsYoursCommentOrReply(comment, replyId);
     _comment = std::move(comment);
     _replyId = std::move(replyId);
     emit changed();
@@ -50,6 +50,7 @@ void ManageCommentView::Report() {
 Task<> ManageCommentView::DeleteCommentAsync(CommentData comment, QString replyId, Flow::Guard) {
     try {
         if (replyId.isEmpty()) {
+            co_await _rows.Comments().TryDeleteComment(comment.novelId, comment.commentId);
             emit OnCommentDeleted();
         } else {
             co_await DeleteReplyAsync(comment, replyId);
@@ -62,6 +63,7 @@ Task<> ManageCommentView::DeleteCommentAsync(CommentData comment, QString replyI
 }
 
 Task<> ManageCommentView::DeleteReplyAsync(CommentData comment, QString replyId) {
+    co_await _rows.Comments().TryDeleteReply(comment.novelId, comment.commentId, replyId);
     std::optional<CommentData> after;
     try {
         after = co_await _rows.FetchAgainAsync(comment);
@@ -76,6 +78,7 @@ Task<> ManageCommentView::DeleteReplyAsync(CommentData comment, QString replyId)
     }
 }
 
-Task<> ManageCommentView::ReportCommentAsync(CommentData, QString) {
-    return {};  // the comments client comes next
+Task<> ManageCommentView::ReportCommentAsync(CommentData comment, QString replyId) {
+    if (replyId.isEmpty()) return _rows.Comments().ReportComment(comment.novelId, comment.commentId);
+    return _rows.Comments().ReportReply(comment.novelId, comment.commentId, replyId);
 }

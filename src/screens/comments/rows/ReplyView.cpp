@@ -15,7 +15,7 @@ Task<> ReplyView::Init(CommentData comment, std::shared_ptr<ReplyData> reply) {
 }
 
 QString ReplyView::GetReplyId() const {
-    return QString();  // the comments client comes next
+    return CommentsUtils::GetReplyId(_comment, _reply.get());
 }
 
 QString ReplyView::Text() const {
