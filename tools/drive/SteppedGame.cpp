@@ -64,5 +64,7 @@ GameOptions SteppedGame::OptionsElsewhere(const QString& name) {
 }
 
 void SteppedGame::Launch() {
+    // The backend inside the game puts its sample comments in at its start, dated back from its time.
+    _wallTimeMs = clock.WallTime().toMSecsSinceEpoch();
     _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
 }

@@ -46,15 +46,20 @@ protected:
     int Requests(const QString& function) { return game.Network().Count("/" + function); }
 };
 
-TEST_F(CommentRowsTest, ARowCountsLikesDislikesAndRepliesAndShowsNoneAsNothing) {
+TEST_F(CommentRowsTest, ARowCountsLikesDislikesAndRepliesShowsNoneAsNothingAndTellsItsAge) {
     const struct {
         const char* commentId;
         QStringList counters;
-    } cases[] = {{kClock, {"4", "1", "2"}}, {kKey, {"", "", ""}}};
+        const char* date;
+        // A month old shows a date instead.
+    } cases[] = {{kClock, {"4", "1", "2"}, nullptr},
+                 {"c-moon-tide", {"2", "", "2"}, "1 day ago"},
+                 {kKey, {"", "", ""}, "12 minutes ago"}};
     for (const auto& expected : cases) {
         CommentView row(Rows());
         Await(row.Init(Fetch(expected.commentId), false));
         EXPECT_EQ(Counters(row), expected.counters) << expected.commentId;
+        if (expected.date) EXPECT_EQ(row.property("date").toString(), expected.date);
         EXPECT_FALSE(row.property("liked").toBool());
     }
 }
