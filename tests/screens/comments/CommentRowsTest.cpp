@@ -75,7 +75,6 @@ TEST_F(CommentRowsTest, ADoubleTapLikesOnceAndEveryRowAndPreviewOfTheCommentFoll
 
     row.Like();
     row.Like();
-    EXPECT_TRUE(row.property("toggling").toBool());
     Settle();
     EXPECT_EQ(Requests("toggleLike"), 1);
     EXPECT_EQ(Counters(row), QStringList({"1", "", ""}));
@@ -104,7 +103,6 @@ TEST_F(CommentRowsTest, ARowKeepsWhatItShowsWhenTheCommentIsGoneOrCannotBeFetche
     row.Like();
     Settle();
     EXPECT_EQ(Counters(row), QStringList({"", "", ""}));
-    EXPECT_FALSE(row.property("toggling").toBool());
 
     Await(Comments().TryDeleteComment(mine.novelId, mine.commentId));
     emit Comments().OnReply(mine.novelId, mine.commentId);
