@@ -47,6 +47,7 @@ signals:
 private:
     Task<> ListenAsync(int storyId, CancellationToken shown);
     void OnValueChanged(int storyId, const Json& value);
+    // Each holds `running` to its end, so that no other like or dislike starts meanwhile.
     Task<> LikeAsync(int storyId, Flow::Guard running);
     Task<> ToggleDislikeAsync(int storyId, Flow::Guard running);
     void ShowCount(int storyId, qint64 likes);
