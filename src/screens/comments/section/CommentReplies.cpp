@@ -17,12 +17,13 @@ Task<> CommentReplies::ShowAsync(CommentData comment, bool toEnd) {
     std::vector<Task<>> drawn = {EndOf(_rootComment.Init(comment, true))};
     QStringList ids;
     for (const auto& [id, reply] : comment.replies) ids << id;
-    for (auto stale = _replyMap.begin(); stale != _replyMap.end();) {
-        if (ids.contains(stale.key())) {
-            ++stale;
+    QList<ReplyView*> stale;
+    for (auto row = _replyMap.begin(); row != _replyMap.end();) {
+        if (ids.contains(row.key())) {
+            ++row;
         } else {
-            stale.value()->deleteLater();
-            stale = _replyMap.erase(stale);
+            stale << row.value();
+            row = _replyMap.erase(row);
         }
     }
     _rows.clear();
@@ -35,6 +36,7 @@ Task<> CommentReplies::ShowAsync(CommentData comment, bool toEnd) {
         _rows << row;
     }
     emit rowsChanged();
+    Drop(stale);
     co_await WhenAll(std::move(drawn));
     if (toEnd) emit scrollToEnd();
 }
@@ -51,8 +53,14 @@ ReplyView* CommentReplies::MakeRow() {
 }
 
 void CommentReplies::Clear() {
-    for (ReplyView* row : std::as_const(_replyMap)) row->deleteLater();
+    const QList<ReplyView*> stale = _replyMap.values();
     _replyMap.clear();
     _rows.clear();
     emit rowsChanged();
+    Drop(stale);
+}
+
+// After the views that showed them, whose deletion the change has asked for.
+void CommentReplies::Drop(const QList<ReplyView*>& rows) {
+    for (ReplyView* row : rows) row->deleteLater();
 }

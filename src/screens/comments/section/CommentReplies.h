@@ -40,6 +40,7 @@ signals:
 
 private:
     ReplyView* MakeRow();
+    static void Drop(const QList<ReplyView*>& rows);
 
     CommentRows& _commentRows;
     CommentView _rootComment;

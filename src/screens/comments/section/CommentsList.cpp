@@ -44,7 +44,7 @@ void CommentsList::Clear() {
 void CommentsList::SetRows(QList<CommentView*> rows) {
     const QList<CommentView*> old = std::exchange(_rows, std::move(rows));
     emit rowsChanged();
-    // Once the views that show them are gone.
+    // After the views that showed them, whose deletion the change has asked for.
     for (CommentView* row : old) row->deleteLater();
 }
 
