@@ -97,7 +97,9 @@ TEST_F(CommentsRoundTripTest, TwoPlayersSeeEachOthersCommentsAndRepliesAndEachCo
 
 TEST_F(CommentsRoundTripTest, OnlyItsAuthorDeletesACommentOrAReply) {
     PlayOn("first");
+    PlayerState::SetPlayerName(QString("Ö").repeated(200));
     const QString comment = Post("Chapter three broke me");
+    EXPECT_EQ(Fetch(comment)->username, QString("Ö").repeated(128)) << "the start of a name longer than is kept";
     PlayOn("second");
     const QString reply = Reply(comment, "Same here");
     EXPECT_EQ(Outcome(Comments().TryDeleteComment(kStoryText, comment)), "function error PERMISSION_DENIED");
