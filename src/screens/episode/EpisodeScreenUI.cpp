@@ -34,7 +34,9 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
                                  Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
                                  const AbTestsService& tests, const FreeWeekendsService& weekends,
-                                 AchievementsService& achievements, HeartViews& hearts, ReferralCodeAPI& referral)
+                                 AchievementsService& achievements, HeartViews& hearts, ReferralCodeAPI& referral,
+                                 FirebaseDatabaseService& database, StoryLikes& likes, PlayFabService& playFab,
+                                 CommentRows& commentRows)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
@@ -42,12 +44,15 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
       _hearts(hearts),
       _referral(referral),
       _loader(starter, wallet, saves, navigator, tests, weekends, achievements),
-      _currencyBar(wallet, this) {
+      _currencyBar(wallet, this),
+      _likes(database, likes, wallet, saves, this),
+      _comments(playFab, commentRows, _selectedNovel, this) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();
     });
     connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [] { ToastUI::ShowLocalized("Episode/launch_failed"); });
+    connect(&_likes, &LikesUI::ClaimLikeBonusDiamonds, this, &EpisodeScreenUI::OnClaimLikeBonusDiamonds);
     connect(&_loader, &EpisodeLoader::OnAlternativeStoryUnavailable, this, [this] {
         // The notice lies on this screen, below the popup whose play button may have been pressed.
         _navigator.Hide<StatsUI>();
@@ -68,6 +73,7 @@ void EpisodeScreenUI::InitAndShow(const Story& story, const EpisodePtr& episode)
     auto* insights = _navigator.Find<IInsightsUI>();
     _details = EpisodeDetails::Of(story, *episode, insights != nullptr);
     _loader.Init(story, episode);
+    _comments.ChangeStory();
     if (insights) insights->ProcessStartButton(StartButton());
 
     const auto fill = _fill.Renew();
@@ -81,6 +87,7 @@ void EpisodeScreenUI::InitAndShow(const Story& story, const EpisodePtr& episode)
     const bool wasVisible = Visible();
     Show();
     emit entered(wasVisible);
+    _likes.ChangeStoryId(story.id);
     const QString title = episode->Title().trimmed().isEmpty() ? episode->titleAlias : episode->Title();
     TitleAnalytics::SendEvent(EpisodeScreenShownEvent, story.id,
                               {{EpisodeNameProp, StringExtensions::ToAnalyticsName(title)}});
@@ -172,6 +179,10 @@ void EpisodeScreenUI::CheckReferralBonus() {
             if (self) self->_currencyBar.ShowClaimBonus(bonus);
         });
     });
+}
+
+void EpisodeScreenUI::OnClaimLikeBonusDiamonds(int diamonds) {
+    _currencyBar.ShowClaimBonus(diamonds);
 }
 
 void EpisodeScreenUI::OnClickClose() {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/Timer.h"
+#include "screens/comments/section/CommentsSectionUI.h"
 #include "screens/episode/EpisodeDetails.h"
 #include "screens/episode/EpisodeScreenCurrencyBar.h"
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/episode/launch/EpisodeLoader.h"
+#include "screens/episode/likes/LikesUI.h"
 #include "screens/shared/hearts/HeartViews.h"
 
 class ReferralCodeAPI;
@@ -28,13 +30,16 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreenUI {
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
     Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
     Q_PROPERTY(EpisodeScreenCurrencyBar* currencyBar READ CurrencyBar CONSTANT)
+    Q_PROPERTY(LikesUI* likesUI READ Likes CONSTANT)
+    Q_PROPERTY(CommentsSectionUI* comments READ Comments CONSTANT)
     // One story's screen hides a heart of the hunt.
     Q_PROPERTY(bool showsHeart READ ShowsHeart NOTIFY filled)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
                     ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
                     const FreeWeekendsService& weekends, AchievementsService& achievements, HeartViews& hearts,
-                    ReferralCodeAPI& referral);
+                    ReferralCodeAPI& referral, FirebaseDatabaseService& database, StoryLikes& likes,
+                    PlayFabService& playFab, CommentRows& commentRows);
 
     void InitAndShow(const Story& story, const EpisodePtr& episode) override;
     void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
@@ -44,6 +49,8 @@ public:
     const Story& SelectedNovel() const { return _selectedNovel; }
     TitleStartStoryButton* StartButton() { return _loader.StartButton(); }
     EpisodeScreenCurrencyBar* CurrencyBar() { return &_currencyBar; }
+    LikesUI* Likes() { return &_likes; }
+    CommentsSectionUI* Comments() { return &_comments; }
 
     Q_INVOKABLE void OnClickClose();
     Q_INVOKABLE void OnClickRestart();
@@ -78,6 +85,7 @@ private:
     void OpenDueNotices();
     void SwitchToStory(int storyId);
     void SendEvent(const QString& name) const;
+    void OnClaimLikeBonusDiamonds(int diamonds);
 
     StoriesStateService& _stories;
     EpisodeStarter& _starter;
@@ -86,8 +94,11 @@ private:
     ReferralCodeAPI& _referral;
     EpisodeLoader _loader;
     EpisodeScreenCurrencyBar _currencyBar;
+    LikesUI _likes;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;
+    // It reads the selected story, above.
+    CommentsSectionUI _comments;
     EpisodeDetails _details;
     CancellationSource _fill;
     Timer _lock;
