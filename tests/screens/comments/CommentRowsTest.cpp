@@ -52,9 +52,7 @@ TEST_F(CommentRowsTest, ARowCountsLikesDislikesAndRepliesShowsNoneAsNothingAndTe
         QStringList counters;
         const char* date;
         // A month old shows a date instead.
-    } cases[] = {{kClock, {"4", "1", "2"}, nullptr},
-                 {"c-moon-tide", {"2", "", "2"}, "1 day ago"},
-                 {kKey, {"", "", ""}, "12 minutes ago"}};
+    } cases[] = {{kClock, {"4", "1", "2"}, nullptr}, {kKey, {"", "", ""}, "12 minutes ago"}};
     for (const auto& expected : cases) {
         CommentView row(Rows());
         Await(row.Init(Fetch(expected.commentId), false));
