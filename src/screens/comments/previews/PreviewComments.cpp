@@ -10,6 +10,7 @@ PreviewComments::PreviewComments(CommentRows& rows, ui::VerticalSwipeContainer& 
 }
 
 void PreviewComments::Reset() {
+    _comments.clear();
     for (auto* preview : _previews) preview->Reset();
 }
 
@@ -23,11 +24,46 @@ QList<CommentData> PreviewComments::MostPopular(const QList<CommentData>& commen
 
 void PreviewComments::Init(const Story& novel, const QList<CommentData>& comments) {
     _title = novel.title;
-    const QList<CommentData> popular = MostPopular(comments, kSlots);
-    for (qsizetype i = 0; i < popular.size(); ++i) _previews[i]->Init(popular[i]);
+    _comments = comments;
+    ShowPopular();
+    // Those recommended leave out the story last played, which need not be this one.
     _recommended.clear();
-    for (const Story& story : StoriesStateExtensions::GetRecommendedStories(kSlots)) _recommended.append(story.id);
+    for (const Story& story : StoriesStateExtensions::GetRecommendedStories(kSlots + 1)) {
+        if (story.id != novel.id && _recommended.size() < kSlots) _recommended.append(story.id);
+    }
     emit changed();
+}
+
+void PreviewComments::ShowPopular() {
+    const QList<CommentData> popular = MostPopular(_comments, kSlots);
+    for (qsizetype i = 0; i < kSlots; ++i) {
+        if (i < popular.size()) {
+            _previews[i]->Init(popular[i]);
+        } else {
+            _previews[i]->Clear();
+        }
+    }
+}
+
+void PreviewComments::LeaveOutBlocked() {
+    bool changed = false;
+    QList<CommentData> kept;
+    for (CommentData comment : _comments) {
+        // A preview may have fetched its comment again since the fill.
+        for (const PopularCommentPreview* preview : _previews) {
+            if (preview->CommentId() == comment.commentId) comment = preview->Comment();
+        }
+        const qsizetype replies = comment.replies.size();
+        if (_rows.Comments().LeaveOutBlocked(comment)) {
+            changed = true;
+        } else {
+            changed |= comment.replies.size() != replies;
+            kept << std::move(comment);
+        }
+    }
+    if (!changed) return;
+    _comments = std::move(kept);
+    ShowPopular();
 }
 
 StoryTiles* PreviewComments::Tiles() const {
@@ -39,5 +75,5 @@ void PreviewComments::PreviewPressed() {
 }
 
 void PreviewComments::StoryPressed() {
-    _swipe.Toggle();
+    _swipe.OpenBottom();
 }

@@ -1,6 +1,7 @@
-// The general view of the comments section: the story's title, its three most popular comments and up to three
-// stories to read next. The section resets it and fills it each time it comes up. A tap on a story's tile opens that
-// story and lets the section slide back down.
+// The general view of the comments section: the story's title, its three most popular comments and up to three other
+// stories to read next. The section resets it and fills it each time it comes up. A slot that a fill leaves empty
+// waits until the next fill, whatever changes meanwhile. A tap on a story's tile opens that story and lets the section
+// slide back down.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -33,8 +34,10 @@ public:
     void Reset();
     // `comments` are the story's, oldest first. Slots without a comment keep waiting.
     void Init(const Story& novel, const QList<CommentData>& comments);
+    // After a block: the popular comments are chosen again without what the blocked player wrote.
     // The most liked and answered first: a comment scores its likes and replies, and of equal scores the older leads.
     static QList<CommentData> MostPopular(const QList<CommentData>& comments, int count);
+    void LeaveOutBlocked();
 
     // Set by the section: a tap on a preview.
     std::function<void()> OnPreviewPressed;
@@ -43,16 +46,20 @@ public:
     StoryTiles* Tiles() const;
 
     Q_INVOKABLE void PreviewPressed();
-    // Called by a story's tile besides its own tap.
+    // Called by a story's tile besides its own tap, which may already have shown that story.
     Q_INVOKABLE void StoryPressed();
 
 signals:
     void changed();
 
 private:
+    void ShowPopular();
+
     CommentRows& _rows;
     ui::VerticalSwipeContainer& _swipe;
     QList<PopularCommentPreview*> _previews;
+    // The story's comments of the last fill; none while the view waits.
+    QList<CommentData> _comments;
     QString _title;
     QList<int> _recommended;
 };

@@ -38,6 +38,7 @@ CommentsSectionUI::CommentsSectionUI(PlayFabService& playFab, CommentRows& rows,
             qOverload<VerticalSwipeContainer::State>(&CommentsSectionUI::InitComments));
     connect(&_manage, &ManageCommentView::OnCommentDeleted, this, &CommentsSectionUI::OnCommentDeleted);
     connect(&_manage, &ManageCommentView::OnReplyDeleted, this, &CommentsSectionUI::OnReplyDeleted);
+    connect(&_comments, &CommentsService::OnBlocked, this, &CommentsSectionUI::OnPlayerBlocked);
 
     _list.onRepliesPressed = [this](const CommentData& comment) { InitRepliesAsync(comment, false); };
     _list.onManagePressed = [this](const CommentData& comment) { OpenManageWindow(comment, {}); };
@@ -222,4 +223,14 @@ void CommentsSectionUI::OnReplyDeleted(const CommentData& comment) {
     if (_repliesPage.GetState() == HorizontalSwipeContainer::Left && _replies.Shows(comment.commentId)) {
         InitRepliesAsync(comment, true);
     }
+}
+
+void CommentsSectionUI::OnPlayerBlocked() {
+    _list.LeaveOutBlocked();
+    if (_replies.LeaveOutBlocked()) {
+        CloseReplies();
+        _replies.Clear();
+    }
+    _previews.LeaveOutBlocked();
+    _count.Refresh(_story.id);
 }
