@@ -11,7 +11,16 @@ PreviewComments::PreviewComments(CommentRows& rows, ui::VerticalSwipeContainer& 
 
 void PreviewComments::Reset() {
     _comments.clear();
+    _filled = false;
+    _shown = 0;
+    _failed = false;
     for (auto* preview : _previews) preview->Reset();
+    emit changed();
+}
+
+void PreviewComments::Fail(const Story& novel) {
+    _failed = true;
+    ShowStory(novel);
 }
 
 QList<CommentData> PreviewComments::MostPopular(const QList<CommentData>& comments, int count) {
@@ -23,9 +32,15 @@ QList<CommentData> PreviewComments::MostPopular(const QList<CommentData>& commen
 }
 
 void PreviewComments::Init(const Story& novel, const QList<CommentData>& comments) {
-    _title = novel.title;
     _comments = comments;
+    _filled = true;
+    _failed = false;
     ShowPopular();
+    ShowStory(novel);
+}
+
+void PreviewComments::ShowStory(const Story& novel) {
+    _title = novel.title;
     // Those recommended leave out the story last played, which need not be this one.
     _recommended.clear();
     for (const Story& story : StoriesStateExtensions::GetRecommendedStories(kSlots + 1)) {
@@ -36,6 +51,7 @@ void PreviewComments::Init(const Story& novel, const QList<CommentData>& comment
 
 void PreviewComments::ShowPopular() {
     const QList<CommentData> popular = MostPopular(_comments, kSlots);
+    _shown = int(popular.size());
     for (qsizetype i = 0; i < kSlots; ++i) {
         if (i < popular.size()) {
             _previews[i]->Init(popular[i]);
@@ -46,7 +62,7 @@ void PreviewComments::ShowPopular() {
 }
 
 void PreviewComments::LeaveOutBlocked() {
-    bool changed = false;
+    bool left = false;
     QList<CommentData> kept;
     for (CommentData comment : _comments) {
         // A preview may have fetched its comment again since the fill.
@@ -55,15 +71,16 @@ void PreviewComments::LeaveOutBlocked() {
         }
         const qsizetype replies = comment.replies.size();
         if (_rows.Comments().LeaveOutBlocked(comment)) {
-            changed = true;
+            left = true;
         } else {
-            changed |= comment.replies.size() != replies;
+            left |= comment.replies.size() != replies;
             kept << std::move(comment);
         }
     }
-    if (!changed) return;
+    if (!left) return;
     _comments = std::move(kept);
     ShowPopular();
+    emit changed();
 }
 
 StoryTiles* PreviewComments::Tiles() const {

@@ -91,7 +91,8 @@ Task<> CommentsSectionUI::LoadGeneralViewAsync(CancellationToken load) {
         _count.Set(story.id, all.size());
         _previews.Init(story, all);
     } catch (const std::exception& error) {
-        // The previews stay in their waiting state.
+        // The previews stay in their waiting state, and say that they could not be had.
+        _previews.Fail(story);
         Log::Warning(
             Format("CommentsSectionUI: unable to load the popular comments of story {0}. {1}", story.id, error));
     }
