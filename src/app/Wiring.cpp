@@ -22,6 +22,7 @@
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
 #include "screens/profile/own/OwnProfile.h"
+#include "screens/profile/public/PublicProfiles.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
@@ -120,6 +121,7 @@ void Wire(Game& game) {
     AddAchievements(uis);
     AddOwnProfile(uis);
     AddProfileEditor(uis);
+    AddPublicProfile(uis);
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
