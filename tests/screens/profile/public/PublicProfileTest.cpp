@@ -1,9 +1,8 @@
 #include "../../../server/Players.h"
 #include "../../../services/ServicesTest.h"
+#include "../PublicProfileLevel.h"
 #include "screens/profile/public/PublicProfile.h"
 #include "services/account/PlayFabService.h"
-#include "services/player/PlayerState.h"
-#include "services/progress/profile/PlayerProfileService.h"
 #include "ui/widgets/ToastUI.h"
 
 using testing::ElementsAre;
@@ -28,12 +27,7 @@ protected:
 
     // The player's own public profile, which the backend keeps from level 3.
     QString PublishOwnProfile() {
-        auto& experience = game.Get<PlayerProfileService>();
-        experience.ProcessCompletedNovel(true, "novel:1");
-        experience.ProcessCompletedNovel(true, "novel:2");
-        EXPECT_TRUE(game.clock.AdvanceUntil(
-            [] { return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel; }, 10));
-        EXPECT_TRUE(Await(game.Get<SocialProfilesService>().EnsurePublicProfileAsync()).eligible);
+        ReachAPublicProfile(game);
         return game.Get<PlayFabService>().PlayFabId();
     }
 
@@ -303,7 +297,7 @@ TEST_F(PublicProfileTest, TheShowcaseFillsOnlyTheOpenedPlacesThatTheGameStillHas
     EXPECT_NE(Head("name"), "Nobody");
 }
 
-TEST_F(PublicProfileTest, TheLeagueIsNamedByItsTermThenItsConfigurationThenItsIdAndDrawnInItsColour) {
+TEST_F(PublicProfileTest, TheHeadKeepsThePlayersOwnTextsAndNamesTheLeagueByItsTermItsConfigurationOrItsId) {
     content.Write("Configs/LeaderboardsConfiguration.json",
                   R"({"Leagues": [{"Id": "sapphire", "DisplayName": "Blue"}, {"Id": "opal", "DisplayName": "Opal"}]})");
     Launch();
@@ -333,4 +327,16 @@ TEST_F(PublicProfileTest, TheLeagueIsNamedByItsTermThenItsConfigurationThenItsId
     profile.leagueId = "sapphire";
     Await(Screen().Bind(profile));
     EXPECT_EQ(Head("league"), "Saphir");
+
+    // Tags that a player wrote are their text; only the blanks around it go, and a player without a name has one.
+    profile.name = " <i>Ada</i> 🌙 ";
+    profile.status = "  Reads <b>by</b> night\n";
+    Await(Screen().Bind(profile));
+    EXPECT_EQ(Head("name"), "<i>Ada</i> 🌙");
+    EXPECT_EQ(Head("status"), "Reads <b>by</b> night");
+    profile.name = " ";
+    profile.status = " \n ";
+    Await(Screen().Bind(profile));
+    EXPECT_EQ(Head("name"), "Anonymer Spieler");
+    EXPECT_EQ(Head("status"), "");
 }
