@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 
-#include "screens/profile/own/PlayerPortrait.h"
+#include "screens/shared/portrait/PlayerPortrait.h"
 #include "screens/profile/public/PublicProfileData.h"
 #include "services/progress/SpriteSource.h"
 
