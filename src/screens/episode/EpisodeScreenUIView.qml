@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Comments
 import Vantorel.Currency
 import Vantorel.Ui
 import Vantorel.Episode
@@ -155,7 +156,14 @@ Rectangle {
             anchors.right: parent.right
             likes: view.presenter.likesUI
         }
+        CommentsAction {
+            anchors.right: parent.right
+            count: view.presenter.comments.count
+            onClicked: view.presenter.comments.Open()
+        }
     }
+
+    CommentsSection { presenter: view.presenter.comments }
 
     // A claimed bonus counts up here, on a bar that slides down from the top and back.
     Row {
