@@ -57,7 +57,8 @@ std::optional<Json> CommentAt(Sql& sql, SQLite::Statement& row) {
     comment.update(Entry(sql, row));
     comment["reports"] = std::move(reports);
     Json replies = Json::object();
-    auto reply = sql.Query("SELECT id, author, at, record FROM replies WHERE comment = ? ORDER BY at, id", id);
+    // Writes of one millisecond keep the order of writing, which the row ids follow (the ids themselves are random).
+    auto reply = sql.Query("SELECT id, author, at, record FROM replies WHERE comment = ? ORDER BY at, rowid", id);
     while (reply.executeStep()) {
         const std::string replyId = reply.getColumn(0).getString();
         if (!IsHidden(sql, replyId)) replies[replyId] = Entry(sql, reply);
@@ -230,7 +231,7 @@ Json Comments::All(const Fields& data) const {
     return _context.database.Read([&](Sql& sql) {
         Json comments = Json::array();
         auto row =
-            sql.Query("SELECT id, author, at, record, novel FROM comments WHERE novel = ? ORDER BY at, id", novel);
+            sql.Query("SELECT id, author, at, record, novel FROM comments WHERE novel = ? ORDER BY at, rowid", novel);
         while (row.executeStep()) {
             if (auto comment = CommentAt(sql, row)) comments.push_back(std::move(*comment));
         }

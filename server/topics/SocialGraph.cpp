@@ -21,9 +21,14 @@ std::string Trimmed(const std::string& text) {
                                       : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Characters, not bytes, as the game counts them.
+// Characters as the game counts them, in UTF-16 units: one for each character, two for one beyond the first 65,536
+// (an emoji, for one), whose UTF-8 form starts with a byte of 0xF0 or more.
 size_t Characters(const std::string& utf8) {
-    return size_t(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
+    size_t units = 0;
+    for (const char byte : utf8) {
+        if ((byte & 0xC0) != 0x80) units += (byte & 0xF8) == 0xF0 ? 2 : 1;
+    }
+    return units;
 }
 
 }  // namespace

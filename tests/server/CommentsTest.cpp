@@ -68,6 +68,21 @@ TEST_F(Comments, APostAndItsRepliesAreReadAsWrittenUnderTheirStory) {
     EXPECT_EQ(One("c0000"), nullptr);
 }
 
+// A game on a stepped clock writes many times in one millisecond.
+TEST_F(Comments, WritesOfOneMomentReadInTheOrderWritten) {
+    backend.options.clock = [] { return std::chrono::sys_days(std::chrono::year(2030) / 3 / 1); };
+    backend.Restart();
+    const Session ada = LogIn("ada");
+    std::vector<std::string> comments, replies;
+    for (int i = 0; i < 8; ++i) comments.push_back(Post(ada, "Comment " + std::to_string(i)));
+    for (int i = 0; i < 8; ++i) replies.push_back(Reply(ada, comments[0], "Reply " + std::to_string(i)));
+
+    std::vector<std::string> listed;
+    for (const Json& comment : All()) listed.push_back(comment["commentId"]);
+    EXPECT_EQ(listed, comments);
+    EXPECT_EQ(Keys(One(comments[0])["replies"]), replies);
+}
+
 TEST_F(Comments, WhatNoCommentMayHoldIsRefused) {
     const Session ada = LogIn("ada");
     const Json refused[] = {

@@ -104,6 +104,8 @@ TEST_F(SocialGraph, AReportNeedsAReasonOfTenCharactersAboutAnotherPlayer) {
     };
     EXPECT_EQ(report(kMirela, "  123456789  "), "INVALID_ARGUMENT");
     EXPECT_EQ(report(kMirela, "ñññññññññ"), "INVALID_ARGUMENT") << "nine characters in eighteen bytes";
+    EXPECT_EQ(report(kMirela, "😡😡😡😡a"), "INVALID_ARGUMENT") << "nine units of text, as the game counts them";
+    EXPECT_EQ(report(kMirela, "😡😡😡😡😡"), Json::parse(R"({"success": true})")) << "ten, as the game counts them";
     EXPECT_EQ(report(ada.player, "Reporting myself"), "INVALID_ARGUMENT");
     EXPECT_EQ(report(kRowan, "Has no profile at all"), "NOT_FOUND");
     EXPECT_EQ(report(kMirela, " 1234567890 "), Json::parse(R"({"success": true})"));
