@@ -5,8 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 
-#include "screens/shared/portrait/PlayerPortrait.h"
 #include "screens/profile/public/PublicProfileData.h"
+#include "screens/shared/portrait/PlayerPortrait.h"
 #include "services/progress/SpriteSource.h"
 
 namespace device {
