@@ -65,6 +65,15 @@ void ExpectVariable(Playthrough& play, const Words& arguments) {
     });
 }
 
+void ExpectText(Playthrough& play, const Words& arguments) {
+    const auto shown = [&] {
+        const auto seen = Find(play.Look(), arguments[0]);
+        return seen ? seen->text : QString();
+    };
+    if (play.AdvanceUntil([&] { return shown() == arguments[1].text; }, kExpectLimit)) return;
+    throw Error(Format("{0} shows \"{1}\"", arguments[0].AsWritten(), shown()));
+}
+
 void ExpectLog(Playthrough& play, const Words& arguments) {
     if (play.AdvanceUntil([&] { return play.Stepped().log.Contains(arguments[0].text); }, kExpectLimit)) return;
     throw Error("the log has no such text");
@@ -201,6 +210,8 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) { play.SaveScreenshot(words[0].text); }},
     {"expect var", "NAME VALUE", "A variable of the stories has this value.", ExpectVariable},
     {"expect pref", "NAME VALUE", "A preference has this value.", ExpectPreference},
+    {"expect text", "T \"text\"", "The target shows this text; an empty one for a target that is not there.",
+     ExpectText},
     {"expect log", "\"text\"", "The log holds this text.", ExpectLog},
     {"expect no errors", "", "The log holds no error.",
      [](Playthrough& play, const Words&) {

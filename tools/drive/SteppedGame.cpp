@@ -15,8 +15,6 @@ SteppedGame::SteppedGame(GameOptions options)
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(_wallTimeMs));
         };
     }
-    // From the start, since the backend dates what it seeds before the first request.
-    _wallTimeMs = clock.WallTime().toMSecsSinceEpoch();
     QObject::connect(&_network, &WatchedTransport::OnSending,
                      [this] { _wallTimeMs = clock.WallTime().toMSecsSinceEpoch(); });
     Recreate();
@@ -66,5 +64,7 @@ GameOptions SteppedGame::OptionsElsewhere(const QString& name) {
 }
 
 void SteppedGame::Launch() {
+    // From the start of each game, since the backend inside it dates what it seeds before the first request.
+    _wallTimeMs = clock.WallTime().toMSecsSinceEpoch();
     _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
 }

@@ -46,15 +46,18 @@ protected:
     int Requests(const QString& function) { return game.Network().Count("/" + function); }
 };
 
-TEST_F(CommentRowsTest, ARowCountsLikesDislikesAndRepliesAndShowsNoneAsNothing) {
+TEST_F(CommentRowsTest, ARowCountsLikesDislikesAndRepliesShowsNoneAsNothingAndTellsItsAge) {
     const struct {
         const char* commentId;
         QStringList counters;
-    } cases[] = {{kClock, {"4", "1", "2"}}, {kKey, {"", "", ""}}};
+        const char* date;
+        // A month old shows a date instead.
+    } cases[] = {{kClock, {"4", "1", "2"}, nullptr}, {kKey, {"", "", ""}, "12 minutes ago"}};
     for (const auto& expected : cases) {
         CommentView row(Rows());
         Await(row.Init(Fetch(expected.commentId), false));
         EXPECT_EQ(Counters(row), expected.counters) << expected.commentId;
+        if (expected.date) EXPECT_EQ(row.property("date").toString(), expected.date);
         EXPECT_FALSE(row.property("liked").toBool());
     }
 }
@@ -70,7 +73,6 @@ TEST_F(CommentRowsTest, ADoubleTapLikesOnceAndEveryRowAndPreviewOfTheCommentFoll
 
     row.Like();
     row.Like();
-    EXPECT_TRUE(row.property("toggling").toBool());
     Settle();
     EXPECT_EQ(Requests("toggleLike"), 1);
     EXPECT_EQ(Counters(row), QStringList({"1", "", ""}));
@@ -99,7 +101,6 @@ TEST_F(CommentRowsTest, ARowKeepsWhatItShowsWhenTheCommentIsGoneOrCannotBeFetche
     row.Like();
     Settle();
     EXPECT_EQ(Counters(row), QStringList({"", "", ""}));
-    EXPECT_FALSE(row.property("toggling").toBool());
 
     Await(Comments().TryDeleteComment(mine.novelId, mine.commentId));
     emit Comments().OnReply(mine.novelId, mine.commentId);

@@ -3,6 +3,7 @@
 #include "../../services/ServicesTest.h"
 #include "screens/comments/section/CommentsSectionUI.h"
 #include "screens/episode/EpisodeScreenUI.h"
+#include "screens/shared/ConfirmationUI.h"
 #include "services/player/StoriesStateExtensions.h"
 #include "ui/widgets/ToastUI.h"
 
@@ -164,6 +165,41 @@ TEST_F(CommentsSectionTest, AReplyWhoseCommentIsGoneMeanwhileLeavesTheRepliesAsT
     EXPECT_EQ(Section().Replies()->RootComment()->CommentId(), mine.commentId);
     EXPECT_EQ(ListedIds().size(), 3);
     EXPECT_EQ(Section().Count()->Text(), "3");
+}
+
+TEST_F(CommentsSectionTest, ADeletedReplyRefreshesTheRepliesOnlyWhileTheyStillShowItsComment) {
+    OpenReplies(0);
+    const QString clock = Section().Replies()->RootComment()->CommentId();
+    for (const char* text : {"Mine", "Mine too"}) {
+        Section().ReplyInput()->UpdateView(text);
+        Section().SendReplyPressed();
+        Settle();
+    }
+    ASSERT_EQ(Section().Replies()->Rows().size(), 4);
+    const auto removeLast = [&] {
+        Section().Replies()->Rows().last()->Manage();
+        Section().Manage()->Delete();
+        game.FindUI<ConfirmationUI>()->Confirm();
+    };
+
+    // While the deletion is on its way, the player goes back and opens the replies of another comment.
+    removeLast();
+    Section().CloseReplies();
+    Section().List()->Rows().at(1)->OpenReplies();
+    Settle();
+    EXPECT_NE(Section().Replies()->RootComment()->CommentId(), clock);
+    EXPECT_EQ(Section().Replies()->Rows().size(), 2);
+
+    // Here the screen shows another story by the time it is done.
+    Section().CloseReplies();
+    OpenReplies(0);
+    EXPECT_EQ(Section().Replies()->Rows().size(), 3);
+    removeLast();
+    Show(kTrain);
+    Settle();
+    EXPECT_EQ(Section().RepliesPage()->GetState(), ui::HorizontalSwipeContainer::Right);
+    EXPECT_TRUE(Section().Replies()->Rows().isEmpty());
+    EXPECT_EQ(Section().Count()->Text(), "1");
 }
 
 }  // namespace

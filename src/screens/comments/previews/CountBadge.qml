@@ -7,6 +7,8 @@ Row {
     property string iconName
     property string count
     property bool active: false
+    // The name of the count, by which a journey reads it.
+    property alias countName: countText.objectName
 
     spacing: Theme.spaceTiny
 
@@ -17,6 +19,7 @@ Row {
         color: badge.active ? Theme.rose : Theme.textMuted
     }
     BodyText {
+        id: countText
         anchors.verticalCenter: parent.verticalCenter
         text: badge.count
         color: badge.active ? Theme.rose : Theme.textMuted

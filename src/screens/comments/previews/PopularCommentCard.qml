@@ -61,12 +61,14 @@ Pressable {
             }
             CountBadge {
                 objectName: "previewLikes"
+                countName: "previewLikeCount"
                 iconName: "favorite"
                 count: card.preview.likes
                 active: card.preview.liked
             }
             CountBadge {
                 objectName: "previewReplies"
+                countName: "previewReplyCount"
                 iconName: "chat_bubble_outline"
                 count: card.preview.replies
             }

@@ -46,22 +46,27 @@ ColumnLayout {
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 1
     }
-    RowLayout {
-        id: shelf
+    // Three tiles share the width, so the narrowest screen still shows them whole.
+    Item {
         Layout.fillWidth: true
-        spacing: Theme.space
+        implicitHeight: shelf.height
 
-        Repeater {
-            model: view.previews.recommended
+        Row {
+            id: shelf
+            width: parent.width
+            spacing: Theme.space
 
-            StoryTile {
-                required property int modelData
-                Layout.preferredWidth: (shelf.width - 2 * shelf.spacing) / 3
-                Layout.alignment: Qt.AlignTop
-                tiles: view.previews.tiles
-                storyId: modelData
-                // The section slides down while the tile opens its story.
-                onClicked: view.previews.StoryPressed()
+            Repeater {
+                model: view.previews.recommended
+
+                StoryTile {
+                    required property int modelData
+                    width: (shelf.width - 2 * shelf.spacing) / 3
+                    tiles: view.previews.tiles
+                    storyId: modelData
+                    // The section slides down while the tile opens its story.
+                    onClicked: view.previews.StoryPressed()
+                }
             }
         }
     }

@@ -10,7 +10,8 @@ T.AbstractButton {
     property alias playerText: label.playerText
     property alias label: label
 
-    implicitWidth: label.implicitWidth
+    // A styled text measures a little short of what it draws, and would elide itself at its own width.
+    implicitWidth: Math.ceil(label.implicitWidth) + 1
     implicitHeight: label.implicitHeight
     focusPolicy: Qt.NoFocus
     enabled: author.tappable

@@ -56,21 +56,22 @@ Item {
 
                 CountButton {
                     objectName: "likeButton"
+                    countName: "likeCount"
                     iconName: "favorite"
                     count: row.comment.likes
                     active: row.comment.liked
-                    enabled: !row.comment.toggling
                     onClicked: row.comment.Like()
                 }
                 CountButton {
                     objectName: "dislikeButton"
+                    countName: "dislikeCount"
                     iconName: "thumb_down"
                     count: row.comment.dislikes
-                    enabled: !row.comment.toggling
                     onClicked: row.comment.Dislike()
                 }
                 CountButton {
                     objectName: "repliesButton"
+                    countName: "repliesCount"
                     iconName: row.comment.isReply ? "reply" : "chat_bubble_outline"
                     count: row.comment.replies
                     onClicked: row.comment.OpenReplies()

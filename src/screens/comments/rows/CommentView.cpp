@@ -1,11 +1,15 @@
 #include "screens/comments/rows/CommentView.h"
 
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "screens/comments/rows/CommentRows.h"
 #include "services/foundation/TimeFormatter.h"
 
 namespace {
+
+// However quickly the backend answers, the second tap of a double tap is no second toggle.
+constexpr double kDoubleTapSeconds = 0.4;
 
 QString Counter(qsizetype count) {
     return count == 0 ? QString() : QString::number(count);
@@ -69,19 +73,18 @@ void CommentView::Manage() {
 }
 
 void CommentView::HandleChanges(const QString& novelId, const QString& commentId) {
-    // A toggle of this row fetches the comment itself once it has been taken.
-    if (_toggling.IsRunning() || !CommentRows::IsChangeOf(_comment, novelId, commentId)) return;
-    RefreshAsync();
+    if (CommentRows::IsChangeOf(_comment, novelId, commentId)) RefreshAsync();
 }
 
 Task<> CommentView::ToggleLikeAsync(bool isLike, Flow::Guard) {
+    const Task<> doubleTap = DelayReal(kDoubleTapSeconds);
     try {
+        // The change it makes has every row of the comment fetch it again, this one included.
         co_await _rows.Comments().ToggleLike(_comment.novelId, _comment.commentId, isLike);
     } catch (const std::exception& error) {
         Log::Warning(Format("CommentView: unable to toggle a like. {0}", error));
-        co_return;
     }
-    co_await RefreshAsync();
+    co_await doubleTap;
 }
 
 Task<> CommentView::RefreshAsync() {

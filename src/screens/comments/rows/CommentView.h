@@ -3,7 +3,8 @@
 //
 // A row keeps itself current: whenever the backend takes a like, dislike or reply of the comment it shows, from this
 // row or from any other, it fetches the comment again. A fetch that a newer one or a new comment has overtaken is
-// dropped, and a comment that is gone leaves the row as it was. Its like and dislike run one at a time.
+// dropped, and a comment that is gone leaves the row as it was. Its like and dislike run one at a time, and the
+// second tap of a double tap is refused.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -35,7 +36,6 @@ class CommentView : public QObject {
     Q_PROPERTY(bool liked READ Liked NOTIFY changed)
     // The comment on top of the replies view, rather than one of the list.
     Q_PROPERTY(bool isReply READ IsReply NOTIFY changed)
-    Q_PROPERTY(bool toggling READ Toggling NOTIFY togglingChanged)
 public:
     explicit CommentView(CommentRows& rows, QObject* parent = nullptr);
 
@@ -57,7 +57,6 @@ public:
     bool CompletedNovel() const { return _comment.completedNovel; }
     bool Liked() const;
     bool IsReply() const { return _isReply; }
-    bool Toggling() const { return _toggling.IsRunning(); }
 
     Q_INVOKABLE void Like();
     Q_INVOKABLE void Dislike();
@@ -69,7 +68,6 @@ public:
 
 signals:
     void changed();
-    void togglingChanged();
 
 private:
     CommentAuthorPresenter* Author() { return &_author; }
@@ -80,7 +78,7 @@ private:
 
     CommentRows& _rows;
     CommentAuthorPresenter _author;
-    Flow _toggling{[this] { emit togglingChanged(); }};
+    Flow _toggling;
     CancellationSource _fill;
     CommentData _comment;
     bool _isReply = false;

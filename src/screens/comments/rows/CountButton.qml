@@ -7,6 +7,8 @@ Pressable {
     property string iconName
     property string count
     property bool active: false
+    // The name of the count, by which a journey reads it.
+    property alias countName: countText.objectName
 
     implicitWidth: Math.max(Theme.touchTarget, row.implicitWidth + 2 * Theme.space)
     implicitHeight: 34
@@ -29,7 +31,6 @@ Pressable {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: Theme.spaceTiny
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -38,9 +39,11 @@ Pressable {
             color: button.active ? Theme.textOnAccent : Theme.textSoft
         }
         BodyText {
+            id: countText
             anchors.verticalCenter: parent.verticalCenter
-            visible: text !== ""
-            text: button.count
+            // An empty count keeps a hair space, so that a journey still finds it, and reads it as empty.
+            leftPadding: button.count === "" ? 0 : Theme.spaceTiny
+            text: button.count === "" ? "\u200A" : button.count
             color: button.active ? Theme.textOnAccent : Theme.textSoft
             font { pixelSize: Theme.smallSize; weight: Font.DemiBold }
             wrapMode: Text.NoWrap

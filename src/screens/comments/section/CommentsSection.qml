@@ -179,17 +179,18 @@ Item {
                 onSendPressed: section.presenter.SendReplyPressed()
             }
         }
+    }
+    // While a comment or a reply is sent the section takes nothing else: no tap, no drag that would lower it, and no
+    // back key, so that the player stays where the answer lands.
+    Rectangle {
+        objectName: "commentsSending"
+        anchors.fill: parent
+        visible: section.presenter.sending
+        color: Theme.alpha(Theme.ground, 0.6)
 
-        // While a comment or a reply is sent.
-        Rectangle {
-            objectName: "commentsSending"
-            anchors.fill: parent
-            visible: section.presenter.sending
-            color: Theme.alpha(Theme.ground, 0.6)
-
-            InputBlocker {}
-            Spinner { anchors.centerIn: parent }
-        }
+        InputBlocker {}
+        BackAction {}
+        Spinner { anchors.centerIn: parent }
     }
     ManageCommentSheet { manage: section.presenter.manageCommentView }
     CommentsSignInSheet { presenter: section.presenter.signInPanel }

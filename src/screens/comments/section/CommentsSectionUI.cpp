@@ -218,5 +218,8 @@ void CommentsSectionUI::OnCommentDeleted() {
 
 void CommentsSectionUI::OnReplyDeleted(const CommentData& comment) {
     LoadListAsync();
-    InitRepliesAsync(comment, true);
+    // A deletion that ends once the player has gone on to another comment, or to another story, leaves those be.
+    if (_repliesPage.GetState() == HorizontalSwipeContainer::Left && _replies.Shows(comment.commentId)) {
+        InitRepliesAsync(comment, true);
+    }
 }
