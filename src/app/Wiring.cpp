@@ -21,6 +21,7 @@
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
+#include "screens/profile/followers/Followers.h"
 #include "screens/profile/own/OwnProfile.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
@@ -120,6 +121,7 @@ void Wire(Game& game) {
     AddAchievements(uis);
     AddOwnProfile(uis);
     AddProfileEditor(uis);
+    AddFollowers(uis);
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
