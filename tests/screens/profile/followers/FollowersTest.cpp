@@ -192,12 +192,15 @@ TEST_F(FollowersTest, ARefreshThatALaterOneOvertakesDrawsNothingAndTheSpinnerWai
 TEST_F(FollowersTest, ABlockedPlayerLeavesTheListsAtOnceAndAFollowThatTheBackendRefusesChangesNothing) {
     LaunchFollowed();
     StartAnalytics();
+    auto& profile = *game.FindUI<PlayerProfileUI>();
+    profile.Show();
     Followers().ShowFollowers();
     Settle();
     RowOf(Followers().Followers(), kAda)->Follow();
     Settle();
     EXPECT_THAT(Names(Followers().Following()), ElementsAre("Ada Quill"));
 
+    EXPECT_EQ(profile.Counters()->property("followers"), "2");
     Followers().Hide();
     Await(Social().BlockPlayerAsync(kAda));
     EXPECT_THAT(Names(Followers().Followers()), ElementsAre("<b>Bram</b> 🌙"));
@@ -209,6 +212,8 @@ TEST_F(FollowersTest, ABlockedPlayerLeavesTheListsAtOnceAndAFollowThatTheBackend
     gone->Follow();
     ASSERT_TRUE(game.clock.AdvanceUntil([&] { return !gone->property("busy").toBool(); }, 10));
     EXPECT_TRUE(game.log.Contains("FollowersUI: unable to follow player. "));
+    EXPECT_EQ(profile.Counters()->property("followers"), "1") << "the own profile counts again after the block";
+    EXPECT_EQ(profile.Counters()->property("following"), "0");
     EXPECT_THAT(Sent("followers_follow_success"), ElementsAre("followers 2"));
 
     Followers().ShowFollowers();
