@@ -10,6 +10,7 @@
 #include "screens/ads/AdScreens.h"
 #include "screens/bonus/Bonus.h"
 #include "screens/choices/ChoiceHandlers.h"
+#include "screens/comments/rows/Rows.h"
 #include "screens/currency/Currency.h"
 #include "screens/ending/Ending.h"
 #include "screens/episode/EpisodeScreens.h"
@@ -107,6 +108,7 @@ void Wire(Game& game) {
     AddSocial(engine);
     AddWidgets(engine, uis);
     AddSharedScreens(engine, uis);
+    AddCommentRows(engine);
     AddEpisodeScreens(uis);
     AddEnding(uis);
     AddInsights(uis);

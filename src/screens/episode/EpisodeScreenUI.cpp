@@ -34,7 +34,8 @@ PlayButtonNames ModeOf(const Story& story, int episodeId, bool hasSlot, int pric
 EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms,
                                  Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
                                  const AbTestsService& tests, const FreeWeekendsService& weekends,
-                                 AchievementsService& achievements, HeartViews& hearts, ReferralCodeAPI& referral)
+                                 AchievementsService& achievements, HeartViews& hearts, ReferralCodeAPI& referral,
+                                 FirebaseDatabaseService& database, StoryLikes& likes)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
@@ -42,12 +43,14 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
       _hearts(hearts),
       _referral(referral),
       _loader(starter, wallet, saves, navigator, tests, weekends, achievements),
-      _currencyBar(wallet, this) {
+      _currencyBar(wallet, this),
+      _likes(database, likes, wallet, saves, this) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();
     });
     connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [] { ToastUI::ShowLocalized("Episode/launch_failed"); });
+    connect(&_likes, &LikesUI::ClaimLikeBonusDiamonds, this, &EpisodeScreenUI::OnClaimLikeBonusDiamonds);
     connect(&_loader, &EpisodeLoader::OnAlternativeStoryUnavailable, this, [this] {
         // The notice lies on this screen, below the popup whose play button may have been pressed.
         _navigator.Hide<StatsUI>();
@@ -81,6 +84,7 @@ void EpisodeScreenUI::InitAndShow(const Story& story, const EpisodePtr& episode)
     const bool wasVisible = Visible();
     Show();
     emit entered(wasVisible);
+    _likes.ChangeStoryId(story.id);
     const QString title = episode->Title().trimmed().isEmpty() ? episode->titleAlias : episode->Title();
     TitleAnalytics::SendEvent(EpisodeScreenShownEvent, story.id,
                               {{EpisodeNameProp, StringExtensions::ToAnalyticsName(title)}});
@@ -172,6 +176,10 @@ void EpisodeScreenUI::CheckReferralBonus() {
             if (self) self->_currencyBar.ShowClaimBonus(bonus);
         });
     });
+}
+
+void EpisodeScreenUI::OnClaimLikeBonusDiamonds(int diamonds) {
+    _currencyBar.ShowClaimBonus(diamonds);
 }
 
 void EpisodeScreenUI::OnClickClose() {

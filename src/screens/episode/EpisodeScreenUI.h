@@ -6,6 +6,7 @@
 #include "screens/episode/EpisodeScreenCurrencyBar.h"
 #include "screens/episode/IEpisodeScreenUI.h"
 #include "screens/episode/launch/EpisodeLoader.h"
+#include "screens/episode/likes/LikesUI.h"
 #include "screens/shared/hearts/HeartViews.h"
 
 class ReferralCodeAPI;
@@ -28,13 +29,14 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreenUI {
     Q_PROPERTY(bool unavailableNoticeOpen MEMBER _unavailableNoticeOpen NOTIFY changed)
     Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
     Q_PROPERTY(EpisodeScreenCurrencyBar* currencyBar READ CurrencyBar CONSTANT)
+    Q_PROPERTY(LikesUI* likesUI READ Likes CONSTANT)
     // One story's screen hides a heart of the hunt.
     Q_PROPERTY(bool showsHeart READ ShowsHeart NOTIFY filled)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
                     ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
                     const FreeWeekendsService& weekends, AchievementsService& achievements, HeartViews& hearts,
-                    ReferralCodeAPI& referral);
+                    ReferralCodeAPI& referral, FirebaseDatabaseService& database, StoryLikes& likes);
 
     void InitAndShow(const Story& story, const EpisodePtr& episode) override;
     void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
@@ -44,6 +46,7 @@ public:
     const Story& SelectedNovel() const { return _selectedNovel; }
     TitleStartStoryButton* StartButton() { return _loader.StartButton(); }
     EpisodeScreenCurrencyBar* CurrencyBar() { return &_currencyBar; }
+    LikesUI* Likes() { return &_likes; }
 
     Q_INVOKABLE void OnClickClose();
     Q_INVOKABLE void OnClickRestart();
@@ -78,6 +81,7 @@ private:
     void OpenDueNotices();
     void SwitchToStory(int storyId);
     void SendEvent(const QString& name) const;
+    void OnClaimLikeBonusDiamonds(int diamonds);
 
     StoriesStateService& _stories;
     EpisodeStarter& _starter;
@@ -86,6 +90,7 @@ private:
     ReferralCodeAPI& _referral;
     EpisodeLoader _loader;
     EpisodeScreenCurrencyBar _currencyBar;
+    LikesUI _likes;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;
     EpisodeDetails _details;

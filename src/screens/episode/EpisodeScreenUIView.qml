@@ -144,6 +144,19 @@ Rectangle {
         }
     }
 
+    // What a reader does with the story itself, at the right edge above its titles: the like first.
+    Column {
+        id: storyActions
+        anchors { right: parent.right; rightMargin: Theme.spaceLarge; bottom: lower.top; bottomMargin: Theme.space }
+        spacing: Theme.space
+        opacity: 1 - view.controlsAway
+
+        LikesView {
+            anchors.right: parent.right
+            likes: view.presenter.likesUI
+        }
+    }
+
     // A claimed bonus counts up here, on a bar that slides down from the top and back.
     Row {
         id: currencyBar

@@ -6,6 +6,7 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/backend/StoryLikes.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"

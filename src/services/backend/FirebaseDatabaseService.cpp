@@ -19,6 +19,11 @@ Task<> FirebaseDatabaseService::SaveDataNode(QString pathNode, qint64 value) {
     if (!saved) throw cloud::Failure(saved.GetError());
 }
 
+Task<qint64> FirebaseDatabaseService::ChangeDataNode(QString pathNode, qint64 amount) {
+    const auto changed = co_await Database().Increment(pathNode, amount);
+    co_return FromJson<qint64>(changed.Value(), pathNode);
+}
+
 Task<bool> FirebaseDatabaseService::NodeExists(QString pathNode) {
     const auto node = co_await Database().Get(pathNode);
     co_return !node->is_null();

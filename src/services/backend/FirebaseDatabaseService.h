@@ -21,6 +21,8 @@ public:
     Task<qint64> LoadDataNode(QString pathNode, qint64 defaultValue);
     Task<> SaveDataNode(QString pathNode, qint64 value);
     Task<bool> NodeExists(QString pathNode);
+    // Moves a counter by `amount` in one step, so that the changes of several devices add up; gives its new value.
+    Task<qint64> ChangeDataNode(QString pathNode, qint64 amount);
 
     Task<qint64> GetLikesForStory(int storyId) { return LoadDataNode(LikePath(storyId), 0); }
     Task<qint64> GetDislikesForStory(int storyId) { return LoadDataNode(DislikePath(storyId), 0); }

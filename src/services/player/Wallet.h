@@ -46,10 +46,11 @@ enum class GrantReason {
     FortuneWheel,
     ReferralBonus,
     SpecialBonus,
-    FreeDiamonds
+    FreeDiamonds,
+    StoryLike
 };
 NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
-           ReferralBonus, SpecialBonus, FreeDiamonds)
+           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

@@ -1,4 +1,4 @@
-// The player's place among other players: the public profile, followers, blocks and reports.
+// The player's place among other players: the public profile, followers, blocks and reports, and the stories' comments.
 #pragma once
 
 namespace novel {

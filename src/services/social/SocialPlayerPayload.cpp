@@ -33,14 +33,13 @@ QString FitInBytes(const QString& text, qsizetype bytes) {
     return text.first(end).trimmed();
 }
 
-// Every publication and the player's own rows show this one.
-QString OwnPublicName() {
+}  // namespace
+
+QString SocialProfilesService::OwnPublicName() {
     const QString name = FitInBytes(PlayerState::GetPublicPlayerName(PlayerState::PlayerName()), kMostNameBytes);
     // Nothing is left only of a first character longer than all that the backend takes.
     return name.isEmpty() ? PlayerState::GetPublicPlayerName({}) : name;
 }
-
-}  // namespace
 
 Json SocialProfilesService::BuildPlayerPayload() const {
     const QString& playerId = _playFab.PlayFabId();

@@ -1,12 +1,11 @@
 #include "services/social/SocialProfilesService.h"
 
-#include <nlohmann/json.hpp>
-
 #include "cloud/FunctionsClient.h"
 #include "cloud/PlayFabClient.h"
 #include "core/Log.h"
 #include "novel/Engine.h"
 #include "services/player/PlayerState.h"
+#include "services/social/FunctionCall.h"
 
 namespace {
 
@@ -55,7 +54,8 @@ Task<> SocialProfilesService::EnsurePublicProfileOnLoginAsync() {
 
 Task<EnsurePublicProfileResult> SocialProfilesService::EnsurePublicProfileAsync() {
     if (!IsEligible()) co_return {};
-    co_return co_await CallAsync<EnsurePublicProfileResult>("ensurePublicProfileV3", BuildPlayerPayload());
+    co_return co_await CallFunctionAsync<EnsurePublicProfileResult>(_functions, "ensurePublicProfileV3",
+                                                                    BuildPlayerPayload());
 }
 
 void SocialProfilesService::NotifyOwnProfileChanged() {
@@ -88,7 +88,7 @@ Task<QList<SocialPlayerData>> SocialProfilesService::GetFollowingAsync() {
 }
 
 Task<QList<SocialPlayerData>> SocialProfilesService::GetPlayersAsync(QString functionName) {
-    auto response = co_await CallAsync<SocialPlayersResponse>(functionName, BuildPlayerPayload());
+    auto response = co_await CallFunctionAsync<SocialPlayersResponse>(_functions, functionName, BuildPlayerPayload());
     for (SocialPlayerData& player : response.players) ApplyOwnProfile(player);
     co_return response.players;
 }
@@ -96,14 +96,16 @@ Task<QList<SocialPlayerData>> SocialProfilesService::GetPlayersAsync(QString fun
 Task<FollowMutationResult> SocialProfilesService::SetFollowingAsync(QString targetPlayerId, bool follow) {
     Json payload = TargetPayload(targetPlayerId);
     payload["follow"] = follow;
-    const auto result = co_await CallAsync<FollowMutationResult>("setFollowingV3", std::move(payload));
+    const auto result =
+        co_await CallFunctionAsync<FollowMutationResult>(_functions, "setFollowingV3", std::move(payload));
     if (result.success && result.changed) emit FollowingCountChanged(result.isFollowing ? 1 : -1);
     co_return result;
 }
 
 Task<PublicSocialProfileData> SocialProfilesService::GetPublicProfileAsync(QString targetPlayerId) {
     Json payload = TargetPayload(targetPlayerId);
-    auto profile = co_await CallAsync<PublicSocialProfileData>("getPublicProfileV3", std::move(payload));
+    auto profile =
+        co_await CallFunctionAsync<PublicSocialProfileData>(_functions, "getPublicProfileV3", std::move(payload));
     ApplyOwnProfile(profile);
     co_return profile;
 }
@@ -119,7 +121,7 @@ Task<PublicSocialProfileData> SocialProfilesService::GetOwnPublicProfileAsync() 
 
 Task<BlockMutationResult> SocialProfilesService::BlockPlayerAsync(QString targetPlayerId) {
     Json payload = TargetPayload(targetPlayerId);
-    const auto result = co_await CallAsync<BlockMutationResult>("blockPlayer", std::move(payload));
+    const auto result = co_await CallFunctionAsync<BlockMutationResult>(_functions, "blockPlayer", std::move(payload));
     if (result.success) emit PlayerBlocked(targetPlayerId);
     co_return result;
 }
@@ -134,8 +136,7 @@ Task<> SocialProfilesService::ReportPlayerAsync(QString targetPlayerId, QString 
     payload["targetPlayerId"] = targetPlayerId.toStdString();
     payload["reason"] = reason.toStdString();
     // Nothing of the answer is read.
-    const auto answer = co_await _functions.Call("reportPlayer", std::move(payload));
-    if (!answer) throw cloud::Failure(answer.GetError());
+    co_await SendFunctionAsync(_functions, "reportPlayer", std::move(payload));
 }
 
 // The target is checked before the session.
@@ -144,16 +145,4 @@ Json SocialProfilesService::TargetPayload(const QString& targetPlayerId) const {
     Json payload = BuildPlayerPayload();
     payload["targetPlayerId"] = targetPlayerId.toStdString();
     return payload;
-}
-
-// The function's own refusal passes as it is; an answer that is no T becomes the function's failure.
-template <class T>
-Task<T> SocialProfilesService::CallAsync(QString functionName, Json payload) {
-    const auto answer = co_await _functions.Call(functionName, std::move(payload));
-    const Json& data = answer.Value();
-    try {
-        co_return FromJson<T>(data, functionName);
-    } catch (const std::exception&) {
-        std::throw_with_nested(Error(Format("Firebase function '{0}' failed.", functionName)));
-    }
 }

@@ -115,6 +115,10 @@ public:
     // Below it a player has no public profile, and asking for one's own makes no request.
     static constexpr int MinPublicProfileLevel = 3;
 
+    // The player's name as others see it: publications, the player's own rows and comments carry it. A name longer
+    // than the backend takes gives its start, in whole characters.
+    static QString OwnPublicName();
+
     SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                           const device::Device& device, novel::Engine& engine, const GalleryService& gallery,
                           const AchievementsService& achievements);
@@ -153,8 +157,6 @@ private:
     Json TargetPayload(const QString& targetPlayerId) const;
     Json ShowcaseCards() const;
     Json ShowcaseAchievements() const;
-    template <class T>
-    Task<T> CallAsync(QString functionName, Json payload);
     // The backend may hold an older name, avatar and frame of the player's own: the device's win.
     void ApplyOwnProfile(SocialPlayerData& row) const;
     Task<QList<SocialPlayerData>> GetPlayersAsync(QString functionName);

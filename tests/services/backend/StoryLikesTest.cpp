@@ -42,3 +42,18 @@ TEST_F(StoryLikesTest, AFailedRequestIsNotKept) {
     EXPECT_EQ(Asked(4), 2);
     EXPECT_EQ(counted, Await(game.Get<FirebaseDatabaseService>().GetLikesForStory(4)));
 }
+
+TEST_F(StoryLikesTest, ACountLearnedOtherwiseIsKeptAndTold) {
+    Launch();
+    auto& likes = game.Get<StoryLikes>();
+    QList<int> changed;
+    QObject::connect(&likes, &StoryLikes::Changed, [&](int storyId) { changed << storyId; });
+    game.Network().Fail(FirebaseDatabaseService::LikePath(4), 1);
+    const Task<qint64> failing = likes.GetAsync(4);
+    likes.Keep(4, 77);
+    likes.Keep(4, 77);
+    EXPECT_ANY_THROW(Await(failing));
+    EXPECT_EQ(Await(likes.GetAsync(4)), 77) << "the failure of an older request drops nothing";
+    EXPECT_EQ(Asked(4), 1);
+    EXPECT_EQ(changed, QList{4}) << "told once, as the second is no change";
+}

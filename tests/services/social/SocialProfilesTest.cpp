@@ -2,37 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cloud/Clients.h"
-#include "core/Log.h"
-#include "novel/BuiltInServices.h"
-#include "novel/Engine.h"
-#include "novel/script/ScriptPlayer.h"
-#include "novel/state/StateManager.h"
-#include "novel/state/VariableManager.h"
-#include "novel/uis/UIManager.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/catalogue/Catalogue.h"
-#include "services/foundation/AppLifecycle.h"
-#include "services/foundation/Foundation.h"
-#include "services/player/CustomSaves.h"
+#include "SocialTest.h"
+#include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
-#include "services/player/Wallet.h"
-#include "services/progress/achievements/AchievementsService.h"
-#include "services/progress/gallery/GalleryService.h"
-#include "services/progress/profile/PlayerProfileService.h"
 #include "services/social/SocialProfilesService.h"
-#include "support/TestDevice.h"
-#include "support/cloud/FakeTransport.h"
 
 namespace {
 
 using testing::ElementsAre;
-
-cloud::Settings Everywhere(const QString& address) {
-    cloud::Settings settings;
-    settings.PointAllAt(QUrl(address));
-    return settings;
-}
 
 // Six cards in two stories, and five achievements that nothing unlocks by itself.
 constexpr auto kGallery = R"({"allArtsCount": 40, "galleryStoryItems": [
@@ -44,22 +21,7 @@ constexpr auto kAchievements = R"({"achievements": [
     {"id": 12, "type": "RestartNovel", "goal": 99}, {"id": 13, "type": "RestartNovel", "goal": 99},
     {"id": 14, "type": "RestartNovel", "goal": 99}]})";
 
-// How a task ended: "done", the refusal with the argument it names, the function's error, or another error's message.
-template <class T>
-QString Outcome(Task<T> task) {
-    try {
-        Await(std::move(task));
-        return "done";
-    } catch (const SocialRequestError& refusal) {
-        return refusal.argument.isEmpty() ? refusal.Message() : refusal.argument + ": " + refusal.Message();
-    } catch (const cloud::Failure& failure) {
-        return "function error " + failure.error.name;
-    } catch (const Error& error) {
-        return error.Message();
-    }
-}
-
-class SocialProfilesTest : public testing::Test {
+class SocialProfilesTest : public SocialTest {
 protected:
     SocialProfilesTest() {
         configs.Write("Configs/GalleryConfiguration.json", kGallery);
@@ -67,61 +29,6 @@ protected:
         Start();
     }
 
-    // A new engine on the same device and network, as at the next launch.
-    void Start() {
-        engine.reset();
-        engine.emplace(device.content);
-        ProvideDevice();
-        engine->Provide(uis);
-        engine->Provide(clients);
-        engine->Provide(clients.functions);
-        engine->Provide(clients.playFab);
-        engine->Provide(clients.remoteConfig);
-        engine->Provide(clients.time);
-        novel::AddBuiltInServices(*engine);
-        AddFoundation(*engine);
-        AddCatalogue(*engine);
-        engine->AddReady<AnalyticsManager, ICurrencyReporter>(engine->Construct<AnalyticsManager>());
-        engine->Add<CustomSaves, ICustomSaves>();
-        engine->Add<Wallet>();
-        engine->Add<PlayerProfileService>();
-        engine->Add<AchievementsService>();
-        engine->Add<GalleryService>();
-        engine->Add<SocialProfilesService>();
-        Await(engine->InitializeAsync());
-    }
-
-    void ProvideDevice() {
-        engine->Provide(*device);
-        engine->Provide(device->data);
-        engine->Provide(device->info);
-        engine->Provide(device->preferences);
-        engine->Provide(device->terms);
-        engine->Provide(device->lifecycle);
-        engine->Provide(device->scenes);
-    }
-
-    void Restart() {
-        Await(engine->Get<ICustomSaves>().SaveGlobalAsync(false));
-        Start();
-    }
-
-    SocialProfilesService& Social() { return engine->Get<SocialProfilesService>(); }
-
-    void LogIn(const QByteArray& player = "ADA") {
-        clients.playFab.LoginWithCustomID("phone");
-        network.Answer("Login", 200,
-                       R"({"data": {"PlayFabId": ")" + player + R"(", "SessionTicket": "ticket-)" + player + "\"}}");
-    }
-
-    // The payloads of the calls of that function so far.
-    QList<Json> Sent(const QString& function) const {
-        QList<Json> payloads;
-        for (const auto& request : network.Sent()) {
-            if (request.url.path().endsWith("/" + function)) payloads << ParseJson(request.body)["data"];
-        }
-        return payloads;
-    }
     qsizetype SocialCalls() const {
         static const QStringList kFunctions = {"ensurePublicProfileV3", "getFollowersV3",     "getFollowingV3",
                                                "setFollowingV3",        "getPublicProfileV3", "blockPlayer",
@@ -130,18 +37,6 @@ protected:
         for (const QString& function : kFunctions) calls += Sent(function).size();
         return calls;
     }
-
-    void Answer(const QString& function, const QByteArray& result) {
-        network.Answer("/" + function, 200, R"({"result": )" + result + "}");
-    }
-
-    Log::Collector log;
-    ScratchFolder configs;
-    TestDevice device{{configs.Path()}};
-    FakeTransport network;
-    cloud::Clients clients{network, Everywhere("http://backend"), device->data};
-    novel::UIRegistry uis;
-    std::optional<novel::Engine> engine;
 };
 
 TEST_F(SocialProfilesTest, EveryRequestCarriesThePlayerAsTheDeviceHoldsThemThen) {

@@ -12,9 +12,9 @@
 #include "screens/profile/editor/FramePreviewButton.h"
 #include "screens/profile/editor/IconPreviewButton.h"
 #include "screens/profile/editor/ProfileBioEditor.h"
-#include "screens/profile/own/PlayerPortrait.h"
 #include "screens/profile/own/ProfileLinks.h"
 #include "screens/shared/header/CurrencyToolbars.h"
+#include "screens/shared/portrait/PlayerPortrait.h"
 #include "ui/paging/DoubleScreenSwiper.h"
 
 class ICustomSaves;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Profile
+import Vantorel.Shared
 import Vantorel.Ui
 
 // The head of the profile: the avatar in its frame, the name and the bio, and the level with its progress, which opens

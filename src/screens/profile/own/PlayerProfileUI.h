@@ -13,8 +13,8 @@
 #include "screens/achievements/AchievePreviewButton.h"
 #include "screens/home/HomeLinks.h"
 #include "screens/profile/editor/EditorLinks.h"
-#include "screens/profile/own/PlayerPortrait.h"
 #include "screens/profile/own/ProfileCounters.h"
+#include "screens/shared/portrait/PlayerPortrait.h"
 #include "services/analytics/AnalyticsLinks.h"
 
 class AchievementsService;

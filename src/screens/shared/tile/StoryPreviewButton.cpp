@@ -8,7 +8,12 @@ void StoryPreviewButton::SetTiles(StoryTiles* tiles) {
     if (tiles == _tiles) return;
     if (_tiles) _tiles->disconnect(this);
     _tiles = tiles;
-    if (_tiles) connect(_tiles, &StoryTiles::changed, this, &StoryPreviewButton::changed);
+    if (_tiles) {
+        connect(_tiles, &StoryTiles::changed, this, &StoryPreviewButton::changed);
+        connect(_tiles, &StoryTiles::likesChanged, this, [this](int storyId) {
+            if (storyId == _story.id) LoadLikesAsync(_likesShown.Renew());
+        });
+    }
     Load();
 }
 
@@ -22,9 +27,10 @@ void StoryPreviewButton::Load() {
     _cover.clear();
     _likes.clear();
     const auto shown = _shown.Renew();
+    const auto likesShown = _likesShown.Renew();
     if (_tiles && _story.id != 0) {
         LoadCoverAsync(shown);
-        LoadLikesAsync(shown);
+        LoadLikesAsync(likesShown);
     }
     emit changed();
 }

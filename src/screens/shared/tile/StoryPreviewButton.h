@@ -70,6 +70,8 @@ private:
     QPointer<StoryTiles> _tiles;
     Story _story;
     CancellationSource _shown;
+    // Apart, since a count that changed is asked again alone.
+    CancellationSource _likesShown;
     QString _cover;
     QString _likes;
     int _sortingType = int(SortingBlockType::None);

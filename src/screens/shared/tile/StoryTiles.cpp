@@ -37,6 +37,7 @@ Task<> StoryTiles::InitializeServiceAsync() {
     // A tile outlasts a visit to its story, which moves the progress on.
     connect(&_device.scenes, &device::Scenes::OnSceneLoaded, this, &StoryTiles::changed);
     connect(&*_notifications, &LocalNotificationsService::OnNotificationGranted, this, &StoryTiles::changed);
+    connect(&_likes, &StoryLikes::Changed, this, &StoryTiles::likesChanged);
     return {};
 }
 

@@ -51,6 +51,8 @@ public:
 signals:
     // What any tile shows may have changed: the language, the progress or the permission to remind.
     void changed();
+    // The story's like count is another than its tiles show.
+    void likesChanged(int storyId);
 
 private:
     void ReportRecommendedTap(const Story& chosen, const char* action) const;

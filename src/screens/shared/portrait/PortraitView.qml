@@ -1,5 +1,5 @@
 import QtQuick
-import Vantorel.Profile
+import Vantorel.Shared
 import Vantorel.Ui
 
 // A player's avatar in its frame. Without a picture the avatar is a soft silhouette and the frame a plain ring.

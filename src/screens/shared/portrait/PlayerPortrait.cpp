@@ -1,4 +1,4 @@
-#include "screens/profile/own/PlayerPortrait.h"
+#include "screens/shared/portrait/PlayerPortrait.h"
 
 #include "services/progress/profile/PlayerProfileService.h"
 
