@@ -8,7 +8,7 @@
 #include <QColor>
 
 #include "core/Flow.h"
-#include "screens/profile/own/PlayerPortrait.h"
+#include "screens/shared/portrait/PlayerPortrait.h"
 #include "services/social/SocialProfilesService.h"
 
 struct LeaderboardLeagueVisualsConfiguration;

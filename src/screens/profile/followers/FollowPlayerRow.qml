@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Profile
+import Vantorel.Shared
 import Vantorel.Ui
 
 // A player of the lists: the avatar in its frame, the name, the level and the league, and the follow or following

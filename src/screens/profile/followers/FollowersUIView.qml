@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Profile
+import Vantorel.Shared
 import Vantorel.Ui
 
 // Under the player's own name, the followers on the left page and the followed players on the right, with a tab of
