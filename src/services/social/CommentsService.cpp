@@ -16,6 +16,13 @@ void NameStory(CommentData& comment, int novelId) {
     comment.novelId = QString::number(ParseInt(comment.novelId).value_or(novelId));
 }
 
+// What a player whom the reader blocked wrote is not shown: their comments, and their replies to others.
+bool HideBlocked(const SocialProfilesService& social, CommentData& comment) {
+    if (social.HasBlocked(comment.userId)) return true;
+    comment.replies.removeIf([&](const auto& entry) { return social.HasBlocked(entry.second->userId); });
+    return false;
+}
+
 QList<CommentData*> Pointers(QList<CommentData>& comments) {
     QList<CommentData*> pointers;
     for (CommentData& comment : comments) pointers << &comment;
@@ -36,10 +43,10 @@ Task<QList<CommentData>> CommentsService::GetAllCommentsByNovel(int novelId) {
     const auto answer = co_await CallFunctionAsync<QList<std::optional<CommentData>>>(_functions, "getAllComments",
                                                                                       {{"novelId", novelId}});
     QList<CommentData> comments;
-    for (const std::optional<CommentData>& comment : answer) {
-        if (!comment) continue;
-        comments << *comment;
-        NameStory(comments.back(), novelId);
+    for (std::optional<CommentData> comment : answer) {
+        if (!comment || HideBlocked(_social, *comment)) continue;
+        NameStory(*comment, novelId);
+        comments << std::move(*comment);
     }
     std::ranges::stable_sort(comments, {}, &CommentData::timestamp);
     co_await RefreshAuthorProfilesAsync(Pointers(comments));
@@ -49,7 +56,7 @@ Task<QList<CommentData>> CommentsService::GetAllCommentsByNovel(int novelId) {
 Task<std::optional<CommentData>> CommentsService::GetComment(int novelId, QString commentId) {
     auto comment = co_await CallFunctionAsync<std::optional<CommentData>>(
         _functions, "getComment", {{"novelId", novelId}, {"commentId", Text(commentId)}});
-    if (!comment) co_return std::nullopt;
+    if (!comment || HideBlocked(_social, *comment)) co_return std::nullopt;
     if (comment->commentId.isEmpty()) comment->commentId = commentId;
     NameStory(*comment, novelId);
     co_await RefreshAuthorProfilesAsync({&*comment});

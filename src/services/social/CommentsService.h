@@ -1,7 +1,8 @@
 // The comments of the stories, kept on the backend: every story has a flat list of comments, each with its replies one
 // level deep and the players who liked, disliked and reported it. Nothing is cached: every read asks the backend and
 // hands out new records, with each author's name, avatar, frame and level taken afresh from their public profile.
-// A failure is the error of the awaited task; nothing is retried or logged.
+// A failure is the error of the awaited task; nothing is retried or logged. The reads carry no identity, so the
+// service itself leaves out what players whom the player blocked wrote.
 //
 // An answer is read forgivingly where that costs nothing: a list or map that is null reads as empty, a null comment or
 // reply is left out, and every comment handed out names its story by a number, the story asked for where the answer
@@ -92,7 +93,7 @@ public:
 
     // Oldest first; comments of the same moment keep the backend's order.
     Task<QList<CommentData>> GetAllCommentsByNovel(int novelId);
-    // Nothing for an answer without a comment.
+    // Nothing for an answer without a comment, or for one by a player whom the player blocked.
     Task<std::optional<CommentData>> GetComment(int novelId, QString commentId);
     // Empty text sends nothing; blank text is sent.
     Task<> PostComment(QString novelId, QString text, bool isBookCompleted);

@@ -5,6 +5,7 @@
 #include "device/Device.h"
 #include "novel/Engine.h"
 #include "services/account/PlayFabDataService.h"
+#include "services/player/ICustomSaves.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/gallery/GalleryService.h"
 #include "services/social/CommentsService.h"

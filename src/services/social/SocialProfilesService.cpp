@@ -4,12 +4,20 @@
 #include "cloud/PlayFabClient.h"
 #include "core/Log.h"
 #include "novel/Engine.h"
+#include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/social/FunctionCall.h"
 
 namespace {
 
 constexpr int kShortestReportReason = 10;
+
+constexpr auto kRecordName = "SocialProfilesService";
+
+struct GlobalState {
+    QStringList blockedPlayers;
+    JSON_MEMBERS(blockedPlayers)
+};
 
 struct SocialPlayersResponse {
     QList<SocialPlayerData> players;
@@ -30,13 +38,26 @@ void CheckTarget(const QString& targetPlayerId) {
 
 SocialProfilesService::SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                                              const device::Device& device, novel::Engine& engine,
-                                             const GalleryService& gallery, const AchievementsService& achievements)
+                                             const GalleryService& gallery, const AchievementsService& achievements,
+                                             ICustomSaves& saves)
     : _functions(functions),
       _playFab(playFab),
       _device(device),
       _engine(engine),
       _gallery(gallery),
-      _achievements(achievements) {}
+      _achievements(achievements),
+      _saves(saves) {}
+
+void SocialProfilesService::SaveGlobalState(novel::StateMap& state) const {
+    QStringList blocked(_blocked.begin(), _blocked.end());
+    blocked.sort();
+    state.Set(kRecordName, GlobalState{blocked});
+}
+
+void SocialProfilesService::LoadGlobalState(const novel::StateMap& state) {
+    const auto blocked = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).blockedPlayers;
+    _blocked = QSet<QString>(blocked.begin(), blocked.end());
+}
 
 Task<> SocialProfilesService::InitializeServiceAsync() {
     _engine.WhenInitialized(this, [this] { EnsurePublicProfileOnLoginAsync(); });
@@ -122,7 +143,11 @@ Task<PublicSocialProfileData> SocialProfilesService::GetOwnPublicProfileAsync() 
 Task<BlockMutationResult> SocialProfilesService::BlockPlayerAsync(QString targetPlayerId) {
     Json payload = TargetPayload(targetPlayerId);
     const auto result = co_await CallFunctionAsync<BlockMutationResult>(_functions, "blockPlayer", std::move(payload));
-    if (result.success) emit PlayerBlocked(targetPlayerId);
+    if (result.success) {
+        _blocked.insert(targetPlayerId);
+        _saves.SaveGlobalAsync(false);
+        emit PlayerBlocked(targetPlayerId);
+    }
     co_return result;
 }
 

@@ -5,6 +5,8 @@
 // requests." without a login, "Target player ID is required." for a blank id, or the backend's own error.
 #pragma once
 
+#include <QSet>
+
 #include "core/Flow.h"
 #include "core/JsonRecord.h"
 #include "core/Task.h"
@@ -12,6 +14,7 @@
 
 class AchievementsService;
 class GalleryService;
+class ICustomSaves;
 namespace cloud {
 class FunctionsClient;
 class PlayFabClient;
@@ -121,7 +124,7 @@ public:
 
     SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                           const device::Device& device, novel::Engine& engine, const GalleryService& gallery,
-                          const AchievementsService& achievements);
+                          const AchievementsService& achievements, ICustomSaves& saves);
 
     // Publishes the profile once the engine has read the player's state, from level MinPublicProfileLevel on.
     Task<> InitializeServiceAsync() override;
@@ -140,9 +143,16 @@ public:
     Task<PublicSocialProfileData> GetPublicProfileAsync(QString targetPlayerId);
     // Empty, without a request, below MinPublicProfileLevel.
     Task<PublicSocialProfileData> GetOwnPublicProfileAsync();
+    // A block that succeeded is kept with the player's progress, on every device they play on.
     Task<BlockMutationResult> BlockPlayerAsync(QString targetPlayerId);
+    // Whether the player has blocked that one. Reads of comments carry no identity, so the game itself hides what
+    // a blocked player writes.
+    bool HasBlocked(const QString& playerId) const { return _blocked.contains(playerId); }
     // The reason must hold at least 10 characters once trimmed.
     Task<> ReportPlayerAsync(QString targetPlayerId, QString reason);
+
+    void SaveGlobalState(novel::StateMap& state) const override;
+    void LoadGlobalState(const novel::StateMap& state) override;
 
 signals:
     void PlayerBlocked(const QString& playerId);
@@ -169,6 +179,8 @@ private:
     novel::Engine& _engine;
     const GalleryService& _gallery;
     const AchievementsService& _achievements;
+    ICustomSaves& _saves;
+    QSet<QString> _blocked;
     // Raised by every edit; the re-publishing goes round again while it moved during a call.
     int _ownProfileSyncVersion = 0;
     Flow _ownProfileSync;

@@ -253,6 +253,34 @@ TEST_F(CommentsServiceTest, AuthorsShowTheirPresentProfile) {
     EXPECT_EQ(Await(fetched)->username, "Bea Later") << "nothing is kept from one read to the next";
 }
 
+// Reads carry no identity, so what the player would not see of a player they blocked is left out here, on later starts
+// too.
+TEST_F(CommentsServiceTest, WhatABlockedPlayerWroteIsLeftOutForThePlayerWhoBlockedThem) {
+    LogIn();
+    for (const auto& [player, answer] :
+         {std::pair("BEA", R"({"success": true, "changed": true})"), std::pair("DOT", R"({"success": false})")}) {
+        const auto blocked = Social().BlockPlayerAsync(player);
+        Answer("blockPlayer", answer);
+        Await(blocked);
+    }
+    Restart();
+    constexpr auto kComments = R"([{"commentId": "b", "userId": "BEA"},
+        {"commentId": "c", "userId": "CY", "replies": {"r1": {"userId": "BEA"}, "r2": {"userId": "DOT"}}}])";
+    const auto listed = Comments().GetAllCommentsByNovel(12);
+    Answer("getAllComments", kComments);
+    AnswerProfiles({});
+    const auto comments = Await(listed);
+    ASSERT_EQ(comments.size(), 1);
+    EXPECT_EQ(comments[0].commentId, "c");
+    ASSERT_EQ(comments[0].replies.size(), 1);
+    EXPECT_EQ(comments[0].replies[0].first, "r2");
+    EXPECT_FALSE(ProfilesAskedFor().contains("BEA"));
+
+    const auto fetched = Comments().GetComment(12, "b");
+    Answer("getComment", R"({"commentId": "b", "userId": "BEA"})");
+    EXPECT_FALSE(Await(fetched));
+}
+
 TEST_F(CommentsServiceTest, WhatIsThePlayersOwnIsToldByTheirIdAndAReplyByTheVeryRecord) {
     const auto anonymous = FromJsonText<CommentData>(R"({"userId": "", "replies": {"r1": {"userId": ""}}})");
     EXPECT_FALSE(CommentsUtils::IsYoursCommentOrReply(anonymous, "") ||

@@ -1,28 +1,15 @@
 // The player's public profile, as the whole game publishes it and another player's game reads it from the backend.
 
-#include "../ServicesTest.h"
+#include "SocialGameTest.h"
 #include "screens/account/DataPriorityUI.h"
 #include "services/account/LocalAccounts.h"
-#include "services/account/PlayFabService.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
-#include "services/progress/profile/PlayerProfileService.h"
-#include "services/social/SocialProfilesService.h"
 
 namespace {
 
-class PublishedProfileTest : public ServicesTest {
+class PublishedProfileTest : public SocialGameTest {
 protected:
-    SocialProfilesService& Social() { return game.Get<SocialProfilesService>(); }
-
-    void ReachLevelThree() {
-        for (const char* episode : {"episode:2:1", "episode:2:2", "episode:2:3"}) {
-            game.Get<PlayerProfileService>().ProcessCompletedEpisode(true, episode);
-        }
-        game.clock.Advance(5);
-        ASSERT_EQ(PlayerState::PlayerLevel(), 3);
-    }
-
     // With a Google account of that name, new or known to the backend.
     void SignIn(const QString& account) {
         const Task<> done = game.Get<PlayFabService>().SignInWithSocialMedia(Socials::Google);
