@@ -63,6 +63,8 @@ QtObject {
     readonly property int fast: 120
     readonly property int normal: 250
     readonly property int slow: 500
+    // As long as a phone's keyboard takes to open, for what moves out of its way.
+    readonly property int keyboard: 300
 
     // The colour of an art card's frame.
     function rarityTint(rarity: string): color {

@@ -16,6 +16,7 @@
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "ui/keyboard/NativeKeyboardManager.h"
 
 namespace drive {
 
@@ -144,6 +145,14 @@ void SteerAdverts(Playthrough& play, const Words& arguments) {
     }
 }
 
+// The phone's soft keyboard, which a desktop does not have: it reports itself as a phone's listener does.
+void SteerKeyboard(Playthrough& play, const Words& arguments) {
+    ui::NativeKeyboardManager& keyboard = play.Window().Keyboard();
+    if (arguments[0].text == "hide") return keyboard.OnKeyboardHide();
+    if (!ParseDouble(arguments[0].text)) throw Error("expected: keyboard PIXELS|hide");
+    keyboard.OnKeyboardShow(arguments[0].text);
+}
+
 // A limit on the size of this process's files stands in for a full disk: every write that would grow a file fails
 // in the kernel, as it does there, and nothing outside the process is touched.
 void SetDiskFull(bool full) {
@@ -180,6 +189,8 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) {
          play.Wheel(words[0], QPointF(words[1].Number(), words[2].Number()).toPoint());
      }},
+    {"keyboard", "PIXELS|hide",
+     "The soft keyboard opens, that many pixels of the screen high, or closes; typing needs none.", SteerKeyboard},
     {"type", "\"text\"", "Types into the focused field; \\n is Return.",
      [](Playthrough& play, const Words& words) { play.Type(words[0].text); }},
     {"key", "NAME", "Presses a key, such as Space or Return.",

@@ -16,6 +16,8 @@ SteppedGame::SteppedGame(GameOptions options)
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(_wallTimeMs));
         };
     }
+    // From the start, since the backend dates what it seeds before the first request.
+    _wallTimeMs = clock.WallTime().toMSecsSinceEpoch();
     QObject::connect(&_network, &WatchedTransport::OnSending,
                      [this] { _wallTimeMs = clock.WallTime().toMSecsSinceEpoch(); });
     if (qEnvironmentVariableIsSet(kDevice)) _device = qEnvironmentVariable(kDevice);

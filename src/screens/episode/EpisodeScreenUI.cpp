@@ -35,7 +35,8 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
                                  Wallet& wallet, ICustomSaves& saves, const novel::Navigator& navigator,
                                  const AbTestsService& tests, const FreeWeekendsService& weekends,
                                  AchievementsService& achievements, HeartViews& hearts, ReferralCodeAPI& referral,
-                                 FirebaseDatabaseService& database, StoryLikes& likes)
+                                 FirebaseDatabaseService& database, StoryLikes& likes, PlayFabService& playFab,
+                                 CommentRows& commentRows)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _stories(stories),
       _starter(starter),
@@ -44,7 +45,8 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
       _referral(referral),
       _loader(starter, wallet, saves, navigator, tests, weekends, achievements),
       _currencyBar(wallet, this),
-      _likes(database, likes, wallet, saves, this) {
+      _likes(database, likes, wallet, saves, this),
+      _comments(playFab, commentRows, _selectedNovel, this) {
     connect(&starter, &EpisodeStarter::OnEpisodeLoadingStarted, this, [this] {
         UnloadCover();
         Hide();
@@ -71,6 +73,7 @@ void EpisodeScreenUI::InitAndShow(const Story& story, const EpisodePtr& episode)
     auto* insights = _navigator.Find<IInsightsUI>();
     _details = EpisodeDetails::Of(story, *episode, insights != nullptr);
     _loader.Init(story, episode);
+    _comments.ChangeStory();
     if (insights) insights->ProcessStartButton(StartButton());
 
     const auto fill = _fill.Renew();

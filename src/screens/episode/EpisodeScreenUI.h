@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Timer.h"
+#include "screens/comments/section/CommentsSectionUI.h"
 #include "screens/episode/EpisodeDetails.h"
 #include "screens/episode/EpisodeScreenCurrencyBar.h"
 #include "screens/episode/IEpisodeScreenUI.h"
@@ -30,13 +31,15 @@ class EpisodeScreenUI : public novel::ManagedUI, public IEpisodeScreenUI {
     Q_PROPERTY(HeartViews* hearts READ Hearts CONSTANT)
     Q_PROPERTY(EpisodeScreenCurrencyBar* currencyBar READ CurrencyBar CONSTANT)
     Q_PROPERTY(LikesUI* likesUI READ Likes CONSTANT)
+    Q_PROPERTY(CommentsSectionUI* comments READ Comments CONSTANT)
     // One story's screen hides a heart of the hunt.
     Q_PROPERTY(bool showsHeart READ ShowsHeart NOTIFY filled)
 public:
     EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& starter, device::Terms& terms, Wallet& wallet,
                     ICustomSaves& saves, const novel::Navigator& navigator, const AbTestsService& tests,
                     const FreeWeekendsService& weekends, AchievementsService& achievements, HeartViews& hearts,
-                    ReferralCodeAPI& referral, FirebaseDatabaseService& database, StoryLikes& likes);
+                    ReferralCodeAPI& referral, FirebaseDatabaseService& database, StoryLikes& likes,
+                    PlayFabService& playFab, CommentRows& commentRows);
 
     void InitAndShow(const Story& story, const EpisodePtr& episode) override;
     void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
@@ -47,6 +50,7 @@ public:
     TitleStartStoryButton* StartButton() { return _loader.StartButton(); }
     EpisodeScreenCurrencyBar* CurrencyBar() { return &_currencyBar; }
     LikesUI* Likes() { return &_likes; }
+    CommentsSectionUI* Comments() { return &_comments; }
 
     Q_INVOKABLE void OnClickClose();
     Q_INVOKABLE void OnClickRestart();
@@ -93,6 +97,8 @@ private:
     LikesUI _likes;
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;
+    // It reads the selected story, above.
+    CommentsSectionUI _comments;
     EpisodeDetails _details;
     CancellationSource _fill;
     Timer _lock;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Comments
 import Vantorel.Currency
 import Vantorel.Ui
 import Vantorel.Episode
@@ -35,10 +36,11 @@ Rectangle {
         source: view.presenter.cover
         placeholder: Theme.ground
     }
-    // In the dark of the cover, on the right, where the eye goes last.
+    // In the dark of the cover, on the left under the promo buttons. The right edge belongs to the story's actions,
+    // which grow upward as they are added and reach this height in a 9:16 window.
     HeartView {
-        x: parent.width - width - Theme.spaceWide
-        y: 0.36 * parent.height - Theme.spaceWide * view.coverAway
+        x: Theme.spaceWide
+        y: Math.max(0.36 * parent.height, promos.y + promos.height + Theme.spaceWide) - Theme.spaceWide * view.coverAway
         hearts: view.presenter.hearts
         heartId: 6
         shown: view.presenter.showsHeart
@@ -93,6 +95,7 @@ Rectangle {
         }
     }
     Column {
+        id: promos
         x: Theme.spaceLarge - 120 * view.controlsAway
         y: 2 * Theme.spaceLarge + top.height
         spacing: Theme.spaceSmall
@@ -147,6 +150,7 @@ Rectangle {
     // What a reader does with the story itself, at the right edge above its titles: the like first.
     Column {
         id: storyActions
+        objectName: "storyActions"
         anchors { right: parent.right; rightMargin: Theme.spaceLarge; bottom: lower.top; bottomMargin: Theme.space }
         spacing: Theme.space
         opacity: 1 - view.controlsAway
@@ -155,7 +159,14 @@ Rectangle {
             anchors.right: parent.right
             likes: view.presenter.likesUI
         }
+        CommentsAction {
+            anchors.right: parent.right
+            count: view.presenter.comments.count
+            onClicked: view.presenter.comments.Open()
+        }
     }
+
+    CommentsSection { presenter: view.presenter.comments }
 
     // A claimed bonus counts up here, on a bar that slides down from the top and back.
     Row {

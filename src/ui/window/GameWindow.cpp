@@ -13,6 +13,7 @@
 #include "novel/uis/UIManager.h"
 #include "ui/images/ContentImages.h"
 #include "ui/images/EmojiImages.h"
+#include "ui/keyboard/NativeKeyboardManager.h"
 #include "ui/window/BackAction.h"
 #include "ui/window/ManagedUIHost.h"
 #include "ui/window/ViewHost.h"
@@ -88,7 +89,10 @@ GameWindow::GameWindow(device::Device& device, novel::Engine& engine, Overlays& 
     : _lifecycle(device.lifecycle),
       _systemDialogs(device),
       _canvas(CreateCanvas(_qml, device.content)),
-      _viewport(_qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"))) {
+      _viewport(_qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"))),
+      // Made now, so that it hears a keyboard that opens before any view follows it.
+      _keyboard(
+          _qml.singletonInstance<NativeKeyboardManager*>(qmlTypeId("Vantorel.Ui", 1, 0, "NativeKeyboardManager"))) {
     _qml.setIncubationController(incubationController());
     setTitle("Vantorel");
     setColor(QColor("#0B0A12"));

@@ -18,6 +18,7 @@ class UIManager;
 
 namespace ui {
 
+class NativeKeyboardManager;
 class ViewHost;
 class Viewport;
 
@@ -37,6 +38,8 @@ public:
 
     // Window points to a layout unit.
     double Scale() const;
+    // The one that the views of this window follow.
+    NativeKeyboardManager& Keyboard() const { return *_keyboard; }
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +60,7 @@ private:
     QQmlEngine _qml;
     std::unique_ptr<QQuickItem> _canvas;
     Viewport* _viewport;
+    NativeKeyboardManager* _keyboard;
 };
 
 }  // namespace ui
