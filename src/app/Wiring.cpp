@@ -22,6 +22,7 @@
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
+#include "screens/profile/followers/Followers.h"
 #include "screens/profile/own/OwnProfile.h"
 #include "screens/profile/public/PublicProfiles.h"
 #include "screens/referral/Referral.h"
@@ -124,6 +125,7 @@ void Wire(Game& game) {
     AddOwnProfile(uis);
     AddProfileEditor(uis);
     AddPublicProfile(uis);
+    AddFollowers(uis);
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
