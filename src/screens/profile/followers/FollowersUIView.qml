@@ -116,7 +116,7 @@ Rectangle {
                 objectName: "confirmUnfollow"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: Terms.tr("Followers/unfollow")
+                text: Terms.tr("Auto/unfollow")
                 busy: view.presenter.unfollowing
                 onClicked: view.presenter.UnfollowSelectedPlayer()
             }

@@ -1,10 +1,10 @@
 #include "../../../services/ServicesTest.h"
+#include "../PublicProfileLevel.h"
 #include "screens/profile/followers/FollowersUI.h"
 #include "screens/profile/own/PlayerProfileUI.h"
 #include "services/account/PlayFabService.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/player/PlayerState.h"
-#include "services/progress/profile/PlayerProfileService.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -59,12 +59,7 @@ protected:
     // A player at the level of a public profile, published, whom the two readers follow.
     void LaunchFollowed() {
         Launch();
-        auto& experience = game.Get<PlayerProfileService>();
-        experience.ProcessCompletedNovel(true, "novel:1");
-        experience.ProcessCompletedNovel(true, "novel:2");
-        ASSERT_TRUE(game.clock.AdvanceUntil(
-            [] { return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel; }, 10));
-        ASSERT_TRUE(Await(Social().EnsurePublicProfileAsync()).eligible);
+        ReachAPublicProfile(game);
         content.Write("backend/players.json",
                       QString(kTwoFollowers).arg(game.Get<PlayFabService>().PlayFabId()).toUtf8());
         Launch();
