@@ -11,7 +11,6 @@
 #include "drive/Operator.h"
 #include "drive/Reader.h"
 #include "novel/state/VariableManager.h"
-#include "screens/shared/SharedLinks.h"
 #include "services/account/LocalAccounts.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
@@ -116,15 +115,6 @@ void OpenEpisode(Playthrough& play, const Words& arguments) {
     }
 }
 
-// What a tap on a player's name under a comment or on a board does, for the player of another device.
-void OpenPublicProfile(Playthrough& play, const Words& arguments) {
-    const QString player = play.Stepped().PlayerOf(arguments[0].text);
-    if (player.isEmpty()) throw Error(Format("no player is known of the device {0}", arguments[0].text));
-    auto* profile = play.Stepped().FindUI<IPublicProfileUI>();
-    if (!profile) throw Error("the game has no public profiles");
-    profile->Show(player);
-}
-
 // The advert network's side: what the next loads find, a show that fails, or the viewer who closes the advert.
 void SteerAdverts(Playthrough& play, const Words& arguments) {
     device::RewardedVideo& adverts = play.Device().adverts;
@@ -202,10 +192,6 @@ const Command kCommands[] = {
     {"advance", "SECONDS", "Lets time pass.",
      [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
     {"open", "STORY EPISODE", "Starts an episode from its top, without the way through the home screen.", OpenEpisode},
-    {"profile", "DEVICE",
-     "Opens the public profile of the player of another device's game, played on this backend, without the way "
-     "through its comments; in a game played elsewhere, the device of the game on the screen too.",
-     OpenPublicProfile},
     {"save", "", "Writes the slot of the episode and the global save.",
      [](Playthrough& play, const Words&) {
          play.Stepped().Get<ICustomSaves>().SaveAsync();
