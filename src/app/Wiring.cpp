@@ -22,7 +22,9 @@
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
+#include "screens/profile/followers/Followers.h"
 #include "screens/profile/own/OwnProfile.h"
+#include "screens/profile/public/PublicProfiles.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/shared/SharedScreens.h"
@@ -122,6 +124,8 @@ void Wire(Game& game) {
     AddAchievements(uis);
     AddOwnProfile(uis);
     AddProfileEditor(uis);
+    AddPublicProfile(uis);
+    AddFollowers(uis);
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());

@@ -77,4 +77,16 @@ TEST_F(Readability, TheReferralCodeIsShownAndTypedInAFixedWidthFace) {
     EXPECT_THAT(checked, testing::UnorderedElementsAre("ownReferralCode", "referralCodeField"));
 }
 
+// The actions of a comment and of its replies sit close together, and each still takes a whole finger.
+TEST_F(Readability, TheActionsOfACommentAndItsRepliesTakeAFinger) {
+    drive::Playthrough play({}, {432, 936});
+    Begin(play);
+    Play(play, "tap billboard; tap openComments; tap allComments; tap repliesButton[1]; wait replyRow[2]; advance 1");
+    for (const char* action : {"likeButton[1]", "dislikeButton[1]", "repliesButton[1]", "manageButton[1]",
+                               "replyButton[1]", "replyManageButton[1]"}) {
+        const QRectF area = AreaOf(play, action);
+        EXPECT_GE(std::min(area.width(), area.height()), 44) << action;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "drive/Operator.h"
 #include "drive/Reader.h"
 #include "novel/state/VariableManager.h"
+#include "screens/shared/SharedLinks.h"
 #include "services/account/LocalAccounts.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/ICustomSaves.h"
@@ -66,12 +67,10 @@ void ExpectVariable(Playthrough& play, const Words& arguments) {
 }
 
 void ExpectText(Playthrough& play, const Words& arguments) {
-    const auto shown = [&] {
-        const auto seen = Find(play.Look(), arguments[0]);
+    ExpectValue(play, arguments, [&play, &target = arguments[0]](const QString&) {
+        const auto seen = Find(play.Look(), target);
         return seen ? seen->text : QString();
-    };
-    if (play.AdvanceUntil([&] { return shown() == arguments[1].text; }, kExpectLimit)) return;
-    throw Error(Format("{0} shows \"{1}\"", arguments[0].AsWritten(), shown()));
+    });
 }
 
 void ExpectLog(Playthrough& play, const Words& arguments) {
@@ -115,6 +114,15 @@ void OpenEpisode(Playthrough& play, const Words& arguments) {
     if (!play.AdvanceUntil([&] { return launch.IsDone(); }, kWaitLimit) || !launch.Result()) {
         throw Error("the episode does not start");
     }
+}
+
+// What a tap on a player's name under a comment or on a board does, for the player of another device.
+void OpenPublicProfile(Playthrough& play, const Words& arguments) {
+    const QString player = play.Stepped().PlayerOf(arguments[0].text);
+    if (player.isEmpty()) throw Error(Format("no player is known of the device {0}", arguments[0].text));
+    auto* profile = play.Stepped().FindUI<IPublicProfileUI>();
+    if (!profile) throw Error("the game has no public profiles");
+    profile->Show(player);
 }
 
 // The advert network's side: what the next loads find, a show that fails, or the viewer who closes the advert.
@@ -194,6 +202,10 @@ const Command kCommands[] = {
     {"advance", "SECONDS", "Lets time pass.",
      [](Playthrough& play, const Words& words) { play.Advance(words[0].Number()); }},
     {"open", "STORY EPISODE", "Starts an episode from its top, without the way through the home screen.", OpenEpisode},
+    {"profile", "DEVICE",
+     "Opens the public profile of the player of another device's game, played on this backend, without the way "
+     "through its comments; in a game played elsewhere, the device of the game on the screen too.",
+     OpenPublicProfile},
     {"save", "", "Writes the slot of the episode and the global save.",
      [](Playthrough& play, const Words&) {
          play.Stepped().Get<ICustomSaves>().SaveAsync();

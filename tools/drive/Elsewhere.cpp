@@ -25,6 +25,7 @@ void PlayElsewhere(SteppedGame& game, const QString& device, const QString& jour
     if (device == "first") throw Error("the journey's own device is the one on the screen");
     QProcess other;
     other.setProcessChannelMode(QProcess::MergedChannels);
+    other.setProcessEnvironment(game.EnvironmentElsewhere(device));
     other.start(QCoreApplication::applicationDirPath() + "/vantorel-drive",
                 ArgumentsOf(game.OptionsElsewhere(device), journey));
     if (!other.waitForFinished(kJourneyLimitMs)) {

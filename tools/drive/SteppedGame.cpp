@@ -1,5 +1,6 @@
 #include "drive/SteppedGame.h"
 
+#include "cloud/PlayFabClient.h"
 #include "cloud/Settings.h"
 
 SteppedGame::SteppedGame(GameOptions options)
@@ -17,7 +18,30 @@ SteppedGame::SteppedGame(GameOptions options)
     }
     QObject::connect(&_network, &WatchedTransport::OnSending,
                      [this] { _wallTimeMs = clock.WallTime().toMSecsSinceEpoch(); });
+    if (qEnvironmentVariableIsSet(kDevice)) _device = qEnvironmentVariable(kDevice);
+    for (const QString& known : qEnvironmentVariable(kPlayers).split(';', Qt::SkipEmptyParts)) {
+        _players.insert(known.section('=', 0, 0), known.section('=', 1));
+    }
     Recreate();
+}
+
+QString SteppedGame::PlayerOf(const QString& device) {
+    if (device != _device) return _players.value(device);
+    const auto* playFab = Find<cloud::PlayFabClient>();
+    return playFab ? playFab->PlayFabId() : QString();
+}
+
+QProcessEnvironment SteppedGame::EnvironmentElsewhere(const QString& device) {
+    QStringList devices = _players.keys();
+    devices << _device;
+    QStringList known;
+    for (const QString& other : devices) {
+        if (const QString player = PlayerOf(other); !player.isEmpty() && other != device) known << other + '=' + player;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kDevice, device);
+    environment.insert(kPlayers, known.join(';'));
+    return environment;
 }
 
 void SteppedGame::SetOnline(bool online) {
@@ -38,6 +62,8 @@ void SteppedGame::Recreate() {
 }
 
 void SteppedGame::SwitchDevice(const QString& name) {
+    if (const QString player = PlayerOf(_device); !player.isEmpty()) _players.insert(_device, player);
+    _device = name;
     _game.reset();
     clock.Settle();
     if (_options.backend.isEmpty()) {

@@ -1,6 +1,7 @@
 // A whole game on a hand-stepped clock and a fake platform, without a window. Both outlast a relaunch.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <atomic>
 #include <optional>
@@ -48,6 +49,15 @@ public:
     // another process.
     GameOptions OptionsElsewhere(const QString& name);
 
+    // The player of that device's game as this driver knows it: the one on the screen, one it has switched away from,
+    // or one that the driver which started this one named. Empty when it knows none.
+    QString PlayerOf(const QString& device);
+    // What a driver hands to the one it starts to play the game of that device: which device it plays, and the
+    // players that PlayerOf knows, in the environment variables kDevice and kPlayers.
+    QProcessEnvironment EnvironmentElsewhere(const QString& device);
+    static constexpr auto kDevice = "VANTOREL_DRIVE_DEVICE";
+    static constexpr auto kPlayers = "VANTOREL_DRIVE_PLAYERS";
+
     // The calls so far, across relaunches, and the means to make some fail.
     WatchedTransport& Network() { return _network; }
     // Cuts or restores the network, and lets the device know. Back online, a silent backend answers again.
@@ -68,6 +78,10 @@ private:
     QTemporaryDir _scratch;
     GameOptions _options;
     QString _firstDataDir;
+    // The device on the screen: "first" in a driver of its own, and the device played in a driver that another started.
+    QString _device = "first";
+    // Of the other devices.
+    QMap<QString, QString> _players;
     std::unique_ptr<server::Backend> _sharedBackend;
     std::optional<Game> _game;
 };

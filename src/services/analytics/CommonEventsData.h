@@ -132,6 +132,10 @@ inline constexpr auto AchieveGiftShareEvent = "achieve_gift_share";
 inline constexpr auto AchieveGiftCloseEvent = "achieve_gift_close";
 
 // Leagues and social.
+inline constexpr auto FollowersScreenShownEvent = "followers_screen_shown";
+inline constexpr auto FollowersUnfollowPromptShownEvent = "followers_unfollow_prompt_shown";
+inline constexpr auto FollowersFollowSuccessEvent = "followers_follow_success";
+inline constexpr auto FollowersUnfollowSuccessEvent = "followers_unfollow_success";
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
 
 // Rewards and live events.
@@ -260,6 +264,8 @@ inline constexpr auto PushTextProp = "push_text";
 inline constexpr auto StoryIdProp = "story_id";
 inline constexpr auto RewardDiamondsProp = "reward_diamonds";
 inline constexpr auto SignedInProp = "signed_in";
+inline constexpr auto ListTypeProp = "list_type";
+inline constexpr auto ListCountProp = "list_count";
 inline constexpr auto ActionProp = "action";
 inline constexpr auto XpBeforeProp = "xp_before";
 inline constexpr auto XpAfterProp = "xp_after";

@@ -31,6 +31,11 @@ QString OptimizedSizeTitle(const QString& input) {
     return input.size() <= kLongest ? input : input.left(kLongest) + "...";
 }
 
+qsizetype WholeUnits(const QString& text, qsizetype units) {
+    if (text.size() <= units) return text.size();
+    return units > 0 && text[units - 1].isHighSurrogate() ? units - 1 : units;
+}
+
 QString ToSnakeCase(const QString& value) {
     static const QRegularExpression wordBreak("([a-z0-9])([A-Z])");
     return QString(value).replace(wordBreak, R"(\1_\2)").toLower();

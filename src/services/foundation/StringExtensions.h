@@ -15,6 +15,8 @@ QString FirstCharToUpper(const QString& input);
 QString FirstCharToLower(const QString& input);
 // From 24 characters on: the first 23 and "...".
 QString OptimizedSizeTitle(const QString& input);
+// At most `units` of the text's first units, without the first half of a character that the cut would split.
+qsizetype WholeUnits(const QString& text, qsizetype units);
 // "FirstChoice" gives "first_choice".
 QString ToSnakeCase(const QString& value);
 // "SlowBurn" gives "Slow Burn".

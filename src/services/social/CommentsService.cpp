@@ -16,13 +16,6 @@ void NameStory(CommentData& comment, int novelId) {
     comment.novelId = QString::number(ParseInt(comment.novelId).value_or(novelId));
 }
 
-// What a player whom the reader blocked wrote is not shown: their comments, and their replies to others.
-bool HideBlocked(const SocialProfilesService& social, CommentData& comment) {
-    if (social.HasBlocked(comment.userId)) return true;
-    comment.replies.removeIf([&](const auto& entry) { return social.HasBlocked(entry.second->userId); });
-    return false;
-}
-
 QList<CommentData*> Pointers(QList<CommentData>& comments) {
     QList<CommentData*> pointers;
     for (CommentData& comment : comments) pointers << &comment;
@@ -37,29 +30,37 @@ CommentsService::CommentsService(CommentsConfiguration& configuration, RemoteVal
     : ServiceWithRemoteConfig(configuration, std::move(remote)),
       _functions(functions),
       _playFab(playFab),
-      _social(social) {}
+      _social(social) {
+    connect(&social, &SocialProfilesService::PlayerBlocked, this, &CommentsService::OnBlocked);
+}
 
 Task<QList<CommentData>> CommentsService::GetAllCommentsByNovel(int novelId) {
     const auto answer = co_await CallFunctionAsync<QList<std::optional<CommentData>>>(_functions, "getAllComments",
                                                                                       {{"novelId", novelId}});
     QList<CommentData> comments;
     for (std::optional<CommentData> comment : answer) {
-        if (!comment || HideBlocked(_social, *comment)) continue;
+        if (!comment || LeaveOutBlocked(*comment)) continue;
         NameStory(*comment, novelId);
         comments << std::move(*comment);
     }
     std::ranges::stable_sort(comments, {}, &CommentData::timestamp);
     co_await RefreshAuthorProfilesAsync(Pointers(comments));
-    co_return comments;
+    // A block taken meanwhile holds for this answer too.
+    QList<CommentData> shown;
+    for (CommentData& comment : comments) {
+        if (!LeaveOutBlocked(comment)) shown << std::move(comment);
+    }
+    co_return shown;
 }
 
 Task<std::optional<CommentData>> CommentsService::GetComment(int novelId, QString commentId) {
     auto comment = co_await CallFunctionAsync<std::optional<CommentData>>(
         _functions, "getComment", {{"novelId", novelId}, {"commentId", Text(commentId)}});
-    if (!comment || HideBlocked(_social, *comment)) co_return std::nullopt;
+    if (!comment || LeaveOutBlocked(*comment)) co_return std::nullopt;
     if (comment->commentId.isEmpty()) comment->commentId = commentId;
     NameStory(*comment, novelId);
     co_await RefreshAuthorProfilesAsync({&*comment});
+    if (LeaveOutBlocked(*comment)) co_return std::nullopt;
     co_return comment;
 }
 
@@ -103,6 +104,13 @@ QString CommentsService::GetUserName() {
     const QString name = SocialProfilesService::OwnPublicName();
     Log::Info("CommentsService:GetUserName: " + name);
     return name;
+}
+
+// What a player whom the reader blocked wrote is not shown: their comments, and their replies to others.
+bool CommentsService::LeaveOutBlocked(CommentData& comment) const {
+    if (_social.HasBlocked(comment.userId)) return true;
+    comment.replies.removeIf([this](const auto& entry) { return _social.HasBlocked(entry.second->userId); });
+    return false;
 }
 
 Json CommentsService::Signed(Json head) const {

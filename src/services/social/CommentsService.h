@@ -2,7 +2,7 @@
 // level deep and the players who liked, disliked and reported it. Nothing is cached: every read asks the backend and
 // hands out new records, with each author's name, avatar, frame and level taken afresh from their public profile.
 // A failure is the error of the awaited task; nothing is retried or logged. The reads carry no identity, so the
-// service itself leaves out what players whom the player blocked wrote.
+// service itself leaves out what players whom the player blocked wrote, and says when a block leaves out more.
 //
 // An answer is read forgivingly where that costs nothing: a list or map that is null reads as empty, a null comment or
 // reply is left out, and every comment handed out names its story by a number, the story asked for where the answer
@@ -106,6 +106,8 @@ public:
 
     // The player's public name, as posts carry it.
     static QString GetUserName();
+    // Takes out of `comment` the replies of players whom the player blocked; true when the comment itself is one's.
+    bool LeaveOutBlocked(CommentData& comment) const;
     // Gives each record and its replies their author's present name, avatar, frame and level, with one profile request
     // per distinct author, all at once. An author whose profile cannot be had keeps what the record holds.
     Task<> RefreshAuthorProfilesAsync(QList<CommentData*> comments);
@@ -114,6 +116,8 @@ signals:
     // The backend took a like or dislike, or a reply, of that comment.
     void OnLike(const QString& novelId, const QString& commentId);
     void OnReply(const QString& novelId, const QString& commentId);
+    // The player has blocked that player: what a screen keeps of theirs goes, by `LeaveOutBlocked`.
+    void OnBlocked(const QString& playerId);
 
 private:
     // What `head` names, followed by the player who writes and the ticket that shows it is them.

@@ -267,13 +267,16 @@ TEST_F(CommentRowsTest, PreviewsFillWhatTheStoryHasAndAKeptCommentComesBackOnACh
     ui::VerticalSwipeContainer swipe;
     PreviewComments previews(Rows(), swipe);
     const Story moon = StoriesStateExtensions::GetCurrentStory(kMoon);
+    // A slot that the fill leaves empty keeps waiting, though the comment it showed before changes.
+    previews.Init(moon, {Fetch(kKey), Fetch(kClock)});
     previews.Init(moon, {Fetch(kKey)});
+    emit Comments().OnLike(QString::number(kMoon), kClock);
+    Settle();
     const QList<PopularCommentPreview*> previewSlots = previews.Previews();
     EXPECT_EQ(previews.property("title").toString(), moon.title);
     EXPECT_TRUE(previewSlots[0]->property("ready").toBool());
     EXPECT_FALSE(previewSlots[1]->property("ready").toBool());
     EXPECT_FALSE(previewSlots[2]->property("ready").toBool());
-    EXPECT_FALSE(previews.property("recommended").value<QList<int>>().contains(kMoon));
 
     previews.Reset();
     EXPECT_FALSE(previewSlots[0]->property("ready").toBool());
@@ -283,6 +286,28 @@ TEST_F(CommentRowsTest, PreviewsFillWhatTheStoryHasAndAKeptCommentComesBackOnACh
     Settle();
     EXPECT_TRUE(previewSlots[0]->property("ready").toBool());
     EXPECT_EQ(previewSlots[0]->property("likes").toString(), "1");
+}
+
+// The stories offered are others than the one on the screen, which need not be the one last played; a tap on one lets
+// the section down, even when the tap has already shown that story and lowered the section with it.
+TEST_F(CommentRowsTest, PreviewsOfferOtherStoriesWhoseTapLowersTheSection) {
+    ui::VerticalSwipeContainer swipe;
+    PreviewComments previews(Rows(), swipe);
+    const Story floor = StoriesStateExtensions::GetCurrentStory(10);
+    ASSERT_NE(StoriesStateExtensions::GetCurrentStory().id, floor.id);
+    // The offer is drawn at random.
+    for (int fill = 0; fill < 20; ++fill) {
+        previews.Init(floor, {});
+        const auto offered = previews.property("recommended").value<QList<int>>();
+        EXPECT_EQ(offered.size(), PreviewComments::kSlots);
+        EXPECT_FALSE(offered.contains(floor.id));
+    }
+    for (const auto state : {ui::VerticalSwipeContainer::Top, ui::VerticalSwipeContainer::Bottom}) {
+        swipe.SetStateImmediate(state);
+        previews.StoryPressed();
+        Settle();
+        EXPECT_EQ(swipe.GetState(), ui::VerticalSwipeContainer::Bottom);
+    }
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/shared/ConfirmationUI.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/social/SocialProfilesService.h"
 #include "ui/widgets/ToastUI.h"
 
 namespace {
 
 // The Borrowed Moon has three sample comments, the first of them with two replies; Night Train to Verrin has one.
+// Mirela wrote the first comment of The Borrowed Moon and the first reply to the second.
 constexpr int kMoon = 2;
 constexpr int kTrain = 4;
+constexpr auto kMirela = "7D41C0A95E3B2F61";
 
 class CommentsSectionTest : public ServicesTest {
 protected:
@@ -36,6 +39,16 @@ protected:
         return ids;
     }
     QString Toast() { return game.FindUI<ToastUI>()->property("message").toString(); }
+    void Block(const QString& playerId) {
+        ASSERT_TRUE(Await(game.Get<SocialProfilesService>().BlockPlayerAsync(playerId)).success);
+    }
+    QStringList PreviewIds() {
+        QStringList ids;
+        for (const PopularCommentPreview* preview : Section().Previews()->Previews()) {
+            ids << (preview->property("ready").toBool() ? preview->CommentId() : "waiting");
+        }
+        return ids;
+    }
     // Opens the replies of the list's row at that place.
     void OpenReplies(int row) {
         Section().InitComments();
@@ -200,6 +213,36 @@ TEST_F(CommentsSectionTest, ADeletedReplyRefreshesTheRepliesOnlyWhileTheyStillSh
     EXPECT_EQ(Section().RepliesPage()->GetState(), ui::HorizontalSwipeContainer::Right);
     EXPECT_TRUE(Section().Replies()->Rows().isEmpty());
     EXPECT_EQ(Section().Count()->Text(), "1");
+}
+
+// A block takes what the blocked player wrote out of all that the section shows, without waiting for a load.
+TEST_F(CommentsSectionTest, ABlockTakesThePlayersCommentsAndRepliesOutOfTheListTheRepliesAndThePopularAtOnce) {
+    Section().Open();
+    Settle();
+    EXPECT_EQ(PreviewIds(), QStringList({"c-moon-clock", "c-moon-tide", "c-moon-key"}));
+    OpenReplies(1);
+    ASSERT_EQ(Section().Replies()->Rows().size(), 2);
+    const int reads = Requests("getAllComments") + Requests("getComment");
+
+    Block(kMirela);
+    EXPECT_EQ(ListedIds(), QStringList({"c-moon-tide", "c-moon-key"}));
+    EXPECT_EQ(Section().List()->Rows().first()->Replies(), "1");
+    EXPECT_EQ(Section().Replies()->Rows().size(), 1);
+    EXPECT_EQ(Section().Replies()->RootComment()->Replies(), "1");
+    EXPECT_EQ(Section().RepliesPage()->GetState(), ui::HorizontalSwipeContainer::Left);
+    EXPECT_EQ(PreviewIds(), QStringList({"c-moon-tide", "c-moon-key", "waiting"}));
+    EXPECT_EQ(Section().Previews()->Previews().first()->Replies(), "1");
+    EXPECT_EQ(Requests("getAllComments") + Requests("getComment"), reads + 1) << "only the count is asked again";
+    Settle();
+    EXPECT_EQ(Section().Count()->Text(), "2");
+}
+
+TEST_F(CommentsSectionTest, ABlockOfTheAuthorOfTheCommentOnTopClosesItsReplies) {
+    OpenReplies(0);
+    Block(kMirela);
+    EXPECT_EQ(Section().RepliesPage()->GetState(), ui::HorizontalSwipeContainer::Right);
+    EXPECT_TRUE(Section().Replies()->Rows().isEmpty());
+    EXPECT_EQ(ListedIds().size(), 2);
 }
 
 }  // namespace

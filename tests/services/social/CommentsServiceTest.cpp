@@ -281,6 +281,29 @@ TEST_F(CommentsServiceTest, WhatABlockedPlayerWroteIsLeftOutForThePlayerWhoBlock
     EXPECT_FALSE(Await(fetched));
 }
 
+// Screens that keep comments hear of a block, and a read that was under way when it came leaves them out too.
+TEST_F(CommentsServiceTest, ABlockTakenWhileAReadAsksForItsAuthorsHoldsForThatRead) {
+    LogIn();
+    QStringList heard;
+    QObject::connect(&Comments(), &CommentsService::OnBlocked, [&](const QString& player) { heard << player; });
+    const auto listed = Comments().GetAllCommentsByNovel(12);
+    Answer("getAllComments", R"([{"commentId": "b", "userId": "BEA"},
+        {"commentId": "c", "userId": "CY", "replies": {"r1": {"userId": "BEA"}, "r2": {"userId": "DOT"}}}])");
+    const auto fetched = Comments().GetComment(12, "b");
+    Answer("getComment", R"({"commentId": "b", "userId": "BEA"})");
+    const auto blocked = Social().BlockPlayerAsync("BEA");
+    Answer("blockPlayer", R"({"success": true, "changed": true})");
+    Await(blocked);
+    EXPECT_EQ(heard, QStringList({"BEA"}));
+
+    AnswerProfiles({});
+    const auto comments = Await(listed);
+    ASSERT_EQ(comments.size(), 1);
+    ASSERT_EQ(comments[0].replies.size(), 1);
+    EXPECT_EQ(comments[0].replies[0].first, "r2");
+    EXPECT_FALSE(Await(fetched));
+}
+
 TEST_F(CommentsServiceTest, WhatIsThePlayersOwnIsToldByTheirIdAndAReplyByTheVeryRecord) {
     const auto anonymous = FromJsonText<CommentData>(R"({"userId": "", "replies": {"r1": {"userId": ""}}})");
     EXPECT_FALSE(CommentsUtils::IsYoursCommentOrReply(anonymous, "") ||

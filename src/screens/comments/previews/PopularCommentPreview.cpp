@@ -21,6 +21,12 @@ void PopularCommentPreview::Reset() {
     emit changed();
 }
 
+void PopularCommentPreview::Clear() {
+    _fill.Renew();
+    _comment = {};
+    Reset();
+}
+
 bool PopularCommentPreview::Liked() const {
     return _rows.LikedByPlayer(_comment);
 }

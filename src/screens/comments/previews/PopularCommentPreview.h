@@ -29,6 +29,8 @@ public:
 
     void Init(CommentData comment);
     void Reset();
+    // Waits with no comment, which no change brings back: a fill has left the slot empty.
+    void Clear();
     const CommentData& Comment() const { return _comment; }
 
     QString CommentId() const { return _comment.commentId; }

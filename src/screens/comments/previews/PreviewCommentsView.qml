@@ -6,7 +6,8 @@ import Vantorel.Shared
 import Vantorel.Ui
 
 // The general view of the comments section: the story's title, its three most popular comments, each of which opens
-// the full list, and three stories to read next.
+// the full list, and three stories to read next. While it waits the three stand as soft bars; once filled only those
+// with a comment show, and a story without comments, or comments that could not be had, say so in their place.
 ColumnLayout {
     id: view
     required property PreviewComments previews
@@ -33,9 +34,32 @@ ColumnLayout {
 
         PopularCommentCard {
             required property PopularCommentPreview modelData
+            required property int index
             Layout.fillWidth: true
+            visible: !view.previews.filled && !view.previews.failed || index < view.previews.shown
             preview: modelData
             onClicked: view.previews.PreviewPressed()
+        }
+    }
+    // It opens the full list too, where the first comment is written, and which loads again.
+    Pressable {
+        objectName: "previewStatus"
+        Layout.fillWidth: true
+        visible: view.previews.failed || view.previews.filled && view.previews.shown === 0
+        implicitHeight: status.implicitHeight + 2 * Theme.spaceLarge
+        pressedScale: 0.98
+        onClicked: view.previews.PreviewPressed()
+
+        background: Card {
+            color: parent.down ? Theme.surfaceRaised : Theme.surface
+        }
+        ListStatus {
+            id: status
+            anchors.centerIn: parent
+            failed: view.previews.failed
+            empty: !failed
+            emptyIcon: "chat_bubble_outline"
+            emptyText: Terms.tr("CommentSection/empty")
         }
     }
     CaptionText {
@@ -61,6 +85,7 @@ ColumnLayout {
 
                 StoryTile {
                     required property int modelData
+                    objectName: "readNext"
                     width: (shelf.width - 2 * shelf.spacing) / 3
                     tiles: view.previews.tiles
                     storyId: modelData

@@ -49,9 +49,11 @@ Item {
                 label.color: Theme.textSoft
                 label.lineHeight: 1.1
             }
+            // The actions take the whole touch target, reaching into the room around them.
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.spaceTiny
+                Layout.topMargin: Theme.spaceTiny - 4
+                Layout.bottomMargin: -4
                 spacing: Theme.spaceSmall
 
                 CountButton {
@@ -79,8 +81,6 @@ Item {
                 Item { Layout.fillWidth: true }
                 IconButton {
                     objectName: "manageButton"
-                    implicitWidth: 36
-                    implicitHeight: 36
                     floating: false
                     iconName: "more_horiz"
                     iconColor: Theme.textMuted

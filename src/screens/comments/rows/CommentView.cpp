@@ -76,6 +76,13 @@ void CommentView::HandleChanges(const QString& novelId, const QString& commentId
     if (CommentRows::IsChangeOf(_comment, novelId, commentId)) RefreshAsync();
 }
 
+bool CommentView::LeaveOutBlocked() {
+    const qsizetype replies = _comment.replies.size();
+    const bool gone = _rows.Comments().LeaveOutBlocked(_comment);
+    if (_comment.replies.size() != replies) emit changed();
+    return gone;
+}
+
 Task<> CommentView::ToggleLikeAsync(bool isLike, Flow::Guard) {
     const Task<> doubleTap = DelayReal(kDoubleTapSeconds);
     try {

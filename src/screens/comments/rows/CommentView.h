@@ -4,7 +4,7 @@
 // A row keeps itself current: whenever the backend takes a like, dislike or reply of the comment it shows, from this
 // row or from any other, it fetches the comment again. A fetch that a newer one or a new comment has overtaken is
 // dropped, and a comment that is gone leaves the row as it was. Its like and dislike run one at a time, and the
-// second tap of a double tap is refused.
+// second tap of a double tap is refused. A block takes the blocked player's replies out of its counter at once.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -65,6 +65,9 @@ public:
 
     // The backend has taken a change of that comment.
     void HandleChanges(const QString& novelId, const QString& commentId);
+    // After a block: takes out what players whom the player blocked wrote. True when the comment is one's, so that
+    // whoever placed the row drops it.
+    bool LeaveOutBlocked();
 
 signals:
     void changed();

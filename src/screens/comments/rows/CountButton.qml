@@ -1,7 +1,8 @@
 import QtQuick
 import Vantorel.Ui
 
-// A small action of a comment with its count beside the icon, such as its likes. `active` marks the player's own.
+// A small action of a comment with its count beside the icon, such as its likes. `active` marks the player's own. It
+// takes a finger over the whole touch target, though its pill is lower.
 Pressable {
     id: button
     property string iconName
@@ -11,9 +12,9 @@ Pressable {
     property alias countName: countText.objectName
 
     implicitWidth: Math.max(Theme.touchTarget, row.implicitWidth + 2 * Theme.space)
-    implicitHeight: 34
-    topInset: 0
-    bottomInset: 0
+    implicitHeight: Theme.touchTarget
+    topInset: (Theme.touchTarget - 34) / 2
+    bottomInset: topInset
     pressedScale: 0.92
 
     background: Rectangle {

@@ -42,14 +42,16 @@ Item {
                 label.color: Theme.textSoft
                 label.lineHeight: 1.1
             }
+            // The actions take the whole touch target, reaching into the room around them.
             RowLayout {
                 Layout.fillWidth: true
+                Layout.topMargin: -4
+                Layout.bottomMargin: -4
                 spacing: Theme.spaceSmall
 
                 LabelButton {
                     objectName: "replyButton"
                     Layout.leftMargin: -Theme.space
-                    implicitHeight: 34
                     iconName: "reply"
                     text: Terms.tr("Comments/reply")
                     textSize: Theme.smallSize
@@ -59,8 +61,6 @@ Item {
                 Item { Layout.fillWidth: true }
                 IconButton {
                     objectName: "replyManageButton"
-                    implicitWidth: 36
-                    implicitHeight: 36
                     floating: false
                     iconName: "more_horiz"
                     iconColor: Theme.textMuted

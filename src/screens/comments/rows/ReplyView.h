@@ -27,7 +27,6 @@ public:
     // `reply` is one of the comment's own replies. Ends once the author is drawn.
     Task<> Init(CommentData comment, std::shared_ptr<ReplyData> reply);
     const CommentData& Comment() const { return _comment; }
-    const ReplyData* ShownReply() const { return _reply.get(); }
     // The id under which the comment keeps this very reply; empty when it is not there.
     QString GetReplyId() const;
 

@@ -15,17 +15,7 @@ bool CommentReplies::Shows(const QString& commentId) const {
 
 Task<> CommentReplies::ShowAsync(CommentData comment, bool toEnd) {
     std::vector<Task<>> drawn = {EndOf(_rootComment.Init(comment, true))};
-    QStringList ids;
-    for (const auto& [id, reply] : comment.replies) ids << id;
-    QList<ReplyView*> stale;
-    for (auto row = _replyMap.begin(); row != _replyMap.end();) {
-        if (ids.contains(row.key())) {
-            ++row;
-        } else {
-            stale << row.value();
-            row = _replyMap.erase(row);
-        }
-    }
+    const QList<ReplyView*> stale = TakeRowsMissingFrom(comment);
     _rows.clear();
     for (const auto& [id, reply] : comment.replies) {
         ReplyView*& row = _replyMap[id];
@@ -39,6 +29,31 @@ Task<> CommentReplies::ShowAsync(CommentData comment, bool toEnd) {
     Drop(stale);
     co_await WhenAll(std::move(drawn));
     if (toEnd) emit scrollToEnd();
+}
+
+bool CommentReplies::LeaveOutBlocked() {
+    if (_rootComment.LeaveOutBlocked()) return true;
+    const QList<ReplyView*> stale = TakeRowsMissingFrom(_rootComment.Comment());
+    if (stale.isEmpty()) return false;
+    _rows.removeIf([&](ReplyView* row) { return stale.contains(row); });
+    emit rowsChanged();
+    Drop(stale);
+    return false;
+}
+
+QList<ReplyView*> CommentReplies::TakeRowsMissingFrom(const CommentData& comment) {
+    QStringList ids;
+    for (const auto& [id, reply] : comment.replies) ids << id;
+    QList<ReplyView*> stale;
+    for (auto row = _replyMap.begin(); row != _replyMap.end();) {
+        if (ids.contains(row.key())) {
+            ++row;
+        } else {
+            stale << row.value();
+            row = _replyMap.erase(row);
+        }
+    }
+    return stale;
 }
 
 ReplyView* CommentReplies::MakeRow() {

@@ -33,6 +33,9 @@ public:
     // Ends once every row is drawn; then, with `toEnd`, the view goes to the last reply.
     Task<> ShowAsync(CommentData comment, bool toEnd);
     void Clear();
+    // After a block: the rows of the blocked player's replies go. True when the comment on top is theirs, and so the
+    // view has nothing more to show.
+    bool LeaveOutBlocked();
 
 signals:
     void rowsChanged();
@@ -40,6 +43,8 @@ signals:
 
 private:
     ReplyView* MakeRow();
+    // Takes the rows of replies that the comment lacks out of the map, and hands them over.
+    QList<ReplyView*> TakeRowsMissingFrom(const CommentData& comment);
     static void Drop(const QList<ReplyView*>& rows);
 
     CommentRows& _commentRows;

@@ -41,11 +41,19 @@ void CommentsList::Clear() {
     SetRows({});
 }
 
+void CommentsList::LeaveOutBlocked() {
+    QList<CommentView*> kept = _rows;
+    kept.removeIf([](CommentView* row) { return row->LeaveOutBlocked(); });
+    if (kept.size() != _rows.size()) SetRows(kept);
+}
+
 void CommentsList::SetRows(QList<CommentView*> rows) {
     const QList<CommentView*> old = std::exchange(_rows, std::move(rows));
     emit rowsChanged();
     // After the views that showed them, whose deletion the change has asked for.
-    for (CommentView* row : old) row->deleteLater();
+    for (CommentView* row : old) {
+        if (!_rows.contains(row)) row->deleteLater();
+    }
 }
 
 void CommentsList::SetFailed(bool failed) {

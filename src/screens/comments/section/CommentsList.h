@@ -34,6 +34,8 @@ public:
     Task<std::optional<qsizetype>> LoadAsync(int storyId);
     // Drops the rows and any load.
     void Clear();
+    // After a block: the rows of what the blocked player wrote go, and the others lose their replies.
+    void LeaveOutBlocked();
 
 signals:
     void rowsChanged();

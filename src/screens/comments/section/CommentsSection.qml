@@ -43,19 +43,6 @@ Item {
             radius: 2
             color: Theme.hairline
         }
-        IconButton {
-            id: lower
-            objectName: "closeComments"
-            anchors { right: parent.right; top: parent.top; margins: Theme.spaceSmall }
-            floating: false
-            iconName: "expand_more"
-            onClicked: section.swipe.OpenBottom()
-
-            BackAction {
-                active: section.swipe.state === VerticalSwipeContainer.Top
-                onTriggered: lower.clicked()
-            }
-        }
         Flickable {
             anchors { fill: parent; topMargin: Theme.spaceWide; bottomMargin: all.height + 2 * Theme.space }
             contentHeight: general.implicitHeight + Theme.spaceLarge
@@ -76,6 +63,20 @@ Item {
             iconName: "forum"
             text: Terms.tr("CommentSection/all_comments")
             onClicked: section.presenter.InitComments()
+        }
+        // After the general view, which would take the taps on its lower half, and under the pages.
+        IconButton {
+            id: lower
+            objectName: "closeComments"
+            anchors { right: parent.right; top: parent.top; margins: Theme.spaceSmall }
+            floating: false
+            iconName: "expand_more"
+            onClicked: section.swipe.OpenBottom()
+
+            BackAction {
+                active: section.swipe.state === VerticalSwipeContainer.Top
+                onTriggered: lower.clicked()
+            }
         }
 
         CommentsPage {

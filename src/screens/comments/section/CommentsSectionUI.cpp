@@ -38,6 +38,7 @@ CommentsSectionUI::CommentsSectionUI(PlayFabService& playFab, CommentRows& rows,
             qOverload<VerticalSwipeContainer::State>(&CommentsSectionUI::InitComments));
     connect(&_manage, &ManageCommentView::OnCommentDeleted, this, &CommentsSectionUI::OnCommentDeleted);
     connect(&_manage, &ManageCommentView::OnReplyDeleted, this, &CommentsSectionUI::OnReplyDeleted);
+    connect(&_comments, &CommentsService::OnBlocked, this, &CommentsSectionUI::OnPlayerBlocked);
 
     _list.onRepliesPressed = [this](const CommentData& comment) { InitRepliesAsync(comment, false); };
     _list.onManagePressed = [this](const CommentData& comment) { OpenManageWindow(comment, {}); };
@@ -90,7 +91,8 @@ Task<> CommentsSectionUI::LoadGeneralViewAsync(CancellationToken load) {
         _count.Set(story.id, all.size());
         _previews.Init(story, all);
     } catch (const std::exception& error) {
-        // The previews stay in their waiting state.
+        // The previews stay in their waiting state, and say that they could not be had.
+        _previews.Fail(story);
         Log::Warning(
             Format("CommentsSectionUI: unable to load the popular comments of story {0}. {1}", story.id, error));
     }
@@ -222,4 +224,14 @@ void CommentsSectionUI::OnReplyDeleted(const CommentData& comment) {
     if (_repliesPage.GetState() == HorizontalSwipeContainer::Left && _replies.Shows(comment.commentId)) {
         InitRepliesAsync(comment, true);
     }
+}
+
+void CommentsSectionUI::OnPlayerBlocked() {
+    _list.LeaveOutBlocked();
+    if (_replies.LeaveOutBlocked()) {
+        CloseReplies();
+        _replies.Clear();
+    }
+    _previews.LeaveOutBlocked();
+    _count.Refresh(_story.id);
 }

@@ -5,7 +5,8 @@
 //
 // A load, a post or a reply hides its spinners however it ends, and one that fails keeps what the player typed. A load
 // that a newer one or another story has overtaken is dropped, so that the list holds one row a comment of the story
-// on the screen.
+// on the screen. When the player blocks someone, what that player wrote leaves the list, the replies and the popular
+// comments at once, and the story's comments are counted again.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -95,6 +96,7 @@ private:
     void OpenManageWindow(const CommentData& comment, const QString& replyId);
     void OnCommentDeleted();
     void OnReplyDeleted(const CommentData& comment);
+    void OnPlayerBlocked();
 
     Task<> LoadGeneralViewAsync(CancellationToken load);
     Task<> LoadListAsync();

@@ -1,17 +1,10 @@
 #include "screens/profile/editor/ProfileBioEditor.h"
 
 #include "core/Text.h"
+#include "services/foundation/StringExtensions.h"
 #include "services/player/PlayerState.h"
 
-namespace {
-
-// At most `units` of the text's first units, without the first half of a character that the cut would split.
-qsizetype WholeUnits(const QString& text, qsizetype units) {
-    if (text.size() <= units) return text.size();
-    return units > 0 && text[units - 1].isHighSurrogate() ? units - 1 : units;
-}
-
-}  // namespace
+using StringExtensions::WholeUnits;
 
 ProfileBioEditor::ProfileBioEditor(std::function<void()> onSaved, QObject* parent)
     : QObject(parent), _onSaved(std::move(onSaved)) {}

@@ -2,17 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
 
-// One of the counters under the profile's header: a figure over its caption.
-Card {
+// One of the counters under the profile's header: a figure over its caption. One that opens a list gives way under
+// the finger.
+Pressable {
     id: tile
     property string value
     property string caption
     property string iconName
+    property bool opens: false
 
     implicitHeight: 76
+    padding: Theme.spaceSmall
+    pressedScale: opens ? 0.96 : 1
 
-    ColumnLayout {
-        anchors { fill: parent; margins: Theme.spaceSmall }
+    background: Card {
+        color: tile.opens && tile.down ? Theme.surfaceRaised : Theme.surface
+    }
+    contentItem: ColumnLayout {
         spacing: 2
 
         RowLayout {

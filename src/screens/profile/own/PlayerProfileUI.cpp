@@ -149,6 +149,14 @@ void PlayerProfileUI::OpenAchievementsPopup() {
     _navigator.Show<PlayerProfileAchievementsUI>();
 }
 
+void PlayerProfileUI::OpenFollowersPopup() {
+    if (auto* followers = _navigator.Find<IFollowersUI>()) followers->ShowFollowers();
+}
+
+void PlayerProfileUI::OpenFollowingPopup() {
+    if (auto* followers = _navigator.Find<IFollowersUI>()) followers->ShowFollowing();
+}
+
 void PlayerProfileUI::Close() {
     TitleAnalytics::SendEvent(ProfileBackPressedEvent);
     _navigator.Find<HomeUI>()->OpenHome();

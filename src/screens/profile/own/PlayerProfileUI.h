@@ -1,9 +1,9 @@
 // The player's own profile, the navigation bar's Profile tab: the avatar in its frame, the name and the bio, the level
 // with its progress, the stories and episodes finished, the cards collected, the followers and the players followed,
 // the achievements nearest to completion, and the sign-in panel. From it the player opens the level information, the
-// achievements list and the editor of the profile. It follows experience, unlocks and the language while hidden, and
-// asks the backend for its social counters each time it is shown. Once a sign-in has settled whose progress stays, it
-// draws that player.
+// achievements list, the lists of followers and followed players, and the editor of the profile. It follows
+// experience, unlocks and the language while hidden, and asks the backend for its social counters each time it is
+// shown. Once a sign-in has settled whose progress stays, it draws that player.
 #pragma once
 
 #include "core/Flow.h"
@@ -74,6 +74,9 @@ public:
     Q_INVOKABLE void OpenIconMenu();
     Q_INVOKABLE void OpenLevelInfoPopup();
     Q_INVOKABLE void OpenAchievementsPopup();
+    // The counters of followers and of followed players, each opening its own page of the lists.
+    Q_INVOKABLE void OpenFollowersPopup();
+    Q_INVOKABLE void OpenFollowingPopup();
     // The back arrow: to the Home tab.
     Q_INVOKABLE void Close();
 

@@ -71,6 +71,8 @@ Rectangle {
                     iconName: "group"
                     value: view.presenter.counters.followers
                     caption: Terms.tr("Profile/followers")
+                    opens: true
+                    onClicked: view.presenter.OpenFollowersPopup()
                 }
                 CounterTile {
                     objectName: "following"
@@ -79,6 +81,8 @@ Rectangle {
                     iconName: "favorite"
                     value: view.presenter.counters.following
                     caption: Terms.tr("Profile/following")
+                    opens: true
+                    onClicked: view.presenter.OpenFollowingPopup()
                 }
                 CounterTile {
                     objectName: "openedCards"

@@ -9,6 +9,8 @@ ProfileCounters::ProfileCounters(SocialProfilesService& social, const GallerySer
                                  QObject* parent)
     : QObject(parent), _social(social), _gallery(gallery), _loading(loading) {
     connect(&social, &SocialProfilesService::FollowingCountChanged, this, &ProfileCounters::OnFollowingCountChanged);
+    // A block ends the follows between the two players both ways.
+    connect(&social, &SocialProfilesService::PlayerBlocked, this, &ProfileCounters::RefreshAsync);
 }
 
 Task<> ProfileCounters::RefreshAsync() {

@@ -1,6 +1,7 @@
 // The counters under the profile's header: the cards collected, the followers and the players followed. The cards
-// come from the gallery, the others from the backend's copy of the public profile. A follow or unfollow made while that
-// is asked for wins over its answer; a failed answer leaves the counters as they were.
+// come from the gallery, the others from the backend's copy of the public profile, asked for again after a block. A
+// follow or unfollow made while that is asked for wins over its answer; a failed answer leaves the counters as they
+// were.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

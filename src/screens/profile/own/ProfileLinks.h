@@ -5,3 +5,10 @@
 struct IProfileEditor {
     virtual ~IProfileEditor() = default;
 };
+
+// The players who follow the player and those whom the player follows, a page each.
+struct IFollowersUI {
+    virtual ~IFollowersUI() = default;
+    virtual void ShowFollowers() = 0;
+    virtual void ShowFollowing() = 0;
+};

@@ -1,4 +1,5 @@
 #include "../../../services/ServicesTest.h"
+#include "../PublicProfileLevel.h"
 #include "screens/achievements/PlayerProfileAchievementsUI.h"
 #include "screens/profile/own/PlayerProfileUI.h"
 #include "screens/profile/own/XpDetailsPopup.h"
@@ -56,16 +57,6 @@ protected:
 
     QString Counter(const char* name) { return Profile().Counters()->property(name).toString(); }
     bool Loading() { return Profile().property("loading").toBool(); }
-
-    // Two stories finished make a level that the backend counts too, which a public profile takes.
-    void ReachAPublicProfile() {
-        auto& experience = game.Get<PlayerProfileService>();
-        experience.ProcessCompletedNovel(true, "novel:1");
-        experience.ProcessCompletedNovel(true, "novel:2");
-        ASSERT_TRUE(game.clock.AdvanceUntil(
-            [] { return PlayerState::PlayerLevel() >= SocialProfilesService::MinPublicProfileLevel; }, 10));
-        ASSERT_TRUE(Await(game.Get<SocialProfilesService>().EnsurePublicProfileAsync()).eligible);
-    }
 
     QList<QMap<QString, QString>> Sent(const QString& event) {
         game.clock.Advance(3);
@@ -194,7 +185,7 @@ TEST_F(PlayerProfileTest, TheSocialCountersComeFromTheBackendYetAFollowMadeMeanw
     game.clock.Advance(3);
     EXPECT_EQ(game.Network().Count("getPublicProfileV3"), 0) << "below the level of a public profile";
 
-    ReachAPublicProfile();
+    ReachAPublicProfile(game);
     EXPECT_EQ(Profile().property("playerLevel").toInt(), PlayerState::PlayerLevel()) << "redrawn as it was earned";
     Profile().Show();
     EXPECT_TRUE(Loading());
@@ -219,7 +210,7 @@ TEST_F(PlayerProfileTest, TheSocialCountersComeFromTheBackendYetAFollowMadeMeanw
 
 TEST_F(PlayerProfileTest, TheCountersShowWhoFollowsThePublishedProfileAndTheCardsOpenedWhileEachAnswerIsAwaited) {
     Launch();
-    ReachAPublicProfile();
+    ReachAPublicProfile(game);
     game.Get<GalleryService>().UnlockArt(3, 1, 1, false);
     content.Write("backend/players.json", QString(kTwoFollowers).arg(game.Get<PlayFabService>().PlayFabId()).toUtf8());
     Launch();
