@@ -1,5 +1,7 @@
 #include "screens/episode/EpisodeScreenCurrencyBar.h"
 
+#include "core/Signals.h"
+
 EpisodeScreenCurrencyBar::EpisodeScreenCurrencyBar(const Wallet& wallet, QObject* parent)
     : QObject(parent), _wallet(wallet), _animation("/EpisodeScreenCurrencyBar", wallet, this) {}
 
@@ -13,12 +15,10 @@ Task<> EpisodeScreenCurrencyBar::ShowClaimBonusAsync(int bonusDiamonds) {
     _animation.SetShown(CurrencyType::Diamonds, change.before);
     _animation.SetShown(CurrencyType::Keys, _wallet.Balance(CurrencyType::Keys));
     if (!co_await Slide(1)) co_return;
-    CompletionSource<> counted;
-    const auto listening =
-        connect(&_animation, &AnimateCurrency::AnimationComplete, this, [counted] { counted.SetResult(); });
+    // Ends also when the counter goes, so that a bar destroyed while it counts leaves no wait behind.
+    const Task<> counted = WaitSignal(_animation, &AnimateCurrency::AnimationComplete);
     _animation.Animate(change, true);
-    co_await counted.GetTask();
-    disconnect(listening);
+    co_await counted;
     co_await Slide(0);
 }
 

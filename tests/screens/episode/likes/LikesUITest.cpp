@@ -8,6 +8,7 @@
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
 #include "services/player/Wallet.h"
+#include "support/cloud/TestBackend.h"
 
 namespace {
 
@@ -89,6 +90,19 @@ TEST_F(LikesUITest, TheFirstLikeIsCountedAndPaidOnceUnderADoubleTapAndIsFinal) {
     EXPECT_EQ(events[0].value("balance_diamonds"), QString::number(before + LikesUI::kLikeBonusDiamonds));
 }
 
+// The bonus was paid before the bar counts it up. Under the leak checker, a count that the closed game left waiting for
+// ever shows as a leak.
+TEST_F(LikesUITest, AGameClosedWhileTheBonusIsCountedUpKeepsItAndLeavesNothingWaiting) {
+    Open(kNearAThousand);
+    const int before = Diamonds();
+    Likes().OnClickLike();
+    game.clock.Advance(EpisodeScreenCurrencyBar::kSlideSeconds + 0.1);
+    ASSERT_EQ(Screen().CurrencyBar()->property("shift").toDouble(), 1) << "in its place, counting";
+    Launch();
+    EXPECT_TRUE(PlayerState::IsLike(kNearAThousand));
+    EXPECT_EQ(Diamonds(), before + LikesUI::kLikeBonusDiamonds);
+}
+
 TEST_F(LikesUITest, ALikeThatFailedIsNeitherRecordedNorPaidAndCanBeGivenAgain) {
     Open(kNearAThousand);
     const int before = Diamonds();
@@ -156,7 +170,7 @@ TEST_F(LikesUITest, ALateAnswerStaysWithItsStoryAndOnlyTheShownCounterIsHeard) {
     EXPECT_EQ(tile.property("likes"), "999");
     const int asked = game.Network().Count(Like(kNearAThousand));
     Change(Like(kNearAThousand), 1);
-    EXPECT_EQ(Shown(), "1k");
+    ASSERT_TRUE(AwaitStream([&] { return Shown() == "1k"; })) << "the shown counter is heard";
     EXPECT_EQ(tile.property("likes"), "1k");
     EXPECT_EQ(Await(game.Get<StoryLikes>().GetAsync(kNearAThousand)), 1000);
     EXPECT_EQ(game.Network().Count(Like(kNearAThousand)), asked + 1) << "only the change itself, nothing asked again";
