@@ -52,7 +52,7 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
         Hide();
     });
     connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [] { ToastUI::ShowLocalized("Episode/launch_failed"); });
-    connect(&_likes, &LikesUI::ClaimLikeBonusDiamonds, this, &EpisodeScreenUI::OnClaimLikeBonusDiamonds);
+    connect(&_likes, &LikesUI::ClaimLikeBonusDiamonds, &_currencyBar, &EpisodeScreenCurrencyBar::ShowClaimBonus);
     connect(&_loader, &EpisodeLoader::OnAlternativeStoryUnavailable, this, [this] {
         // The notice lies on this screen, below the popup whose play button may have been pressed.
         _navigator.Hide<StatsUI>();
@@ -179,10 +179,6 @@ void EpisodeScreenUI::CheckReferralBonus() {
             if (self) self->_currencyBar.ShowClaimBonus(bonus);
         });
     });
-}
-
-void EpisodeScreenUI::OnClaimLikeBonusDiamonds(int diamonds) {
-    _currencyBar.ShowClaimBonus(diamonds);
 }
 
 void EpisodeScreenUI::OnClickClose() {

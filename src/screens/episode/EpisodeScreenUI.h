@@ -85,7 +85,6 @@ private:
     void OpenDueNotices();
     void SwitchToStory(int storyId);
     void SendEvent(const QString& name) const;
-    void OnClaimLikeBonusDiamonds(int diamonds);
 
     StoriesStateService& _stories;
     EpisodeStarter& _starter;
