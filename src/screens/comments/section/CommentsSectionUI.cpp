@@ -23,6 +23,7 @@ void Slide(HorizontalSwipeContainer& page, HorizontalSwipeContainer::State state
 CommentsSectionUI::CommentsSectionUI(PlayFabService& playFab, CommentRows& rows, const Story& story, QObject* parent)
     : QObject(parent),
       _comments(rows.Comments()),
+      _rows(rows),
       _playFab(playFab),
       _story(story),
       _list(rows),
@@ -194,8 +195,7 @@ Task<> CommentsSectionUI::SendReplyAsync(CommentData comment, Flow::Guard sendin
     co_await LoadListAsync();
     // The reply is kept; what fails now is only the refresh of what the view shows.
     try {
-        const std::optional<CommentData> fetched =
-            co_await _comments.GetComment(ParseInt(comment.novelId).value_or(storyId), comment.commentId);
+        const std::optional<CommentData> fetched = co_await _rows.FetchAgainAsync(comment);
         // A comment deleted meanwhile gives nothing: the view keeps its rows.
         if (fetched && storyId == _story.id) co_await InitRepliesAsync(*fetched, true);
     } catch (const std::exception& error) {

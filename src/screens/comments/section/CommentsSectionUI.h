@@ -107,6 +107,7 @@ private:
     bool FinishedStory() const;
 
     CommentsService& _comments;
+    CommentRows& _rows;
     PlayFabService& _playFab;
     const Story& _story;
     ui::VerticalSwipeContainer _swipeContainer{ui::VerticalSwipeContainer::Bottom};
