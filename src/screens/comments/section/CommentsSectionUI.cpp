@@ -49,7 +49,7 @@ CommentsSectionUI::CommentsSectionUI(PlayFabService& playFab, CommentRows& rows,
         OnReplyPressed(comment, reply);
     };
     _replies.onReplyManagePressed = [this](const CommentData& comment, const QString& replyId) {
-        OnManageButtonPressed(comment, replyId);
+        OpenManageWindow(comment, replyId);
     };
     _previews.OnPreviewPressed = [this] { InitComments(); };
 }
@@ -201,10 +201,6 @@ Task<> CommentsSectionUI::SendReplyAsync(CommentData comment, Flow::Guard sendin
     } catch (const std::exception& error) {
         Log::Warning(Format("CommentsSectionUI: unable to refresh the replies of {0}. {1}", comment.commentId, error));
     }
-}
-
-void CommentsSectionUI::OnManageButtonPressed(const CommentData& comment, const QString& replyId) {
-    OpenManageWindow(comment, replyId);
 }
 
 void CommentsSectionUI::OpenManageWindow(const CommentData& comment, const QString& replyId) {

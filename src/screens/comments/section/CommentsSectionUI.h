@@ -81,7 +81,6 @@ public:
     Q_INVOKABLE void SendReplyPressed();
     // A reply to the comment, addressed to the author of `reply` when it is given; it is kept under the comment.
     void OnReplyPressed(const CommentData& comment, const ReplyData* reply);
-    void OnManageButtonPressed(const CommentData& comment, const QString& replyId);
 
 signals:
     void storyChanged();
