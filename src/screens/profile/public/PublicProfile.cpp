@@ -42,7 +42,6 @@ void PublicProfile::Show(const QString& playerId) {
     const auto shown = _shown.Renew();
     _playerId = playerId;
     _profile.reset();
-    _isFollowed = false;
     _header.Clear();
     _showcase.Clear();
     _options.ClosePanel();
@@ -101,7 +100,6 @@ Task<> PublicProfile::BindProfileAsync(PublicProfileData profile, CancellationTo
         emit changed();
         co_return;
     }
-    _isFollowed = profile.isFollowing;
     Render();
     co_await WithCancellation(_header.LoadImagesAsync(profile), shown);
     co_await WithCancellation(_showcase.LoadAsync(std::move(profile)), shown);
@@ -124,9 +122,9 @@ Task<> PublicProfile::ToggleFollowAsync() {
     const auto shown = _shown.Token();
     try {
         const FollowMutationResult result =
-            co_await WithCancellation(_social.SetFollowingAsync(_profile->profileId, !_isFollowed), shown);
+            co_await WithCancellation(_social.SetFollowingAsync(_profile->profileId, !Followed()), shown);
         if (!result.success) throw Refused("the follow");
-        _isFollowed = _profile->isFollowing = result.isFollowing;
+        _profile->isFollowing = result.isFollowing;
         _profile->followersCount = result.followersCount;
         Render();
     } catch (const std::exception& error) {

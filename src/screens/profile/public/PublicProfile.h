@@ -31,7 +31,7 @@ class PublicProfile : public novel::ManagedUI, public IPublicProfileUI {
     // In the game's markup: the count, then the total.
     Q_PROPERTY(QString cardsProgress MEMBER _cardsProgress NOTIFY changed)
     Q_PROPERTY(QString achievementsProgress MEMBER _achievementsProgress NOTIFY changed)
-    Q_PROPERTY(bool followed MEMBER _isFollowed NOTIFY changed)
+    Q_PROPERTY(bool followed READ Followed NOTIFY changed)
     // The opacity of the follow button's ground.
     Q_PROPERTY(double followAlpha READ FollowAlpha NOTIFY changed)
     Q_PROPERTY(bool followBusy READ FollowBusy NOTIFY changed)
@@ -84,7 +84,8 @@ signals:
 private:
     bool Loading() const { return _loading.IsRunning(); }
     bool Drawn() const { return _profile && !_profile->profileId.isEmpty(); }
-    double FollowAlpha() const { return _isFollowed ? FollowedBackgroundAlpha : 1; }
+    bool Followed() const { return Drawn() && _profile->isFollowing; }
+    double FollowAlpha() const { return Followed() ? FollowedBackgroundAlpha : 1; }
     bool FollowBusy() const { return _follow.IsRunning(); }
     bool BlockBusy() const { return _block.IsRunning(); }
     bool ReportBusy() const { return _report.IsRunning(); }
@@ -109,7 +110,6 @@ private:
     ui::BottomSheetPanel _options;
     QString _playerId;
     std::optional<PublicProfileData> _profile;
-    bool _isFollowed = false;
     bool _reportOpen = false;
     QString _followers;
     QString _following;
