@@ -12,9 +12,8 @@ protected:
 
     // Answers each profile request waiting, in the order sent, from `profiles` by player id; one missing is not found.
     void AnswerProfiles(const QMap<QString, QByteArray>& profiles) {
-        for (const Json& request : Sent("getPublicProfileV3").mid(_profilesAnswered)) {
+        for (const QString& id : ProfilesAskedFor().mid(_profilesAnswered)) {
             ++_profilesAnswered;
-            const QString id = QString::fromStdString(request["targetPlayerId"].get<std::string>());
             if (profiles.contains(id)) {
                 Answer("getPublicProfileV3", profiles[id]);
             } else {
