@@ -8,3 +8,9 @@ struct IProfileAfterSignIn {
     // Refreshes its sign-in panel and its player block.
     virtual void RefreshAfterSignIn() = 0;
 };
+
+// The leaderboards, which a sign-in from their own panel opens to the weekly board.
+struct ILeaderboardsAfterSignIn {
+    virtual ~ILeaderboardsAfterSignIn() = default;
+    virtual void RefreshAfterSignIn() = 0;
+};

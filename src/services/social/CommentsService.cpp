@@ -2,7 +2,7 @@
 
 #include "cloud/PlayFabClient.h"
 #include "services/player/PlayerState.h"
-#include "services/social/FunctionCall.h"
+#include "cloud/FunctionCall.h"
 #include "services/social/SocialProfilesService.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "novel/Engine.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
-#include "services/social/FunctionCall.h"
+#include "cloud/FunctionCall.h"
 
 namespace {
 

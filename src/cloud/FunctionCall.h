@@ -1,4 +1,4 @@
-// Calls a callable function and reads its answer as a record, for the clients of the social features.
+// Calls a callable function and reads its answer as a record.
 #pragma once
 
 #include <nlohmann/json.hpp>
