@@ -138,6 +138,17 @@ inline constexpr auto FollowersFollowSuccessEvent = "followers_follow_success";
 inline constexpr auto FollowersUnfollowSuccessEvent = "followers_unfollow_success";
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
 
+// The leaderboards.
+inline constexpr auto LeaderboardShownEvent = "leaderboard_shown";
+inline constexpr auto LeaderboardWeeklyShownEvent = "leaderboard_weekly_shown";
+inline constexpr auto LeaderboardAllTimeShownEvent = "leaderboard_all-time_shown";
+inline constexpr auto LeaderboardGlobalPressedEvent = "leaderboard_global_pressed";
+inline constexpr auto LeaderboardFriendsPressedEvent = "leaderboard_friends_pressed";
+inline constexpr auto LeaderboardInfoPressedEvent = "leaderboard_info_pressed";
+inline constexpr auto LeaderboardClosedEvent = "leaderboard_closed";
+inline constexpr auto LeaderboardBlockerShownEvent = "leaderboard_blocker_shown";
+inline constexpr auto LeaderboardBlockerClosedEvent = "leaderboard_blocker_closed";
+
 // Rewards and live events.
 inline constexpr auto RmShownEvent = "rm_shown";
 inline constexpr auto RMBbackEvent = "rm_back";
@@ -267,6 +278,11 @@ inline constexpr auto SignedInProp = "signed_in";
 inline constexpr auto ListTypeProp = "list_type";
 inline constexpr auto ListCountProp = "list_count";
 inline constexpr auto ActionProp = "action";
+inline constexpr auto LeaderboardTabProp = "leaderboard_tab";
+inline constexpr auto LeaderboardSocialTabProp = "leaderboard_social_tab";
+inline constexpr auto LeaderboardBlockerProp = "leaderboard_blocker";
+inline constexpr auto LeagueIdProp = "league_id";
+inline constexpr auto WeeklyXpProp = "weekly_xp";
 inline constexpr auto XpBeforeProp = "xp_before";
 inline constexpr auto XpAfterProp = "xp_after";
 inline constexpr auto XpAddedProp = "xp_added";
