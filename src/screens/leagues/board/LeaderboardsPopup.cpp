@@ -37,12 +37,9 @@ LeaderboardsPopup::LeaderboardsPopup(LeaderboardsService& service, const PlayFab
           _rowParts, social, _loading, [this] { RefreshBlockerPopups(); }, this),
       _allTime(service, _rowParts, _loading, this),
       _blockers(signInPanels.Make(SignInPlace::Leaderboard, this), this) {
-    connect(&_pages, &ui::DoubleScreenSwiper::positionChanged, this, [this] {
-        const BoardTab shown = _pages.Position() >= 0.5 ? BoardTab::AllTime : BoardTab::Weekly;
-        if (shown == _boardTab) return;
-        SetBoardTab(shown);
-        Refresh(false);
-    });
+    // A swipe to the other page changes the board as its tab does.
+    connect(&_pages, &ui::DoubleScreenSwiper::PageChanged, this,
+            [this](double page) { ChangeBoard(page >= 0.5 ? BoardTab::AllTime : BoardTab::Weekly); });
 }
 
 void LeaderboardsPopup::Start() {
@@ -92,7 +89,7 @@ void LeaderboardsPopup::RefreshAfterSignIn() {
 void LeaderboardsPopup::SetBoardTab(BoardTab tab) {
     _boardTab = tab;
     _allTime.SetCurrent(tab == BoardTab::AllTime);
-    if (qRound(_pages.Position()) != int(tab)) _pages.ChangePage(int(tab));
+    _pages.ChangePage(int(tab));
     emit changed();
 }
 
