@@ -2,6 +2,7 @@
 // their boards, the week's end on the backend's clock and the results it leaves, and the sample rivals of the content.
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "Players.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr const char* kWeekKey = "2030-03-04";  // a Monday
+constexpr const char* kWeekKey = "2030-03-04";         // a Monday
+constexpr const char* kFriendly = "5C2E8B1D7A4F9036";  // a rival of the content who follows back
 
 Json Rival(const std::string& id, const std::string& league, int weeklyXp, bool followsBack = false) {
     return {{"id", id},
@@ -289,6 +291,43 @@ TEST_F(Leagues, EveryCallNeedsTheTicketOfThePlayerItNames) {
     }
     const Json state = State(ada);
     EXPECT_TRUE(state["weeklyXp"] == 0 && state["optOut"] == false);
+}
+
+// The content's own rivals, at the first hour of a week and on.
+TEST_F(Leagues, TheSeededRivalsKeepEveryLeaguesBoardAliveThroughTheWeek) {
+    now = sys_days(2030y / 3 / 4) + 8h + 30min;
+    const Session ada = Publisher("ada", "Ada");
+    Xp(ada, "EpisodeFinished", "story:2:1");
+    const Json board = Weekly(ada);
+    EXPECT_GT(board["totalPlayers"], 30);
+    bool anyPrivate = false;
+    for (const Json& row : board["entries"]) anyPrivate |= row["isPrivate"] == true;
+    EXPECT_TRUE(anyPrivate);
+
+    const Json allTime = Call("getAllTimeLeaderboardV3", ada, {{"limit", 100}});
+    EXPECT_GT(allTime["totalPlayers"], 100);
+    std::set<std::string> leagues;
+    for (const Json& row : allTime["entries"]) leagues.insert(row["leagueId"]);
+    EXPECT_EQ(leagues.size(), 8) << "every league has rivals";
+
+    const auto total = [](const Json& rows) {
+        int sum = 0;
+        for (const Json& row : rows["entries"]) sum += row["xp"].get<int>();
+        return sum;
+    };
+    const int first = total(board);
+    now += days(3);
+    const int middle = total(Weekly(ada));
+    now += days(4) - 31min;
+    EXPECT_LT(first, middle);
+    EXPECT_LT(middle, total(Weekly(ada)));
+
+    EXPECT_NE(std::ranges::count(Ids(board), kFriendly), 0);
+    Call("setFollowingV3", ada, {{"targetPlayerId", kFriendly}, {"follow", true}});
+    EXPECT_EQ(Ids(Call("getFriendsLeaderboardV3", ada, Json::object())).size(), 2) << "the friendly rival follows back";
+    const Json profile = Profile(ada, kFriendly);
+    EXPECT_EQ(profile["leagueId"], "moonstone");
+    EXPECT_GT(profile["weeklyXp"], 0);
 }
 
 }  // namespace
