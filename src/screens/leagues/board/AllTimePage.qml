@@ -72,7 +72,7 @@ Item {
     IconButton {
         id: scrollUp
         objectName: "allTimeScrollUpButton"
-        anchors { right: parent.right; bottom: footer.top; margins: Theme.spaceLarge }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: footer.top; bottomMargin: Theme.spaceLarge }
         iconName: "arrow_upward"
         opacity: page.board.scrollUpShown ? 1 : 0
         visible: opacity > 0

@@ -41,7 +41,7 @@ void LeaderboardPlayerView::Initialize(LeaderboardEntryData entry, Look look, bo
     _showLeague = showLeagueView;
     _footer = useFooterFormatting;
     _shown = true;
-    _zoneBelow = Zone::None;
+    _zoneBelow = Zone::NoZone;
     _rankText = _footer ? "#" + Grouped(_entry.rank) : QString::number(_entry.rank);
     _xpText = Grouped(_entry.xp);
     const LeaderboardLeagueVisual* visual = _parts.leagueVisuals.Get(_entry.leagueId);

@@ -39,7 +39,7 @@ public:
     // and the other places of the all-time and friends boards, and the own row pinned under the all-time board.
     enum class Look { First, Promotion, Held, Relegation, Current, Top, Common, Footer };
     Q_ENUM(Look)
-    enum class Zone { None, Held, Relegation };
+    enum class Zone { NoZone, HeldZone, RelegationZone };
     Q_ENUM(Zone)
 
     static constexpr int DefaultNameMaxLength = 26;
@@ -79,7 +79,7 @@ private:
     PlayerPortrait _portrait;
     LeaderboardEntryData _entry;
     Look _look = Look::Common;
-    Zone _zoneBelow = Zone::None;
+    Zone _zoneBelow = Zone::NoZone;
     bool _showLeague = false;
     bool _footer = false;
     bool _shown = true;

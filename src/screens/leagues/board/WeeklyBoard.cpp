@@ -96,10 +96,10 @@ void WeeklyBoard::Populate(QList<LeaderboardEntryData> entries, const Leaderboar
         const int rank = entry.rank;
         row->Initialize(std::move(entry), look, false, false, false);
         if (zoned && rank == LeagueHeader::PromotionLastRank && kept > LeagueHeader::PromotionLastRank) {
-            row->SetZoneBelow(LeaderboardPlayerView::Zone::Held);
+            row->SetZoneBelow(LeaderboardPlayerView::Zone::HeldZone);
         }
         if (zoned && rank == LeagueHeader::RelegationFirstRank - 1 && kept >= LeagueHeader::RelegationFirstRank) {
-            row->SetZoneBelow(LeaderboardPlayerView::Zone::Relegation);
+            row->SetZoneBelow(LeaderboardPlayerView::Zone::RelegationZone);
         }
         rows << row;
     }

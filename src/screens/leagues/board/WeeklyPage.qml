@@ -46,32 +46,15 @@ Item {
             objectName: "globalViewport"
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
             visible: page.global
-            topMargin: Theme.spaceSmall
+            // The league's head lies above the rows, and scrolls with them. It comes into sight whenever it changes,
+            // which it does only as the board is drawn.
+            topMargin: head.height + 2 * Theme.spaceSmall
+            onTopMarginChanged: positionViewAtBeginning()
             bottomMargin: Theme.spaceWide
             spacing: Theme.spaceSmall
             boundsBehavior: Flickable.StopAtBounds
             model: page.presenter.signedIn ? page.weekly.rows.rows : []
 
-            header: ColumnLayout {
-                width: globalList.width
-                spacing: Theme.space
-
-                LeagueHeaderView {
-                    objectName: "leagueBlock"
-                    Layout.fillWidth: true
-                    visible: page.weekly.header.shown
-                    header: page.weekly.header
-                }
-                ZoneLabel {
-                    objectName: "promotionZoneText"
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: Theme.spaceSmall
-                    visible: page.weekly.header.shown && page.weekly.promotionLabelShown && globalList.count > 0
-                    text: page.weekly.header.promotionZoneText
-                    tint: Theme.success
-                    iconName: "arrow_upward"
-                }
-            }
             delegate: ColumnLayout {
                 id: entry
                 required property LeaderboardPlayerView modelData
@@ -84,18 +67,41 @@ Item {
                     row: entry.modelData
                 }
                 ZoneLabel {
-                    objectName: entry.modelData.zoneBelow === LeaderboardPlayerView.Held ? "heldZoneText" : "relegationZoneText"
+                    objectName: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? "heldZoneText" : "relegationZoneText"
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.spaceTiny
                     Layout.bottomMargin: Theme.spaceTiny
-                    visible: entry.modelData.zoneBelow !== LeaderboardPlayerView.None
-                    text: entry.modelData.zoneBelow === LeaderboardPlayerView.Held ? page.weekly.header.heldZoneText
+                    visible: entry.modelData.zoneBelow !== LeaderboardPlayerView.NoZone
+                    text: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? page.weekly.header.heldZoneText
                                                                                    : page.weekly.header.relegationZoneText
-                    tint: entry.modelData.zoneBelow === LeaderboardPlayerView.Held ? Theme.textMuted : Theme.danger
-                    iconName: entry.modelData.zoneBelow === LeaderboardPlayerView.Held ? "" : "arrow_downward"
+                    tint: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? Theme.textMuted : Theme.danger
+                    iconName: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? "" : "arrow_downward"
                 }
             }
             WheelScroll { list: globalList }
+
+            Column {
+                id: head
+                parent: globalList.contentItem
+                y: -height - Theme.spaceSmall
+                width: globalList.width
+                spacing: Theme.space
+
+                LeagueHeaderView {
+                    objectName: "leagueBlock"
+                    width: parent.width
+                    visible: page.weekly.header.shown
+                    header: page.weekly.header
+                }
+                ZoneLabel {
+                    objectName: "promotionZoneText"
+                    width: parent.width
+                    visible: page.weekly.header.shown && page.weekly.promotionLabelShown && globalList.count > 0
+                    text: page.weekly.header.promotionZoneText
+                    tint: Theme.success
+                    iconName: "arrow_upward"
+                }
+            }
         }
         ListStatus {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }

@@ -19,7 +19,7 @@ RowLayout {
         color: label.tint
     }
     CaptionText {
-        Layout.maximumWidth: label.width * 0.7
+        Layout.preferredWidth: Math.min(implicitWidth, label.width * 0.7)
         text: label.text
         color: label.tint
         font.weight: Font.DemiBold
