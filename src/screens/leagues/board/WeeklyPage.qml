@@ -46,10 +46,17 @@ Item {
             objectName: "globalViewport"
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
             visible: page.global
-            // The league's head lies above the rows, and scrolls with them. It comes into sight whenever it changes,
-            // which it does only as the board is drawn.
+            // The league's head lies above the rows, and scrolls with them. It comes into sight whenever the board is
+            // drawn, once the list has laid the rows out.
             topMargin: head.height + 2 * Theme.spaceSmall
-            onTopMarginChanged: positionViewAtBeginning()
+            onTopMarginChanged: Qt.callLater(showTop)
+            onModelChanged: Qt.callLater(showTop)
+
+            // The head included, which the list's own way to the beginning leaves out.
+            function showTop() {
+                cancelFlick()
+                contentY = originY - topMargin
+            }
             bottomMargin: Theme.spaceWide
             spacing: Theme.spaceSmall
             boundsBehavior: Flickable.StopAtBounds
@@ -88,7 +95,7 @@ Item {
                 spacing: Theme.space
 
                 LeagueHeaderView {
-                    objectName: "leagueBlock"
+                    objectName: "leagueHeader"
                     width: parent.width
                     visible: page.weekly.header.shown
                     header: page.weekly.header
@@ -142,7 +149,7 @@ Item {
         Connections {
             target: page.presenter
             function onWeeklyScrolledToTop() {
-                globalList.positionViewAtBeginning()
+                globalList.showTop()
                 friendsList.positionViewAtBeginning()
             }
         }

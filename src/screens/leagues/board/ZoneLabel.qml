@@ -1,31 +1,47 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantorel.Ui
 
 // The line between two zones of the weekly board, with what happens to the places below it.
-RowLayout {
+Item {
     id: label
     property string text
     property color tint: Theme.textMuted
     property string iconName
 
-    spacing: Theme.spaceSmall
+    implicitHeight: Math.max(caption.implicitHeight, 16)
 
-    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.alpha(label.tint, 0.35) }
-    Icon {
-        visible: label.iconName !== ""
-        name: label.iconName
-        size: 16
-        color: label.tint
+    Rectangle {
+        anchors { left: parent.left; right: middle.left; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
+        height: 1
+        color: Theme.alpha(label.tint, 0.35)
     }
-    CaptionText {
-        Layout.preferredWidth: Math.min(implicitWidth, label.width * 0.7)
-        text: label.text
-        color: label.tint
-        font.weight: Font.DemiBold
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
-        maximumLineCount: 2
+    Row {
+        id: middle
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, label.width * 0.8)
+        spacing: Theme.spaceTiny
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: label.iconName !== ""
+            name: label.iconName
+            size: 16
+            color: label.tint
+        }
+        CaptionText {
+            id: caption
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, label.width * 0.8 - (label.iconName !== "" ? 20 : 0))
+            text: label.text
+            color: label.tint
+            font.weight: Font.DemiBold
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
     }
-    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.alpha(label.tint, 0.35) }
+    Rectangle {
+        anchors { left: middle.right; right: parent.right; leftMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
+        height: 1
+        color: Theme.alpha(label.tint, 0.35)
+    }
 }
