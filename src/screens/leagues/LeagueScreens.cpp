@@ -3,6 +3,7 @@
 #include "device/Preferences.h"
 #include "device/Terms.h"
 #include "novel/uis/UIManager.h"
+#include "screens/leagues/board/LeaderboardsPopup.h"
 #include "screens/leagues/results/WeekResultsPopup.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
 #include "services/leagues/LeaderboardsService.h"
@@ -11,5 +12,6 @@
 #include "services/progress/profile/PlayerProfileService.h"
 
 void AddLeagueScreens(novel::UIRegistry& uis) {
+    uis.Add<LeaderboardsPopup>();
     uis.Add<WeekResultsPopup>();
 }
