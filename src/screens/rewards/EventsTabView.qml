@@ -22,6 +22,14 @@ Flickable {
         width: list.width
         spacing: Theme.space
 
+        EventEntry {
+            objectName: "weeklyCompetitionEntry"
+            width: parent.width
+            iconName: "emoji_events"
+            text: Terms.tr("Rewards/weekly_competition")
+            caption: Terms.tr("Rewards/weekly_competition_hint")
+            onClicked: list.menu.OpenWeeklyCompetition()
+        }
         TitleText {
             width: parent.width
             text: Terms.tr("Rewards/watch_and_earn")

@@ -22,8 +22,9 @@ QString Grouped(int number) {
 // The league of that id, the case aside; else the lowest. Null only without leagues.
 const LeaderboardLeagueConfig* LeagueOf(const Leagues& leagues, const QString& id) {
     if (leagues.isEmpty()) return nullptr;
-    const auto league = std::ranges::find_if(
-        leagues, [&](const LeaderboardLeagueConfig& league) { return league.Id.compare(id, Qt::CaseInsensitive) == 0; });
+    const auto league = std::ranges::find_if(leagues, [&](const LeaderboardLeagueConfig& league) {
+        return league.Id.compare(id, Qt::CaseInsensitive) == 0;
+    });
     return league == leagues.end() ? &leagues.first() : &*league;
 }
 
@@ -119,15 +120,14 @@ WeekResultPage WeekResultPage::Of(const LeaderboardResultData& result, const Lea
     switch (page.kind) {
         case Kind::Held: SetCloseToPromotion(page, result, leagues.PromotionCount); break;
         case Kind::Relegated:
-            page.returnText =
-                Format(Translate("Auto/win_{0}_league_to_return_to_{1}_your_next_chapter_is_waiting"), destinationName,
-                       sourceName);
+            page.returnText = Format(Translate("Auto/win_{0}_league_to_return_to_{1}_your_next_chapter_is_waiting"),
+                                     destinationName, sourceName);
             break;
         case Kind::Rewards:
             page.welcomeShown = !SameLeague(source, destination);
-            page.welcomeText = Format(Translate(page.state == WeekResultState::Promoted ? "WeekResults/welcome"
-                                                                                        : "WeekResults/next_week"),
-                                      destinationName);
+            page.welcomeText = Format(
+                Translate(page.state == WeekResultState::Promoted ? "WeekResults/welcome" : "WeekResults/next_week"),
+                destinationName);
             if (result.diamonds > 0)
                 page.diamondsText = Format("{0} {1}", Grouped(result.diamonds), Translate("Auto/diamonds"));
             page.frameShown = newFrame != nullptr;

@@ -36,9 +36,8 @@ WeekResultState GetEffectiveState(const LeaderboardResultData& result) {
 
 void ApplyEternalRewards(LeaderboardResultData& result, const LeaderboardsConfiguration& configuration) {
     if (!IsHighestLeague(result.leagueId)) return;
-    const auto league = std::ranges::find_if(configuration.Leagues, [](const LeaderboardLeagueConfig& league) {
-        return IsHighestLeague(league.Id);
-    });
+    const auto league = std::ranges::find_if(
+        configuration.Leagues, [](const LeaderboardLeagueConfig& league) { return IsHighestLeague(league.Id); });
     if (league == configuration.Leagues.end()) return;
     result.diamonds = 0;
     result.frameId = -1;
@@ -81,7 +80,8 @@ void UnlockProfileRewards(const LeaderboardResultData& result, PlayerProfileServ
     const PlayerProfileConfiguration& looks = profile.Configuration();
     if (const PlayerIcon* frame = RewardFrame(result, looks); frame && !profile.FrameUnlocked(frame->id))
         profile.UnlockFrame(frame->id);
-    if (const PlayerIcon* avatar = FindIcon(looks.icons, result.avatarAlias); avatar && !profile.AvatarUnlocked(avatar->id))
+    if (const PlayerIcon* avatar = FindIcon(looks.icons, result.avatarAlias);
+        avatar && !profile.AvatarUnlocked(avatar->id))
         profile.UnlockAvatar(avatar->id);
 }
 

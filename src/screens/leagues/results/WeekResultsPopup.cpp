@@ -13,9 +13,10 @@
 
 using namespace CommonEventsData;
 
-WeekResultsPopup::WeekResultsPopup(LeaderboardsService& leaderboards, const LeaderboardLeagueVisualsConfiguration& looks,
-                                   PlayerProfileService& profile, Wallet& wallet, ICustomSaves& saves,
-                                   device::Preferences& preferences, device::Terms& terms)
+WeekResultsPopup::WeekResultsPopup(LeaderboardsService& leaderboards,
+                                   const LeaderboardLeagueVisualsConfiguration& looks, PlayerProfileService& profile,
+                                   Wallet& wallet, ICustomSaves& saves, device::Preferences& preferences,
+                                   device::Terms& terms)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
       _leaderboards(leaderboards),
       _looks(looks),
@@ -109,7 +110,8 @@ void WeekResultsPopup::PayRewards(const LeaderboardResultData& result) {
     if (result.diamonds > 0) {
         const int before = _wallet.Balance(CurrencyType::Diamonds);
         _wallet.Grant(CurrencyType::Diamonds, result.diamonds, GrantReason::LeagueReward);
-        _uncounted = {.currency = CurrencyType::Diamonds, .before = before, .after = _wallet.Balance(CurrencyType::Diamonds)};
+        _uncounted = {
+            .currency = CurrencyType::Diamonds, .before = before, .after = _wallet.Balance(CurrencyType::Diamonds)};
     }
     WeekResults::UnlockProfileRewards(result, _profile);
 }
@@ -123,11 +125,11 @@ Task<> WeekResultsPopup::CountDiamondsAsync(BalanceChange change) {
 }
 
 Task<bool> WeekResultsPopup::SlideBarAsync(double to) {
-    return _barTween.Play({.from = _barShown, .to = to, .seconds = SlideTime, .ease = Ease::InOutSine,
-                           .apply = [this](double shown) {
-                               _barShown = shown;
-                               emit barShownChanged();
-                           }});
+    return _barTween.Play(
+        {.from = _barShown, .to = to, .seconds = SlideTime, .ease = Ease::InOutSine, .apply = [this](double shown) {
+             _barShown = shown;
+             emit barShownChanged();
+         }});
 }
 
 void WeekResultsPopup::MarkSeen(const QString& action) {
