@@ -114,6 +114,8 @@ Item {
                     objectName: "closeToPromotionText"
                     Layout.fillWidth: true
                     text: view.page.closeToPromotionText
+                    color: Theme.textSoft
+                    font.pixelSize: Theme.smallSize
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                 }
