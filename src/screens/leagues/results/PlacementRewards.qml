@@ -1,14 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantorel.Currency
 import Vantorel.Shared
 import Vantorel.Ui
 
-// What a place of the week pays: its diamonds, and a frame that the player does not own yet, shown around their own
-// avatar.
+// What a place of the week pays: its diamonds, which fly from here to their field as they are counted, and a frame
+// that the player does not own yet, shown around their own avatar.
 Rectangle {
     id: rewards
     required property var page
     required property PlayerPortrait portrait
+    required property AnimateCurrency animation
+    required property Item diamondsField
 
     implicitHeight: content.height + 2 * Theme.space
     radius: Theme.radius
@@ -77,5 +80,12 @@ Rectangle {
                 }
             }
         }
+    }
+    CurrencyFlight {
+        anchors.centerIn: parent
+        width: parent.height
+        height: width
+        animation: rewards.animation
+        diamondsField: rewards.diamondsField
     }
 }

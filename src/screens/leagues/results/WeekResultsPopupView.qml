@@ -102,6 +102,8 @@ Item {
                 visible: view.rewards
                 page: view.page
                 portrait: view.presenter.framePortrait
+                animation: view.presenter.animation
+                diamondsField: diamonds
             }
             // The held panel: how near the promotion places were.
             ColumnLayout {
@@ -154,12 +156,5 @@ Item {
             iconColor: Theme.textMuted
             onClicked: view.presenter.CloseResultByCloseButton()
         }
-    }
-    CurrencyFlight {
-        anchors.centerIn: card
-        width: placementRewards.width / 2
-        height: width
-        animation: view.presenter.animation
-        diamondsField: diamonds
     }
 }
