@@ -22,14 +22,6 @@ Flickable {
         width: list.width
         spacing: Theme.space
 
-        EventEntry {
-            objectName: "weeklyCompetitionEntry"
-            width: parent.width
-            iconName: "emoji_events"
-            text: Terms.tr("Rewards/weekly_competition")
-            caption: Terms.tr("Rewards/weekly_competition_hint")
-            onClicked: list.menu.OpenWeeklyCompetition()
-        }
         TitleText {
             width: parent.width
             text: Terms.tr("Rewards/watch_and_earn")
@@ -86,6 +78,14 @@ Flickable {
                     presenter: modelData
                 }
             }
+        }
+        EventEntry {
+            objectName: "weeklyCompetitionEntry"
+            width: parent.width
+            iconName: "emoji_events"
+            text: Terms.tr("Rewards/weekly_competition")
+            caption: Terms.tr("Rewards/weekly_competition_hint")
+            onClicked: list.menu.OpenWeeklyCompetition()
         }
         Column {
             width: parent.width
