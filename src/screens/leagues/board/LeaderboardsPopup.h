@@ -54,7 +54,6 @@ public:
     LeaderboardBlockers* Blockers() { return &_blockers; }
     BoardTab CurrentBoardTab() const { return _boardTab; }
     SocialTab CurrentSocialTab() const { return _socialTab; }
-    const LeagueLadder& Ladder() const { return _ladder; }
     // The state that the screen has loaded; null before.
     const LeaderboardStateData* LoadedState() const { return _state.Get(); }
 
