@@ -19,6 +19,7 @@
 #include "screens/hearts/Hearts.h"
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
+#include "screens/leagues/LeagueScreens.h"
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
@@ -119,6 +120,7 @@ void Wire(Game& game) {
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
     AddReferral(uis);
+    AddLeagueScreens(uis);
     AddRewards(uis);
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);

@@ -1,0 +1,11 @@
+#include "screens/leagues/LeagueScreens.h"
+
+#include "device/Terms.h"
+#include "novel/uis/UIManager.h"
+#include "screens/leagues/look/LeaderboardsInfoPopup.h"
+#include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
+#include "services/leagues/LeaderboardsConfiguration.h"
+
+void AddLeagueScreens(novel::UIRegistry& uis) {
+    uis.Add<LeaderboardsInfoPopup>();
+}
