@@ -36,9 +36,10 @@ void LeaderboardsInfoPopup::Show(const QString& leagueId) {
     Show();
 }
 
-void LeaderboardsInfoPopup::Show() {
+// However it is shown, by a screen or by a script.
+void LeaderboardsInfoPopup::HandleVisibilityChanged(bool visible) {
+    if (!visible) return;
     Redraw();
-    ManagedUI::Show();
     SendEvent(LeaderboardInfoShownEvent);
 }
 

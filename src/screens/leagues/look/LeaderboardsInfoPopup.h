@@ -29,10 +29,9 @@ public:
     LeaderboardsInfoPopup(const LeaderboardsConfiguration& configuration,
                           const LeaderboardLeagueVisualsConfiguration& visuals, device::Terms& terms);
 
-    // Remembers the player's league, or none, and shows the popup.
+    // Remembers the player's league, or none, and shows the popup. Show() shows it with the league last given.
     void Show(const QString& leagueId);
-    // With the league last given.
-    void Show() override;
+    using ManagedUI::Show;
     Q_INVOKABLE void Close();
 
     const QString& CurrentLeagueId() const { return _currentLeagueId; }
@@ -41,6 +40,9 @@ public:
 
 signals:
     void redrawn();
+
+protected:
+    void HandleVisibilityChanged(bool visible) override;
 
 private:
     void Redraw();
