@@ -40,6 +40,7 @@
 #include "services/backend/Backend.h"
 #include "services/catalogue/Catalogue.h"
 #include "services/foundation/Foundation.h"
+#include "services/leagues/Leagues.h"
 #include "services/messages/Messages.h"
 #include "services/player/Player.h"
 #include "services/progress/Progress.h"
@@ -106,6 +107,7 @@ void Wire(Game& game) {
     AddAccount(engine, game.Options().appLink);
     AddAccountScreens(engine, uis, game.Overlays());
     AddChoiceHandlers(engine);
+    AddLeagues(engine);
     AddProgress(engine);
     AddSocial(engine);
     AddWidgets(engine, uis);

@@ -1,4 +1,4 @@
-// The screens of the weekly leagues: the leaderboards, the week's results and the rules.
+// The screens of the weekly leagues: the leaderboards, the week's results and the rules of the leagues.
 #pragma once
 
 namespace novel {
