@@ -5,9 +5,11 @@
 #include "novel/uis/UIManager.h"
 #include "screens/account/SocialSignInPanels.h"
 #include "screens/leagues/board/LeaderboardsPopup.h"
+#include "screens/leagues/look/LeaderboardsInfoPopup.h"
 #include "screens/leagues/results/WeekResultsPopup.h"
 #include "services/account/PlayFabService.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
+#include "services/leagues/LeaderboardsConfiguration.h"
 #include "services/leagues/LeaderboardsService.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/Wallet.h"
@@ -16,4 +18,5 @@
 void AddLeagueScreens(novel::UIRegistry& uis) {
     uis.Add<LeaderboardsPopup>();
     uis.Add<WeekResultsPopup>();
+    uis.Add<LeaderboardsInfoPopup>();
 }

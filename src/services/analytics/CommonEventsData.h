@@ -137,6 +137,8 @@ inline constexpr auto FollowersUnfollowPromptShownEvent = "followers_unfollow_pr
 inline constexpr auto FollowersFollowSuccessEvent = "followers_follow_success";
 inline constexpr auto FollowersUnfollowSuccessEvent = "followers_unfollow_success";
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
+inline constexpr auto LeaderboardInfoShownEvent = "leaderboard_info_shown";
+inline constexpr auto LeaderboardInfoClosedEvent = "leaderboard_info_closed";
 
 // The leaderboards.
 inline constexpr auto LeaderboardShownEvent = "leaderboard_shown";
