@@ -2,6 +2,7 @@
 
 #include "screens/account/SocialSignInPanels.h"
 #include "screens/leagues/LeaguesLinks.h"
+#include "screens/leagues/look/LeaderboardsInfoPopup.h"
 #include "services/account/PlayFabService.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
@@ -122,6 +123,9 @@ void LeaderboardsPopup::CloseLeaderboards() {
 
 void LeaderboardsPopup::ShowInfo() {
     SendEvent(LeaderboardInfoPressedEvent);
+    // Without an account there is no league of the player's to mark.
+    const QString leagueId = _playFab.PlayFabId().isEmpty() ? QString() : _state.LeagueId();
+    if (auto* rules = _navigator.Find<LeaderboardsInfoPopup>()) rules->Show(leagueId);
 }
 
 void LeaderboardsPopup::HideLeaderboards() {
