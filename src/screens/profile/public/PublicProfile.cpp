@@ -26,7 +26,7 @@ Error Refused(const QString& function) {
 
 PublicProfile::PublicProfile(SocialProfilesService& social, PlayerProfileService& profile, GalleryService& gallery,
                              AchievementsService& achievements, const Content& content, device::Terms& terms,
-                             const LeaderboardsConfiguration& leagues,
+                             const LeaderboardsService& leagues,
                              const LeaderboardLeagueVisualsConfiguration& looks, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
       _social(social),
