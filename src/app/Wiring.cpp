@@ -19,6 +19,7 @@
 #include "screens/hearts/Hearts.h"
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
+#include "screens/leagues/LeagueScreens.h"
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
@@ -39,6 +40,7 @@
 #include "services/backend/Backend.h"
 #include "services/catalogue/Catalogue.h"
 #include "services/foundation/Foundation.h"
+#include "services/leagues/Leagues.h"
 #include "services/messages/Messages.h"
 #include "services/player/Player.h"
 #include "services/progress/Progress.h"
@@ -105,6 +107,7 @@ void Wire(Game& game) {
     AddAccount(engine, game.Options().appLink);
     AddAccountScreens(engine, uis, game.Overlays());
     AddChoiceHandlers(engine);
+    AddLeagues(engine);
     AddProgress(engine);
     AddSocial(engine);
     AddWidgets(engine, uis);
@@ -119,6 +122,7 @@ void Wire(Game& game) {
     AddPlayback(engine, uis, device.scenes);
     AddGallery(uis);
     AddReferral(uis);
+    AddLeagueScreens(uis);
     AddRewards(uis);
     AddSpecialBonus(engine, uis);
     AddAchievements(uis);

@@ -14,12 +14,14 @@ public:
         _device.reset();
         _data.reset();
         _data.emplace(folder.Path("data"));
-        _device.emplace(*_data, content, platform.Parts(folder.Path("Pictures/Vantorel")), "en", false);
+        _device.emplace(*_data, content, platform.Parts(folder.Path("Pictures/Vantorel")), "en", debugBuild);
     }
 
     device::Device& operator*() { return *_device; }
     device::Device* operator->() { return &*_device; }
 
+    // Read by the next Reopen.
+    bool debugBuild = false;
     Clock clock{Clock::Stepped};
     ScratchFolder folder;
     FakePlatform platform;

@@ -36,8 +36,7 @@ public:
     };
 
     LeaderboardsService(LeaderboardsConfiguration& configuration, RemoteValues remote,
-                        cloud::FunctionsClient& functions, const cloud::PlayFabClient& playFab,
-                        device::Device& device);
+                        cloud::FunctionsClient& functions, const cloud::PlayFabClient& playFab, device::Device& device);
 
     // Leagues are on, the player has reached their level and has not opted out.
     bool IsAvailable() const;
@@ -79,8 +78,9 @@ private:
     // The start's UTC date, "yyyy-MM-dd".
     QString GetCurrentPeriodKey() const;
     Json BuildPlayerPayload() const;
+    // An answer without data fails.
     template <class T>
-    Task<T> CallAsync(QString function, Json payload);
+    Task<T> CallRequiredAsync(QString function, Json payload);
     void DropCaches();
 
     cloud::FunctionsClient& _functions;

@@ -1,5 +1,7 @@
 #include "services/player/PlayerProfileValues.h"
 
+#include <QTextBoundaryFinder>
+
 #include "device/Device.h"
 #include "novel/Engine.h"
 #include "services/foundation/Constants.h"
@@ -11,6 +13,22 @@ using namespace GlobalValues;
 
 namespace PlayerState {
 namespace {
+
+// The backend refuses a longer name, and the name field takes any length.
+constexpr qsizetype kMostNameBytes = 256;
+
+// The longest start of the text that fits, in whole characters as a reader sees them, so that no emoji is cut apart.
+QString FitInBytes(const QString& text, qsizetype bytes) {
+    if (text.toUtf8().size() <= bytes) return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype next = characters.toNextBoundary(); next != -1; next = characters.toNextBoundary()) {
+        bytes -= QStringView(text).sliced(end, next - end).toUtf8().size();
+        if (bytes < 0) break;
+        end = next;
+    }
+    return text.first(end).trimmed();
+}
 
 bool IsPlaceholder(const QString& name) {
     static const QStringList kEmptyPublicPlayerNames = {"Enter name",
@@ -119,6 +137,12 @@ QString GetPublicPlayerName(const QString& name) {
     if (!cleaned.isEmpty() && !IsPlaceholder(cleaned)) return cleaned;
     const QString anonymous = device::Current().terms.Translate("Auto/anonymous_player");
     return anonymous.trimmed().isEmpty() ? "Anonymous Player" : anonymous;
+}
+
+QString OwnPublicName() {
+    const QString name = FitInBytes(GetPublicPlayerName(PlayerName()), kMostNameBytes);
+    // Nothing is left only of a first character longer than all that the backend takes.
+    return name.isEmpty() ? GetPublicPlayerName({}) : name;
 }
 
 QDateTime FirstLoginDate() {

@@ -43,6 +43,9 @@ bool IsPrivateProfile();
 void SetIsPrivateProfile(bool isPrivate);
 // The name to show for any player: trimmed, and the anonymous name in place of an empty one or an input's placeholder.
 QString GetPublicPlayerName(const QString& name);
+// The player's name as others see it: what the backend's records of the player carry. A name longer than the backend
+// takes gives its start, in whole characters.
+QString OwnPublicName();
 
 // The backend has counted this player.
 bool PlayerCountedInCloud();

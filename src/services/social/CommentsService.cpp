@@ -1,8 +1,8 @@
 #include "services/social/CommentsService.h"
 
+#include "cloud/FunctionCall.h"
 #include "cloud/PlayFabClient.h"
 #include "services/player/PlayerState.h"
-#include "cloud/FunctionCall.h"
 #include "services/social/SocialProfilesService.h"
 
 namespace {
@@ -101,7 +101,7 @@ Task<> CommentsService::TryDeleteReply(QString novelId, QString commentId, QStri
 }
 
 QString CommentsService::GetUserName() {
-    const QString name = SocialProfilesService::OwnPublicName();
+    const QString name = PlayerState::OwnPublicName();
     Log::Info("CommentsService:GetUserName: " + name);
     return name;
 }

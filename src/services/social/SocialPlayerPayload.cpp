@@ -1,8 +1,6 @@
 // What every social request tells the backend of the player, and how the player's own rows are brought up to date.
 #include <nlohmann/json.hpp>
 
-#include <QTextBoundaryFinder>
-
 #include "cloud/PlayFabClient.h"
 #include "device/Device.h"
 #include "services/player/PlayerState.h"
@@ -13,33 +11,11 @@
 namespace {
 
 constexpr int kShowcaseSize = 3;
-// The backend refuses a longer name, and the name field takes any length.
-constexpr qsizetype kMostNameBytes = 256;
-
 std::string Text(const QString& text) {
     return text.toStdString();
 }
 
-// The longest start of the text that fits, in whole characters as a reader sees them, so that no emoji is cut apart.
-QString FitInBytes(const QString& text, qsizetype bytes) {
-    if (text.toUtf8().size() <= bytes) return text;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype next = characters.toNextBoundary(); next != -1; next = characters.toNextBoundary()) {
-        bytes -= QStringView(text).sliced(end, next - end).toUtf8().size();
-        if (bytes < 0) break;
-        end = next;
-    }
-    return text.first(end).trimmed();
-}
-
 }  // namespace
-
-QString SocialProfilesService::OwnPublicName() {
-    const QString name = FitInBytes(PlayerState::GetPublicPlayerName(PlayerState::PlayerName()), kMostNameBytes);
-    // Nothing is left only of a first character longer than all that the backend takes.
-    return name.isEmpty() ? PlayerState::GetPublicPlayerName({}) : name;
-}
 
 Json SocialProfilesService::BuildPlayerPayload() const {
     const QString& playerId = _playFab.PlayFabId();
@@ -52,7 +28,7 @@ Json SocialProfilesService::BuildPlayerPayload() const {
     return {{"playerId", Text(playerId)},
             {"sessionTicket", Text(ticket)},
             {"isDebugBuild", _device.debugBuild},
-            {"username", Text(OwnPublicName())},
+            {"username", Text(PlayerState::OwnPublicName())},
             {"status", Text(PlayerState::PlayerBio())},
             {"isPrivate", PlayerState::IsPrivateProfile()},
             {"playerLevel", PlayerState::PlayerLevel()},
@@ -99,7 +75,15 @@ Json SocialProfilesService::ShowcaseAchievements() const {
 void SocialProfilesService::ApplyOwnProfile(SocialPlayerData& row) const {
     const QString& ownId = _playFab.PlayFabId();
     if (ownId.trimmed().isEmpty() || (row.id != ownId && row.profileId != ownId)) return;
-    row.displayName = row.name = OwnPublicName();
+    row.displayName = row.name = PlayerState::OwnPublicName();
     row.avatarId = PlayerState::SelectedPlayerIcon();
     row.frameId = PlayerState::SelectedPlayerIconFrame();
+}
+
+void SocialProfilesService::ApplyOwnProfile(LeaderboardEntryData& entry) const {
+    const QString& ownId = _playFab.PlayFabId();
+    if (ownId.trimmed().isEmpty() || entry.playerId != ownId) return;
+    entry.username = PlayerState::OwnPublicName();
+    entry.avatarId = PlayerState::SelectedPlayerIcon();
+    entry.frameId = PlayerState::SelectedPlayerIconFrame();
 }

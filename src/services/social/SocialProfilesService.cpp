@@ -1,12 +1,12 @@
 #include "services/social/SocialProfilesService.h"
 
+#include "cloud/FunctionCall.h"
 #include "cloud/FunctionsClient.h"
 #include "cloud/PlayFabClient.h"
 #include "core/Log.h"
 #include "novel/Engine.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
-#include "cloud/FunctionCall.h"
 
 namespace {
 
@@ -112,6 +112,16 @@ Task<QList<SocialPlayerData>> SocialProfilesService::GetPlayersAsync(QString fun
     auto response = co_await CallFunctionAsync<SocialPlayersResponse>(_functions, functionName, BuildPlayerPayload());
     for (SocialPlayerData& player : response.players) ApplyOwnProfile(player);
     co_return response.players;
+}
+
+Task<std::optional<LeaderboardBoardData>> SocialProfilesService::GetFriendsLeaderboardAsync() {
+    auto board = co_await CallFunctionAsync<std::optional<LeaderboardBoardData>>(_functions, "getFriendsLeaderboardV3",
+                                                                                 BuildPlayerPayload());
+    if (board) {
+        for (LeaderboardEntryData& entry : board->entries) ApplyOwnProfile(entry);
+        if (board->playerEntry) ApplyOwnProfile(*board->playerEntry);
+    }
+    co_return board;
 }
 
 Task<FollowMutationResult> SocialProfilesService::SetFollowingAsync(QString targetPlayerId, bool follow) {

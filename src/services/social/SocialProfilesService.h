@@ -11,6 +11,7 @@
 #include "core/JsonRecord.h"
 #include "core/Task.h"
 #include "novel/Service.h"
+#include "services/leagues/LeaderboardRecords.h"
 
 class AchievementsService;
 class GalleryService;
@@ -118,10 +119,6 @@ public:
     // Below it a player has no public profile, and asking for one's own makes no request.
     static constexpr int MinPublicProfileLevel = 3;
 
-    // The player's name as others see it: publications, the player's own rows and comments carry it. A name longer
-    // than the backend takes gives its start, in whole characters.
-    static QString OwnPublicName();
-
     SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                           const device::Device& device, novel::Engine& engine, const GalleryService& gallery,
                           const AchievementsService& achievements, ICustomSaves& saves);
@@ -139,6 +136,8 @@ public:
 
     Task<QList<SocialPlayerData>> GetFollowersAsync();
     Task<QList<SocialPlayerData>> GetFollowingAsync();
+    // The player and their friends, ranked; nothing when the backend answers no board.
+    Task<std::optional<LeaderboardBoardData>> GetFriendsLeaderboardAsync();
     Task<FollowMutationResult> SetFollowingAsync(QString targetPlayerId, bool follow);
     Task<PublicSocialProfileData> GetPublicProfileAsync(QString targetPlayerId);
     // Empty, without a request, below MinPublicProfileLevel.
@@ -169,6 +168,7 @@ private:
     Json ShowcaseAchievements() const;
     // The backend may hold an older name, avatar and frame of the player's own: the device's win.
     void ApplyOwnProfile(SocialPlayerData& row) const;
+    void ApplyOwnProfile(LeaderboardEntryData& entry) const;
     Task<QList<SocialPlayerData>> GetPlayersAsync(QString functionName);
     Task<> SyncOwnPublicProfileAsync();
     Task<> EnsurePublicProfileOnLoginAsync();

@@ -15,6 +15,7 @@
 #include "services/catalogue/Catalogue.h"
 #include "services/foundation/AppLifecycle.h"
 #include "services/foundation/Foundation.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/CustomSaves.h"
 #include "services/player/Wallet.h"
 #include "services/progress/achievements/AchievementsService.h"
@@ -64,6 +65,7 @@ protected:
         engine->Add<GalleryService>();
         engine->Add<SocialProfilesService>();
         engine->Add<CommentsService>();
+        if (withLeagues) engine->Add<LeaderboardsService>();
         Await(engine->InitializeAsync());
     }
 
@@ -110,6 +112,8 @@ protected:
         return settings;
     }
 
+    // The leagues hear of every confirmed experience grant, which then waits for their answer.
+    bool withLeagues = false;
     Log::Collector log;
     ScratchFolder configs;
     TestDevice device{{configs.Path()}};

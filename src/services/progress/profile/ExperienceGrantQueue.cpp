@@ -6,8 +6,10 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "device/Device.h"
+#include "novel/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 
@@ -35,8 +37,9 @@ struct ExperienceGrantQueue::PlayerExperienceGrantResult {
                  playerLevelAfter)
 };
 
-ExperienceGrantQueue::ExperienceGrantQueue(device::Device& device, cloud::Clients& cloud, ICustomSaves& saves)
-    : _device(device), _cloud(cloud), _saves(saves) {
+ExperienceGrantQueue::ExperienceGrantQueue(device::Device& device, cloud::Clients& cloud, ICustomSaves& saves,
+                                           novel::Engine& engine)
+    : _device(device), _cloud(cloud), _saves(saves), _engine(engine) {
     LoadPendingExperienceGrants();
 }
 
@@ -87,6 +90,7 @@ Task<> ExperienceGrantQueue::ProcessPendingExperienceGrantsAsync() {
             if (!result.success) throw Error("Player XP validation returned an invalid result.");
             if (!result.authoritative) throw Error("Player XP V3 grant is not authoritative yet.");
             co_await ApplyExperienceGrantAsync(grant.eventType, result);
+            co_await ProcessLeaderboardExperienceAsync(grant);
         } catch (const std::exception& error) {
             Log::Warning(Format("PlayerProfileService: XP grant '{0}:{1}' will be retried. {2}", grant.eventType,
                                 grant.eventId, error));
@@ -149,4 +153,15 @@ Task<> ExperienceGrantQueue::SendExperienceAnalyticsWhenReadyAsync(QString event
                                                {XpSourceProp, eventType},
                                                {PlayerLevelBeforeProp, result.playerLevelBefore},
                                                {PlayerLevelAfterProp, result.playerLevelAfter}});
+}
+
+Task<> ExperienceGrantQueue::ProcessLeaderboardExperienceAsync(const PendingExperienceGrant& grant) {
+    const auto eventType = ParseEnum<LeaderboardXpEventType>(grant.weeklyEventType.value_or(QString()));
+    auto* leagues = _engine.Find<LeaderboardsService>();
+    if (!eventType || !leagues) co_return;
+    try {
+        co_await leagues->ProcessExperienceEventAsync(*eventType, grant.weeklyEventId.value_or(QString()));
+    } catch (const std::exception& error) {
+        Log::Warning(Format("Failed to process leaderboard XP event {0}: {1}", EnumName(*eventType), error));
+    }
 }

@@ -15,6 +15,9 @@ struct Clients;
 namespace device {
 class Device;
 }
+namespace novel {
+class Engine;
+}
 
 struct PendingExperienceGrant {
     QString eventType;
@@ -32,7 +35,8 @@ class ExperienceGrantQueue : public QObject {
 public:
     static constexpr auto PendingExperienceGrantsKey = "PendingPlayerExperienceGrantsV1";
 
-    ExperienceGrantQueue(device::Device& device, cloud::Clients& cloud, ICustomSaves& saves);
+    // The engine's leagues, when it has them, hear of every confirmed grant that counts in the week's league.
+    ExperienceGrantQueue(device::Device& device, cloud::Clients& cloud, ICustomSaves& saves, novel::Engine& engine);
 
     void QueueExperienceGrant(const PendingExperienceGrant& grant);
     // Takes over the backend's totals, then sends what is waiting. Nothing is sent before this has ended.
@@ -57,10 +61,13 @@ private:
     Task<PlayerExperienceGrantResult> CallAsync(QString function, Json payload);
     Task<> ApplyExperienceGrantAsync(QString eventType, PlayerExperienceGrantResult result);
     Task<> SendExperienceAnalyticsWhenReadyAsync(QString eventType, PlayerExperienceGrantResult result);
+    // Once only: a failure is logged, and the grant stays confirmed.
+    Task<> ProcessLeaderboardExperienceAsync(const PendingExperienceGrant& grant);
 
     device::Device& _device;
     cloud::Clients& _cloud;
     ICustomSaves& _saves;
+    novel::Engine& _engine;
     PendingExperienceGrants _pending;
     Flow _processing;
     bool _synchronized = false;

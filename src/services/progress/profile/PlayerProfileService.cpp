@@ -21,7 +21,7 @@ PlayerProfileService::PlayerProfileService(PlayerProfileConfiguration& configura
       _engine(engine),
       _saves(saves),
       _wallet(wallet),
-      _grants(device, cloud, saves) {
+      _grants(device, cloud, saves, engine) {
     connect(&_grants, &ExperienceGrantQueue::OnExperienceStartRewarding, this,
             &PlayerProfileService::OnExperienceStartRewarding);
     connect(&_grants, &ExperienceGrantQueue::OnExperienceRewarded, this, &PlayerProfileService::OnExperienceRewarded);
