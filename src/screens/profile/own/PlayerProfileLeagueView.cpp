@@ -6,17 +6,11 @@
 #include "novel/uis/ManagedUI.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
 #include "services/leagues/LeaderboardsService.h"
-#include "services/player/PlayerState.h"
 
 namespace {
 
 // The top league keeps its whole group but moves its lowest places down, so its target is the group's last safe place.
 constexpr auto kTopLeagueId = "eternal";
-
-bool TakesPart(const LeaderboardsService& leagues) {
-    const LeaderboardsConfiguration& configuration = leagues.Configuration();
-    return configuration.Enabled && !leagues.GetOptOut() && PlayerState::PlayerLevel() >= configuration.MinPlayerLevel;
-}
 
 bool TakesPartThisWeek(const std::optional<LeaderboardStateData>& state) {
     return state && state->enabled && !state->optOut && state->eligible;
@@ -41,7 +35,7 @@ PlayerProfileLeagueView::PlayerProfileLeagueView(LeaderboardsService& leagues,
 Task<> PlayerProfileLeagueView::RefreshAsync() {
     const auto refresh = _refresh.Renew();
     ShowRow(false);
-    if (!TakesPart(_leagues)) co_return;
+    if (!_leagues.IsAvailable()) co_return;
     const auto spinner = _loading.Enter();
     const auto running = _refreshing.Enter();
 
@@ -84,9 +78,11 @@ void PlayerProfileLeagueView::ShowRow(bool shown) {
 void PlayerProfileLeagueView::Draw() {
     if (!_displayed) return;
     const Displayed& shown = *_displayed;
-    _progressText = BuildProgressText(_leagues.Configuration(), shown.league, shown.state,
-                                      shown.board ? &*shown.board : nullptr, shown.rank,
-                                      FormatReset(shown.state.periodEndUtc));
+    const QString suffix = shown.rank > 0 ? " · #" + QString::number(shown.rank) : QString();
+    _visualView.InitializeVisuals(&shown.league, _looks.Get(shown.league.Id), true, suffix);
+    _progressText =
+        BuildProgressText(_leagues.Configuration(), shown.league, shown.state, shown.board ? &*shown.board : nullptr,
+                          shown.rank, FormatReset(shown.state.periodEndUtc));
     emit changed();
 }
 

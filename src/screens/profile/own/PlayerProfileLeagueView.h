@@ -12,6 +12,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Flow.h"
+#include "screens/leagues/look/LeaderboardInfoLeagueView.h"
 #include "services/leagues/LeaderboardRecords.h"
 #include "services/leagues/LeaderboardsConfiguration.h"
 
@@ -28,23 +29,26 @@ class PlayerProfileLeagueView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The league block is made in C++.")
+    // The player's league in its own look, the place after its name.
+    Q_PROPERTY(LeaderboardInfoLeagueView* visualView READ VisualView CONSTANT)
     Q_PROPERTY(bool rowShown MEMBER _rowShown NOTIFY changed)
     Q_PROPERTY(bool refreshing READ Refreshing NOTIFY changed)
     // "35 XP → #7 · resets in 2d 5h", or the week's experience where nothing is missing.
     Q_PROPERTY(QString progressText MEMBER _progressText NOTIFY changed)
 public:
-    // `screen` is the page that shows the block, and owns it; an answer that comes while it is hidden is dropped. `loading` is held
-    // while the backend is asked.
+    // `screen` is the page that shows the block, and owns it; an answer that comes while it is hidden is dropped.
+    // `loading` is held while the backend is asked.
     PlayerProfileLeagueView(LeaderboardsService& leagues, const LeaderboardLeagueVisualsConfiguration& looks,
                             device::Terms& terms, novel::ManagedUI& screen, Flow& loading);
 
+    LeaderboardInfoLeagueView* VisualView() { return &_visualView; }
     Task<> RefreshAsync();
 
     // The progress line. `rank` is the player's place, `board` the group's board when it came, and `resetText` the
     // time left as FormatReset writes it.
-    static QString BuildProgressText(const LeaderboardsConfiguration& configuration, const LeaderboardLeagueConfig& league,
-                                     const LeaderboardStateData& state, const LeaderboardBoardData* board, int rank,
-                                     const QString& resetText);
+    static QString BuildProgressText(const LeaderboardsConfiguration& configuration,
+                                     const LeaderboardLeagueConfig& league, const LeaderboardStateData& state,
+                                     const LeaderboardBoardData* board, int rank, const QString& resetText);
     // "resets in" and the days and hours left until `periodEndUtc`, in the player's language.
     QString FormatReset(const QString& periodEndUtc) const;
 
@@ -70,6 +74,7 @@ private:
     device::Terms& _terms;
     const novel::ManagedUI& _screen;
     Flow& _loading;
+    LeaderboardInfoLeagueView _visualView{{}, this};
     Flow _refreshing{[this] { emit changed(); }};
     CancellationSource _refresh;
     std::optional<Displayed> _displayed;
