@@ -1,9 +1,13 @@
 // The own profile's league block: its progress line, and what it asks the backend and draws as it refreshes, over a
 // network that answers when the test says.
 
+#include "../../services/ServicesTest.h"
 #include "../../services/social/SocialTest.h"
 #include "novel/uis/ManagedUI.h"
+#include "novel/uis/Navigator.h"
+#include "screens/leagues/LeaguesLinks.h"
 #include "screens/profile/own/PlayerProfileLeagueView.h"
+#include "screens/profile/own/PlayerProfileUI.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
 #include "services/player/PlayerState.h"
 
@@ -73,6 +77,20 @@ protected:
     novel::ManagedUI screen;
     Flow loading;
     std::optional<PlayerProfileLeagueView> view;
+};
+
+class OwnProfileLeagueTest : public ServicesTest {
+protected:
+    OwnProfileLeagueTest() { Launch(); }
+
+    PlayerProfileUI& Profile() { return *game.FindUI<PlayerProfileUI>(); }
+    bool Locked() { return Profile().property("leagueBlockLocked").toBool(); }
+    int Asked() { return game.Network().Count("/getLeaderboardStateV3"); }
+    void Reshow() {
+        Profile().Hide();
+        Profile().Show();
+        game.clock.Advance(2);
+    }
 };
 
 }  // namespace
@@ -225,4 +243,28 @@ TEST_F(ProfileLeagueTest, OnlyTheLatestRefreshDrawsAndOnlyWhileTheProfileIsShown
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Title(), "Moonstone · #9");
     EXPECT_FALSE(loading.IsRunning());
+}
+
+TEST_F(OwnProfileLeagueTest, BelowTheLeagueLevelTheBlockIsLockedAndNothingIsAskedWhileShownItFollowsTheLeaderboards) {
+    PlayerState::SetPlayerLevel(2);
+    Reshow();
+    EXPECT_TRUE(Locked());
+    EXPECT_EQ(Asked(), 0);
+
+    PlayerState::SetPlayerLevel(3);
+    Reshow();
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Asked(), 1);
+
+    // The leaderboards have the block drawn again as they close, through their link to it; a hidden profile waits.
+    IProfileLeagueBlock* block = game.Get<novel::Navigator>().Find<IProfileLeagueBlock>();
+    ASSERT_EQ(block, &Profile());
+    block->RefreshLeague();
+    game.clock.Advance(2);
+    EXPECT_EQ(Asked(), 2);
+    Profile().Hide();
+    block->RefreshLeague();
+    game.clock.Advance(2);
+    EXPECT_EQ(Asked(), 2);
+    EXPECT_FALSE(Profile().property("loading").toBool());
 }

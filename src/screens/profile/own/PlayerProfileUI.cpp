@@ -66,6 +66,7 @@ void PlayerProfileUI::Start() {
     connect(&_achievements, &AchievementsService::OnAchieveUnlocked, this, &PlayerProfileUI::BuildAchieves);
     connect(&_leagues, &LeaderboardsService::StateChanged, this, &PlayerProfileUI::RefreshLeague);
     BuildAchieves();
+    RefreshLeague();
 }
 
 void PlayerProfileUI::Show() {
