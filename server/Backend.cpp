@@ -10,6 +10,7 @@
 #include "server/topics/Charts.h"
 #include "server/topics/Comments.h"
 #include "server/topics/Experience.h"
+#include "server/topics/Leagues.h"
 #include "server/topics/Likes.h"
 #include "server/topics/Logins.h"
 #include "server/topics/PublicProfiles.h"
@@ -45,8 +46,9 @@ struct Backend::Parts {
     Charts charts{context, seed};
     RemoteConfig remoteConfig{context};
     Experience experience{context, remoteConfig};
-    PublicProfiles publicProfiles{context, experience, samplePlayers};
-    SocialGraph socialGraph{context};
+    Leagues leagues{context, remoteConfig, experience, samplePlayers};
+    PublicProfiles publicProfiles{context, experience, samplePlayers, leagues};
+    SocialGraph socialGraph{context, samplePlayers, leagues};
     Comments comments{context, samplePlayers};
     Likes likes{context, seed};
     Push push{context};

@@ -17,7 +17,9 @@ struct BackendOptions {
     std::string host = "127.0.0.1";
     int port = 0;               // 0 takes a free one
     std::string operatorToken;  // empty closes the operator's routes
-    bool allowDebugGrants = false;
+    // The rules of a debug build: the experience it grants itself, league weeks of a day, and the league's test
+    // commands. Never taken from what a client says of itself.
+    bool debugMode = false;
     WallClock clock = std::chrono::system_clock::now;
     Limits limits;
     // When set, a database that takes no more writes, as on a full disk, is copied into memory, where the backend

@@ -61,7 +61,9 @@ server::BackendOptions ReadOptions(const QCoreApplication& application) {
          "token"},
         {"operator-token-file", "Reads the operator token from the file.", "file"},
         {"limits", "A JSON object of the limits to change; see server/README.md.", "file"},
-        {"allow-debug-grants", "Accept the experience that debug builds grant themselves."},
+        {"debug-mode",
+         "Follow the rules of a debug build: accept the experience it grants itself, end league weeks daily and run "
+         "the league's test commands."},
     });
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) throw Error("unexpected argument; see --help");
@@ -73,7 +75,7 @@ server::BackendOptions ReadOptions(const QCoreApplication& application) {
             .host = parser.value("host").toStdString(),
             .port = *port,
             .operatorToken = OperatorToken(parser),
-            .allowDebugGrants = parser.isSet("allow-debug-grants"),
+            .debugMode = parser.isSet("debug-mode"),
             .limits = ReadLimits(parser)};
 }
 

@@ -58,7 +58,7 @@ Json Experience::Grant(const Fields& data) {
     const int64_t requested = data.Integer("requestedXp", INT32_MIN);
 
     const ExperienceRules rules = CurrentRules();
-    const bool isAllowedDebugGrant = eventType == "DebugGrant" && _context.options.allowDebugGrants;
+    const bool isAllowedDebugGrant = eventType == "DebugGrant" && _context.options.debugMode;
     const auto reward = isAllowedDebugGrant ? requested : rules.RewardFor(eventType);
     const bool refused = !reward || requested <= 0;
 

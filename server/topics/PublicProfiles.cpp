@@ -32,8 +32,8 @@ void Seed(Database& database, const std::vector<SamplePlayer>& players) {
 }  // namespace
 
 PublicProfiles::PublicProfiles(Context& context, const Experience& experience,
-                               const std::vector<SamplePlayer>& samplePlayers)
-    : _context(context), _experience(experience) {
+                               const std::vector<SamplePlayer>& samplePlayers, Leagues& leagues)
+    : _context(context), _experience(experience), _leagues(leagues) {
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS public_profiles (
             player TEXT PRIMARY KEY, private INTEGER NOT NULL, record TEXT NOT NULL);
@@ -64,11 +64,13 @@ Json PublicProfiles::Ensure(const Fields& data) {
 Json PublicProfiles::Get(const Fields& data) const {
     const std::string caller = CallerOf(data, _context.tickets);
     const std::string target = data.Text("targetPlayerId");
+    const Leagues::Standings standings = _leagues.StandingsNow();
     return _context.database.Read([&](Sql& sql) {
         auto answer = PlayerRow(sql, caller, target);
         if (!answer || HasBlocked(sql, target, caller)) {
             throw Refusal(status::kNotFound, "This player has no public profile.");
         }
+        standings.AddTo(sql, *answer);
         if ((*answer)["isPrivate"] == true && caller != target) return *answer;
         const Json record = ParseJson(QByteArray::fromStdString(
             sql.Text("SELECT record FROM public_profiles WHERE player = ?", target).value_or("{}")));

@@ -18,7 +18,15 @@ std::vector<SamplePlayer> PlayersOf(const Json& file) {
                 read.follows.push_back(followed);
             }
         }
-        if (!player.Has("profile")) continue;
+        read.followsBack = player.Flag("followsBack");
+        if (player.Has("league")) {
+            const Fields league(player.Object("league"));
+            read.rival = {league.Text("id"), league.Integer("weeklyXp"), league.Integer("allTimeXp")};
+        }
+        if (!player.Has("profile")) {
+            if (read.rival) RefuseField("league", "given with a profile, which its rows show");
+            continue;
+        }
         const Fields profile(player.Object("profile"));
         read.isPrivate = profile.Flag("isPrivate");
         read.record = ProfileRecord::Read(profile, profile.Integer("playerLevel", 1), profile.Integer("lifetimeXp"));

@@ -1,16 +1,21 @@
 #include "server/topics/SocialGraph.h"
 
+#include <algorithm>
+
 #include "server/topics/PlayerRow.h"
 
 namespace server {
 namespace {
 
 // The rows of those in `statement`'s one column, newest follow first; players without a profile have no row.
-Json Rows(Sql& sql, const char* statement, const std::string& caller) {
+Json Rows(Sql& sql, const char* statement, const std::string& caller, const Leagues::Standings& standings) {
     Json players = Json::array();
     auto ids = sql.Query(statement, caller);
     while (ids.executeStep()) {
-        if (auto row = PlayerRow(sql, caller, ids.getColumn(0).getString())) players.push_back(std::move(*row));
+        auto row = PlayerRow(sql, caller, ids.getColumn(0).getString());
+        if (!row) continue;
+        standings.AddTo(sql, *row);
+        players.push_back(std::move(*row));
     }
     return Json{{"players", std::move(players)}};
 }
@@ -33,7 +38,11 @@ size_t Characters(const std::string& utf8) {
 
 }  // namespace
 
-SocialGraph::SocialGraph(Context& context) : _context(context) {
+SocialGraph::SocialGraph(Context& context, const std::vector<SamplePlayer>& samplePlayers, Leagues& leagues)
+    : _context(context), _leagues(leagues) {
+    for (const SamplePlayer& player : samplePlayers) {
+        if (player.followsBack) _followingBack.push_back(player.id);
+    }
     context.database.Define(R"(
         CREATE TABLE IF NOT EXISTS player_reports (
             reporter TEXT NOT NULL, target TEXT NOT NULL, reason TEXT NOT NULL, at INTEGER NOT NULL,
@@ -47,15 +56,19 @@ SocialGraph::SocialGraph(Context& context) : _context(context) {
 
 Json SocialGraph::Followers(const Fields& data) const {
     const std::string caller = CallerOf(data, _context.tickets);
+    const Leagues::Standings standings = _leagues.StandingsNow();
     return _context.database.Read([&](Sql& sql) {
-        return Rows(sql, "SELECT follower FROM follows WHERE followed = ? ORDER BY since DESC, follower", caller);
+        return Rows(sql, "SELECT follower FROM follows WHERE followed = ? ORDER BY since DESC, follower", caller,
+                    standings);
     });
 }
 
 Json SocialGraph::Following(const Fields& data) const {
     const std::string caller = CallerOf(data, _context.tickets);
+    const Leagues::Standings standings = _leagues.StandingsNow();
     return _context.database.Read([&](Sql& sql) {
-        return Rows(sql, "SELECT followed FROM follows WHERE follower = ? ORDER BY since DESC, followed", caller);
+        return Rows(sql, "SELECT followed FROM follows WHERE follower = ? ORDER BY since DESC, followed", caller,
+                    standings);
     });
 }
 
@@ -73,8 +86,11 @@ Json SocialGraph::SetFollowing(const Fields& data) {
         } else if (caller == target || AreBlocked(sql, caller, target) || !PlayerRow(sql, caller, target)) {
             success = false;
         } else {
-            changed = sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", caller, target,
-                              UnixMillis(_context.options.clock)) > 0;
+            const int64_t now = UnixMillis(_context.options.clock);
+            changed = sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", caller, target, now) > 0;
+            if (changed && std::ranges::count(_followingBack, target) > 0 && PlayerRow(sql, target, caller)) {
+                sql.Run("INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", target, caller, now);
+            }
         }
         return Json{{"success", success},
                     {"changed", changed},

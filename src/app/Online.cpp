@@ -44,7 +44,7 @@ std::unique_ptr<server::Backend> StartBackend(const GameOptions& options, const 
     server::BackendOptions backend{.database = database.toStdString(),
                                    .content = content,
                                    .operatorToken = options.operatorToken,
-                                   .allowDebugGrants = options.debugBuild,
+                                   .debugMode = options.debugBuild,
                                    .onUnwritable = [&data](const std::string& reason) { KeepInMemory(data, reason); }};
     if (options.backendClock) backend.clock = options.backendClock;
     try {

@@ -79,7 +79,7 @@ TEST_F(Services, EveryGrantIsAnsweredWithTheTotalsButOnlyAFairNewOneAdds) {
     EXPECT_EQ(Grant("EpisodeFinished", "f", 1, {{"playerId", "ANOTHER"}}).GetError().name, "PERMISSION_DENIED");
     EXPECT_EQ(Grant("EpisodeFinished", "f", 1, {{"sessionTicket", "forged"}}).GetError().name, "UNAUTHENTICATED");
 
-    backend.options.allowDebugGrants = true;
+    backend.options.debugMode = true;
     backend.Restart();
     const Json debug = Grant("DebugGrant", "g", 500).Value();
     EXPECT_EQ(debug["lifetimeXpAfter"], 700);

@@ -20,7 +20,8 @@ TEST_F(PublicProfiles, APlayerPublishesFromLevelThreeByTheBackendsOwnCount) {
     EXPECT_EQ(Publish(ada)["created"], true);
     EXPECT_EQ(Publish(ada, {{"avatarId", 4}}), Json::parse(R"({"success": true, "eligible": true, "created": false})"));
     Json expected = Json::parse(R"({"id": "", "profileId": "", "displayName": "Ada 🌙", "name": "Ada 🌙",
-        "level": 3, "isFollowing": false, "isPrivate": false, "avatarId": 4, "frameId": 27, "lifetimeXp": 300,
+        "level": 3, "isFollowing": false, "isPrivate": false, "avatarId": 4, "frameId": 27, "leagueId": "moonstone",
+        "weeklyXp": 0, "lifetimeXp": 300,
         "followersCount": 0, "followingCount": 0, "status": "Reads <b>by</b> night", "completedStoriesCount": 2,
         "openedCardsCount": 5, "totalCardsCount": 14, "openedAchievementsCount": 1, "totalAchievementsCount": 10,
         "recentCards": [{"slot": 0, "storyId": 2, "episodeId": 1, "cardId": 3}],
@@ -53,7 +54,7 @@ TEST_F(PublicProfiles, APrivateProfileShowsOthersOnlyHowAListShowsThePlayer) {
     const Session bea = LogIn("bea");
     const Json seen = Profile(bea, ada.player);
     Json expected = Json::parse(R"({"id": "", "profileId": "", "displayName": "Ada 🌙", "name": "Ada 🌙", "level": 3,
-        "isFollowing": false, "isPrivate": true, "avatarId": 3, "frameId": 27})");
+        "isFollowing": false, "isPrivate": true, "avatarId": 3, "frameId": 27, "leagueId": "moonstone", "weeklyXp": 0})");
     expected["id"] = expected["profileId"] = ada.player;
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Profile(ada, ada.player)["status"], "Reads <b>by</b> night") << "its owner sees it whole";

@@ -36,7 +36,7 @@ TEST_F(SocialGraph, AFollowIsCountedOnBothSidesOnceAndListedAsARow) {
     const Json followers = Call("getFollowersV3", bea, Json::object())["players"];
     ASSERT_EQ(followers.size(), 1);
     Json row = Json::parse(R"({"id": "", "profileId": "", "displayName": "Ada 🌙", "name": "Ada 🌙", "level": 3,
-        "isFollowing": false, "isPrivate": false, "avatarId": 3, "frameId": 27})");
+        "isFollowing": false, "isPrivate": false, "avatarId": 3, "frameId": 27, "leagueId": "moonstone", "weeklyXp": 0})");
     row["id"] = row["profileId"] = ada.player;
     EXPECT_EQ(followers[0], row) << "Bea does not follow Ada back";
     EXPECT_EQ(Ids(ada, "getFollowingV3"), (std::vector<std::string>{kJuniper, bea.player})) << "newest first";

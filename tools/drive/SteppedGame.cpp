@@ -44,7 +44,7 @@ void SteppedGame::SwitchDevice(const QString& name) {
         server::BackendOptions backend{.database = (_firstDataDir + "/backend.sqlite").toStdString(),
                                        .content = ContentOf(_options),
                                        .operatorToken = _options.operatorToken,
-                                       .allowDebugGrants = _options.debugBuild,
+                                       .debugMode = _options.debugBuild,
                                        .clock = _options.backendClock};
         _sharedBackend = std::make_unique<server::Backend>(backend);
         _options.backend = QUrl(QString::fromStdString(_sharedBackend->Url()));
