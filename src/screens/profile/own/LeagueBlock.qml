@@ -72,42 +72,47 @@ ColumnLayout {
         background: Card {
             color: placeholder.down ? Theme.surfaceRaised : Theme.surface
         }
-        contentItem: RowLayout {
-            spacing: Theme.space
+        contentItem: Item {
+            implicitHeight: hint.implicitHeight
 
+            // While the league is asked for, in the place where its row comes.
             Spinner {
+                objectName: "leagueLoading"
+                anchors.centerIn: parent
                 visible: block.waiting
                 size: Theme.iconSize
-                Layout.alignment: Qt.AlignHCenter
-                Layout.fillWidth: true
             }
-            Rectangle {
+            RowLayout {
+                id: hint
+                anchors.fill: parent
                 visible: !block.waiting
-                implicitWidth: 44
-                implicitHeight: 44
-                radius: 22
-                color: Theme.alpha(Theme.violet, 0.25)
+                spacing: Theme.space
 
-                Icon {
-                    anchors.centerIn: parent
-                    name: block.locked ? "lock_outline" : "military_tech"
-                    size: 24
-                    color: Theme.lilac
+                Rectangle {
+                    implicitWidth: 44
+                    implicitHeight: 44
+                    radius: 22
+                    color: Theme.alpha(Theme.violet, 0.25)
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: block.locked ? "lock_outline" : "military_tech"
+                        size: 24
+                        color: Theme.lilac
+                    }
                 }
-            }
-            BodyText {
-                objectName: "leagueHint"
-                visible: !block.waiting
-                Layout.fillWidth: true
-                text: block.locked ? Terms.tr("Profile/league_locked", {LEVEL: block.presenter.leagueLevel})
-                                   : Terms.tr("Profile/league_idle")
-                color: Theme.textSoft
-                font.pixelSize: Theme.smallSize
-            }
-            Icon {
-                visible: !block.waiting
-                name: "chevron_right"
-                color: Theme.textMuted
+                BodyText {
+                    objectName: "leagueHint"
+                    Layout.fillWidth: true
+                    text: block.locked ? Terms.tr("Profile/league_locked", {LEVEL: block.presenter.leagueLevel})
+                                       : Terms.tr("Profile/league_idle")
+                    color: Theme.textSoft
+                    font.pixelSize: Theme.smallSize
+                }
+                Icon {
+                    name: "chevron_right"
+                    color: Theme.textMuted
+                }
             }
         }
     }
