@@ -32,9 +32,8 @@ void ExpectSuccess(const FollowMutationResult& result) {
 }  // namespace
 
 FollowersUI::FollowersUI(SocialProfilesService& social, PlayerProfileService& profile,
-                         const LeaderboardsService& leagues,
-                         const LeaderboardLeagueVisualsConfiguration& leagueVisuals, device::Terms& terms,
-                         const novel::Navigator& navigator)
+                         const LeaderboardsService& leagues, const LeaderboardLeagueVisualsConfiguration& leagueVisuals,
+                         device::Terms& terms, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _social(social),
       _profile(profile),
