@@ -10,6 +10,7 @@
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/StoriesStateService.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/PlayerSession.h"
 #include "services/progress/events/DailyTasksService.h"
 #include "services/progress/events/FreeWeekendsService.h"

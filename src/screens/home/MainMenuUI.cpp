@@ -18,6 +18,7 @@
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
 #include "services/progress/events/FreeWeekendsService.h"
@@ -54,7 +55,7 @@ MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, Play
                        novel::AudioManager& audio, const novel::Navigator& navigator, StoryTiles& tiles,
                        ITopCharts& charts, PlayFabDataService& accountSave, const FreeWeekendsService& weekends,
                        AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars,
-                       HeartViews& hearts)
+                       HeartViews& hearts, LeaderboardsService& leaderboards)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent}),
       _engine(engine),
       _stories(stories),
@@ -68,6 +69,7 @@ MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, Play
       _push(push),
       _toolbars(toolbars),
       _hearts(hearts),
+      _leaderboards(leaderboards),
       _billboard(stories, [this] { return IsInFront(); }),
       _blocks(stories, charts, tiles),
       _categories(stories, tiles) {}
@@ -127,11 +129,15 @@ void MainMenuUI::OnSceneLoaded() {
     InitStartPopups();
 }
 
-// No league service exists yet, so the queue has no league state to refresh.
 void MainMenuUI::InitStartPopups() {
     if (std::exchange(_startPopupsShown, true)) return;
-    _startPopups = std::make_unique<StartPopupsManager>(_engine.Get<novel::UIManager>(), device::Current().preferences);
+    _startPopups = std::make_unique<StartPopupsManager>(_engine.Get<novel::UIManager>(), device::Current().preferences,
+                                                        [this] { return RefreshLeagueAsync(); });
     _startPopups->Initialize();
+}
+
+Task<> MainMenuUI::RefreshLeagueAsync() {
+    if (_leaderboards.IsAvailable()) co_await _leaderboards.GetStateAsync(true);
 }
 
 void MainMenuUI::Show() {

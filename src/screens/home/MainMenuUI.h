@@ -19,6 +19,7 @@ class AnimatedCoversService;
 struct IEpisodeScreenUI;
 class FreeWeekendsService;
 class HomeUI;
+class LeaderboardsService;
 class PlayFabDataService;
 class PlayerSession;
 struct IPushData;
@@ -47,7 +48,7 @@ public:
                const novel::Navigator& navigator, StoryTiles& tiles, ITopCharts& charts,
                PlayFabDataService& accountSave, const FreeWeekendsService& weekends,
                AnimatedCoversService& animatedCovers, const IPushData& push, CurrencyToolbars& toolbars,
-               HeartViews& hearts);
+               HeartViews& hearts, LeaderboardsService& leaderboards);
 
     CurrencyToolbars* Toolbars() const { return &_toolbars; }
     HeartViews* Hearts() const { return &_hearts; }
@@ -102,6 +103,8 @@ private:
     Task<> TryLoadPlayedNovel();
     // Offers the start popups, once a run.
     void InitStartPopups();
+    // So that the week's result is offered as soon as the backend has one.
+    Task<> RefreshLeagueAsync();
 
     novel::Engine& _engine;
     StoriesStateService& _stories;
@@ -115,6 +118,7 @@ private:
     const IPushData& _push;
     CurrencyToolbars& _toolbars;
     HeartViews& _hearts;
+    LeaderboardsService& _leaderboards;
     HomeUI* _homeUI = nullptr;
     IEpisodeScreenUI* _episodeScreenUI = nullptr;
 

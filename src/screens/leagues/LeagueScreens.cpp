@@ -1,8 +1,17 @@
 #include "screens/leagues/LeagueScreens.h"
 
+#include "device/Preferences.h"
+#include "device/Terms.h"
 #include "novel/uis/UIManager.h"
 #include "screens/leagues/board/LeaderboardsPopup.h"
+#include "screens/leagues/results/WeekResultsPopup.h"
+#include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
+#include "services/player/ICustomSaves.h"
+#include "services/player/Wallet.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 void AddLeagueScreens(novel::UIRegistry& uis) {
     uis.Add<LeaderboardsPopup>();
+    uis.Add<WeekResultsPopup>();
 }

@@ -79,6 +79,14 @@ Flickable {
                 }
             }
         }
+        EventEntry {
+            objectName: "weeklyCompetitionEntry"
+            width: parent.width
+            iconName: "emoji_events"
+            text: Terms.tr("Rewards/weekly_competition")
+            caption: Terms.tr("Rewards/weekly_competition_hint")
+            onClicked: list.menu.OpenWeeklyCompetition()
+        }
         Column {
             width: parent.width
             visible: list.tab.anySocialReward

@@ -1,7 +1,10 @@
 #include "screens/rewards/RewardMenuPopup.h"
 
 #include "device/Preferences.h"
+#include "novel/uis/Navigator.h"
 #include "screens/events/EventBannerView.h"
+#include "screens/home/navigation/HomeUI.h"
+#include "screens/leagues/board/LeaderboardsPopup.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/RewardMenuAnalytics.h"
 #include "services/progress/events/HeartHuntService.h"
@@ -74,6 +77,12 @@ void RewardMenuPopup::OpenDailyTasks() {
 
 void RewardMenuPopup::OpenEvents() {
     OpenTab(_eventsTab, _dailyTasksTab, RmEventsPressedEvent);
+}
+
+void RewardMenuPopup::OpenWeeklyCompetition() {
+    if (auto* home = _navigator.Find<HomeUI>()) home->OpenHome();
+    Hide();
+    _navigator.Show<LeaderboardsPopup>();
 }
 
 void RewardMenuPopup::OpenTab(TabBase& shown, TabBase& hidden, const char* event) {

@@ -51,6 +51,8 @@ public:
     // The tab buttons.
     Q_INVOKABLE void OpenDailyTasks();
     Q_INVOKABLE void OpenEvents();
+    // Leaves the menu for the leaderboards, over home.
+    Q_INVOKABLE void OpenWeeklyCompetition();
     void ProcessReddit();
     void ProcessHeartView();
     void OnTabStateUpdated();

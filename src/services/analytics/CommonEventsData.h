@@ -185,6 +185,10 @@ inline constexpr auto NedCloseEvent = "ned_close";
 inline constexpr auto NekShownEvent = "nek_shown";
 inline constexpr auto NekCloseEvent = "nek_close";
 
+// The week's results of the leagues.
+inline constexpr auto LeaderboardWeekResultShownEvent = "leaderboard_week_result_shown";
+inline constexpr auto LeaderboardWeekResultClosedEvent = "leaderboard_week_result_closed";
+
 // Loading timers.
 inline constexpr auto StartLoadingTimerEvent = "start_loading_timer";
 inline constexpr auto EpisodeLoadingTimerEvent = "episode_loading_timer";
@@ -264,6 +268,10 @@ inline constexpr auto TutorialNameProp = "tutorial_name";
 inline constexpr auto PushTextProp = "push_text";
 inline constexpr auto StoryIdProp = "story_id";
 inline constexpr auto RewardDiamondsProp = "reward_diamonds";
+inline constexpr auto LeagueIdProp = "league_id";
+inline constexpr auto LeagueResultStateProp = "league_result_state";
+inline constexpr auto RankProp = "rank";
+inline constexpr auto WeeklyXpProp = "weekly_xp";
 inline constexpr auto SignedInProp = "signed_in";
 inline constexpr auto ListTypeProp = "list_type";
 inline constexpr auto ListCountProp = "list_count";

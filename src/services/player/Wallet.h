@@ -47,10 +47,12 @@ enum class GrantReason {
     ReferralBonus,
     SpecialBonus,
     FreeDiamonds,
-    StoryLike
+    StoryLike,
+    // A place of a finished league week.
+    LeagueReward
 };
 NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
-           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike)
+           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike, LeagueReward)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

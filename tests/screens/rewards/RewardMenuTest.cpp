@@ -1,5 +1,6 @@
 #include "../../services/ServicesTest.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "screens/leagues/board/LeaderboardsPopup.h"
 #include "screens/rewards/RewardMenuPopup.h"
 #include "services/ads/IAdsManager.h"
 #include "services/foundation/ValidDateTime.h"
@@ -149,6 +150,16 @@ TEST_F(RewardMenuTest, TheRewardsTabOpensTheMenuAgainAfterItsOwnCloseAndItsDotsF
 
     home.OpenGallery();
     EXPECT_FALSE(Menu().Visible());
+}
+
+TEST_F(RewardMenuTest, TheWeeklyCompetitionLeavesTheMenuForTheLeaderboardsWithTheBarOnHome) {
+    Launch();
+    auto& home = *game.FindUI<HomeUI>();
+    home.OpenRewardMenu();
+    Menu().OpenWeeklyCompetition();
+    EXPECT_FALSE(Menu().Visible());
+    EXPECT_EQ(home.CurrentTag(), HomeUI::FromType::Home);
+    EXPECT_TRUE(game.FindUI<LeaderboardsPopup>()->Visible());
 }
 
 TEST_F(RewardMenuTest, ASocialLinkPaysOnceAndRedditRevealsTheHiddenHeart) {
