@@ -4,8 +4,10 @@
 #include "device/Terms.h"
 #include "novel/uis/UIManager.h"
 #include "screens/leagues/board/LeaderboardsPopup.h"
+#include "screens/leagues/look/LeaderboardsInfoPopup.h"
 #include "screens/leagues/results/WeekResultsPopup.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
+#include "services/leagues/LeaderboardsConfiguration.h"
 #include "services/leagues/LeaderboardsService.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/Wallet.h"
@@ -14,4 +16,5 @@
 void AddLeagueScreens(novel::UIRegistry& uis) {
     uis.Add<LeaderboardsPopup>();
     uis.Add<WeekResultsPopup>();
+    uis.Add<LeaderboardsInfoPopup>();
 }

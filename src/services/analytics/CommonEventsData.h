@@ -138,6 +138,8 @@ inline constexpr auto FollowersFollowSuccessEvent = "followers_follow_success";
 inline constexpr auto FollowersUnfollowSuccessEvent = "followers_unfollow_success";
 inline constexpr auto FollowersLeaderboardPressedEvent = "followers_leaderboard_pressed";
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
+inline constexpr auto LeaderboardInfoShownEvent = "leaderboard_info_shown";
+inline constexpr auto LeaderboardInfoClosedEvent = "leaderboard_info_closed";
 
 // Rewards and live events.
 inline constexpr auto RmShownEvent = "rm_shown";

@@ -61,7 +61,8 @@ Item {
                 text: row.league.titleText
                 color: row.league.titleColor
                 font.pixelSize: Theme.headingSize
-                wrapMode: Text.NoWrap
+                // Some names run long beside the rewards.
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Rectangle {
