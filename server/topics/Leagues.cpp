@@ -309,7 +309,7 @@ Json Leagues::TestCommand(const Fields& data) {
         const int64_t firstDown = now.rules.IsHighest(now.rules.IndexOf(league)) ? now.rules.groupSize + 1
                                                                                  : LeagueResults::kFirstRelegatedPlace;
         const int64_t place = command == "promote"  ? 1
-                              : command == "demote" ? std::max<int64_t>(std::ssize(members), firstDown)
+                              : command == "demote" ? firstDown
                                                     : PlaceIn(members, call.player);
         // Without a place this week there is nothing to finish.
         answer["success"] = !finishes || place > 0;

@@ -221,8 +221,11 @@ TEST_F(Leagues, TestCommandsRunOnlyUnderTheBackendsOwnDebugRules) {
     EXPECT_EQ(promoted["state"]["leagueId"], "silverMoon");
     EXPECT_EQ(promoted["state"]["weeklyXp"], 0) << "the rest of the week is played in the new league";
     EXPECT_EQ(promoted["state"]["pendingResult"], promoted["result"]);
+    Command(ada, "addXp");  // into the group of Silver Moon's 22 rivals
     const Json demoted = Command(ada, "demote");
-    EXPECT_TRUE(demoted["result"]["demoted"] == true && demoted["state"]["leagueId"] == "moonstone");
+    EXPECT_TRUE(demoted["result"]["rank"] == 21 && demoted["result"]["demoted"] == true &&
+                demoted["state"]["leagueId"] == "moonstone")
+        << "the first place that goes down";
     EXPECT_EQ(Command(ada, "rewind"), "INVALID_ARGUMENT");
 }
 

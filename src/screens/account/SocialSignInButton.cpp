@@ -52,6 +52,10 @@ PlayFabService::Callback SocialSignInButton::AfterwardsDo(void (SocialSignInButt
 void SocialSignInButton::AfterSignIn() {
     Refresh();
     const bool linked = _parts.playFab.CurrentLoginMode() != Socials::None;
+    // The leaderboards that hold the panel open to the board that the sign-in has let the player in to.
+    if (linked && _panel.Place() == SignInPlace::Leaderboard) {
+        if (auto* leaderboards = _parts.navigator.Find<ILeaderboardsAfterSignIn>()) leaderboards->RefreshAfterSignIn();
+    }
     SendEvent(linked ? SignInSuccessEvent : SignInFailedEvent, ToText(IsFirstLaunch()).toLower());
 }
 

@@ -141,6 +141,17 @@ inline constexpr auto ExperienceGrantEvent = "experience_grant";
 inline constexpr auto LeaderboardInfoShownEvent = "leaderboard_info_shown";
 inline constexpr auto LeaderboardInfoClosedEvent = "leaderboard_info_closed";
 
+// The leaderboards.
+inline constexpr auto LeaderboardShownEvent = "leaderboard_shown";
+inline constexpr auto LeaderboardWeeklyShownEvent = "leaderboard_weekly_shown";
+inline constexpr auto LeaderboardAllTimeShownEvent = "leaderboard_all-time_shown";
+inline constexpr auto LeaderboardGlobalPressedEvent = "leaderboard_global_pressed";
+inline constexpr auto LeaderboardFriendsPressedEvent = "leaderboard_friends_pressed";
+inline constexpr auto LeaderboardInfoPressedEvent = "leaderboard_info_pressed";
+inline constexpr auto LeaderboardClosedEvent = "leaderboard_closed";
+inline constexpr auto LeaderboardBlockerShownEvent = "leaderboard_blocker_shown";
+inline constexpr auto LeaderboardBlockerClosedEvent = "leaderboard_blocker_closed";
+
 // Rewards and live events.
 inline constexpr auto RmShownEvent = "rm_shown";
 inline constexpr auto RMBbackEvent = "rm_back";
@@ -278,6 +289,9 @@ inline constexpr auto SignedInProp = "signed_in";
 inline constexpr auto ListTypeProp = "list_type";
 inline constexpr auto ListCountProp = "list_count";
 inline constexpr auto ActionProp = "action";
+inline constexpr auto LeaderboardTabProp = "leaderboard_tab";
+inline constexpr auto LeaderboardSocialTabProp = "leaderboard_social_tab";
+inline constexpr auto LeaderboardBlockerProp = "leaderboard_blocker";
 inline constexpr auto XpBeforeProp = "xp_before";
 inline constexpr auto XpAfterProp = "xp_after";
 inline constexpr auto XpAddedProp = "xp_added";

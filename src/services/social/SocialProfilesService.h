@@ -150,6 +150,9 @@ public:
     // The reason must hold at least 10 characters once trimmed.
     Task<> ReportPlayerAsync(QString targetPlayerId, QString reason);
 
+    // The player's own row of a board, from any source, takes the device's name, avatar and frame; others stay.
+    void ApplyOwnProfile(LeaderboardEntryData& entry) const;
+
     void SaveGlobalState(novel::StateMap& state) const override;
     void LoadGlobalState(const novel::StateMap& state) override;
 
@@ -168,7 +171,6 @@ private:
     Json ShowcaseAchievements() const;
     // The backend may hold an older name, avatar and frame of the player's own: the device's win.
     void ApplyOwnProfile(SocialPlayerData& row) const;
-    void ApplyOwnProfile(LeaderboardEntryData& entry) const;
     Task<QList<SocialPlayerData>> GetPlayersAsync(QString functionName);
     Task<> SyncOwnPublicProfileAsync();
     Task<> EnsurePublicProfileOnLoginAsync();

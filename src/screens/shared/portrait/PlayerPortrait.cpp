@@ -9,6 +9,10 @@ QString AliasOf(const QList<PlayerIcon>& icons, int id) {
     return found == icons.end() ? QString() : found->iconAlias;
 }
 
+int PictureOrFirst(const QList<PlayerIcon>& icons, int id) {
+    return AliasOf(icons, id).isEmpty() ? 0 : id;
+}
+
 }  // namespace
 
 Task<> PlayerPortrait::LoadAsync(int avatarId, int frameId) {
@@ -28,4 +32,9 @@ Task<> PlayerPortrait::LoadAsync(int avatarId, int frameId) {
 Task<QString> PlayerPortrait::LoadSpriteAsync(QString alias) {
     if (alias.isEmpty()) co_return QString();
     co_return (co_await _profile.GetSpriteAsync(alias)).url;
+}
+
+Task<> PlayerPortrait::LoadOrFirstAsync(int avatarId, int frameId) {
+    const PlayerProfileConfiguration& looks = _profile.Configuration();
+    return LoadAsync(PictureOrFirst(looks.icons, avatarId), PictureOrFirst(looks.frames, frameId));
 }

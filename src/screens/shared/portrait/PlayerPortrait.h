@@ -20,6 +20,8 @@ public:
     PlayerPortrait(PlayerProfileService& profile, QObject* parent) : QObject(parent), _profile(profile) {}
 
     Task<> LoadAsync(int avatarId, int frameId);
+    // The same, with an id that the configuration lacks, or gives no picture, drawn as the configuration's id 0.
+    Task<> LoadOrFirstAsync(int avatarId, int frameId);
 
 signals:
     void changed();

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantorel.Leagues
+import Vantorel.Ui
+
+// The right page: the first hundred of all time, the player's own row pinned under them while they are not among
+// them, and a button back to the top once the list is scrolled down.
+Item {
+    id: page
+    required property AllTimeBoard board
+
+    ListView {
+        id: list
+        objectName: "allTimeScrollRect"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        topMargin: Theme.spaceSmall
+        bottomMargin: Theme.space
+        spacing: Theme.spaceSmall
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: page.board.rows.rows
+        // 1 at the top, 0 at the foot.
+        readonly property real position: {
+            const room = contentHeight + topMargin + bottomMargin - height
+            return room > 0 ? 1 - Math.min(Math.max((contentY - originY + topMargin) / room, 0), 1) : 1
+        }
+        onPositionChanged: page.board.Scrolled(position)
+
+        delegate: LeaderboardPlayerRow {
+            required property LeaderboardPlayerView modelData
+
+            width: list.width
+            row: modelData
+        }
+        WheelScroll { list: list }
+
+        NumberAnimation {
+            id: glide
+            target: list
+            property: "contentY"
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+    ListStatus {
+        anchors.centerIn: list
+        loading: page.board.loading && page.board.rows.rows.length === 0
+        failed: page.board.rows.failed
+        empty: page.board.rows.empty
+        emptyText: Terms.tr("Leaderboards/all_time_empty")
+        emptyIcon: "leaderboard"
+    }
+    Item {
+        id: footer
+        objectName: "allTimeFooter"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: pinned.active ? pinned.height + Theme.space + Theme.spaceLarge : 0
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            visible: pinned.active
+            height: 1
+            color: Theme.hairline
+        }
+        Loader {
+            id: pinned
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.space; leftMargin: Theme.margin; rightMargin: Theme.margin }
+            active: page.board.pinnedRow !== null
+            sourceComponent: LeaderboardPlayerRow { row: page.board.pinnedRow }
+        }
+    }
+    IconButton {
+        id: scrollUp
+        objectName: "allTimeScrollUpButton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: footer.top; bottomMargin: Theme.spaceLarge }
+        iconName: "arrow_upward"
+        opacity: page.board.scrollUpShown ? 1 : 0
+        visible: opacity > 0
+        enabled: page.board.scrollUpShown
+        onClicked: page.board.ScrollAllTimeToTop()
+
+        Behavior on opacity {
+            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+        }
+    }
+    Connections {
+        target: page.board
+        function onScrollToRow(index: int) {
+            Qt.callLater(() => list.positionViewAtIndex(index, ListView.Center))
+        }
+        function onScrollToTop(glideThere: bool) {
+            glide.stop()
+            if (!glideThere) {
+                list.positionViewAtBeginning()
+                return
+            }
+            list.cancelFlick()
+            glide.to = list.originY - list.topMargin
+            glide.start()
+        }
+    }
+}

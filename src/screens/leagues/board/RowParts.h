@@ -1,0 +1,26 @@
+// What the rows of the boards work with. The leaderboards screen holds it for them.
+#pragma once
+
+#include "device/Terms.h"
+#include "novel/uis/Navigator.h"
+#include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
+#include "services/player/PlayerLinks.h"
+#include "services/progress/profile/PlayerProfileService.h"
+#include "services/social/SocialProfilesService.h"
+
+struct RowParts {
+    PlayerProfileService& profile;
+    const LeaderboardLeagueVisualsConfiguration& leagueVisuals;
+    device::Terms& terms;
+    const novel::Navigator& navigator;
+    // Whose id marks the player's own rows.
+    const IPlayerAccount& account;
+    // Which writes the player's own look into their rows.
+    const SocialProfilesService& social;
+};
+
+// The player's own entry, by the id of the account; none is before a login.
+inline bool IsCurrentPlayer(const RowParts& parts, const LeaderboardEntryData& entry) {
+    const QString ownId = parts.account.PlayFabId();
+    return !ownId.isEmpty() && entry.playerId == ownId;
+}
