@@ -28,7 +28,7 @@ ColumnLayout {
         }
         LabelButton {
             objectName: "openLeaderboards"
-            text: Terms.tr("Profile/leaderboards")
+            text: Terms.tr("Leaderboards/title")
             textColor: Theme.lilac
             textSize: Theme.smallSize
             rightPadding: 0
