@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Leagues
 import Vantorel.Ui
@@ -14,7 +13,8 @@ Item {
         objectName: "allTimeScrollRect"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
         topMargin: Theme.spaceSmall
-        bottomMargin: Theme.space
+        // The last row comes to rest above the button back to the top.
+        bottomMargin: scrollUp.height + 2 * Theme.spaceLarge
         spacing: Theme.spaceSmall
         boundsBehavior: Flickable.StopAtBounds
         clip: true
