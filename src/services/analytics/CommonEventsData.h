@@ -136,6 +136,7 @@ inline constexpr auto FollowersScreenShownEvent = "followers_screen_shown";
 inline constexpr auto FollowersUnfollowPromptShownEvent = "followers_unfollow_prompt_shown";
 inline constexpr auto FollowersFollowSuccessEvent = "followers_follow_success";
 inline constexpr auto FollowersUnfollowSuccessEvent = "followers_unfollow_success";
+inline constexpr auto FollowersLeaderboardPressedEvent = "followers_leaderboard_pressed";
 inline constexpr auto ExperienceGrantEvent = "experience_grant";
 inline constexpr auto LeaderboardInfoShownEvent = "leaderboard_info_shown";
 inline constexpr auto LeaderboardInfoClosedEvent = "leaderboard_info_closed";

@@ -2,10 +2,10 @@
 
 #include "device/Terms.h"
 #include "screens/shared/Translate.h"
-#include "services/leagues/LeaderboardsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
-FramePreviewButton::FramePreviewButton(PlayerProfileService& profile, const LeaderboardsConfiguration& leagues,
+FramePreviewButton::FramePreviewButton(PlayerProfileService& profile, const LeaderboardsService& leagues,
                                        device::Terms& terms, QObject* parent)
     : PreviewButton(profile, parent), _leagues(leagues) {
     connect(&terms, &device::Terms::OnLanguageChanged, this, &FramePreviewButton::changed);
@@ -20,7 +20,7 @@ bool FramePreviewButton::Locked() const {
 }
 
 const LeaderboardLeagueConfig* FramePreviewButton::RewardLeague() const {
-    return _leagues.LeagueOfFrame(Item().id);
+    return _leagues.Configuration().LeagueOfFrame(Item().id);
 }
 
 QString FramePreviewButton::PriceText() const {

@@ -5,7 +5,7 @@
 #include "screens/profile/editor/PreviewButton.h"
 
 struct LeaderboardLeagueConfig;
-struct LeaderboardsConfiguration;
+class LeaderboardsService;
 namespace device {
 class Terms;
 }
@@ -22,7 +22,7 @@ class FramePreviewButton : public PreviewButton {
     Q_PROPERTY(bool wonShown READ WonShown NOTIFY changed)
     Q_PROPERTY(QString wonText READ WonText NOTIFY changed)
 public:
-    FramePreviewButton(PlayerProfileService& profile, const LeaderboardsConfiguration& leagues, device::Terms& terms,
+    FramePreviewButton(PlayerProfileService& profile, const LeaderboardsService& leagues, device::Terms& terms,
                        QObject* parent);
 
     bool Owned() const override;
@@ -45,5 +45,5 @@ private:
     QString WonText() const;
     QString AboutLeague(const QString& term) const;
 
-    const LeaderboardsConfiguration& _leagues;
+    const LeaderboardsService& _leagues;
 };

@@ -40,7 +40,7 @@ void BindTiles(QList<Tile*>& pool, QList<Tile*>& tiles, const QList<PlayerIcon>&
 
 }  // namespace
 
-IconSelectionPopup::IconSelectionPopup(PlayerProfileService& profile, const LeaderboardsConfiguration& leagues,
+IconSelectionPopup::IconSelectionPopup(PlayerProfileService& profile, const LeaderboardsService& leagues,
                                        Wallet& wallet, ICustomSaves& saves, SocialProfilesService& social,
                                        device::Preferences& preferences, device::Terms& terms,
                                        const novel::Navigator& navigator, CurrencyToolbars& toolbars)

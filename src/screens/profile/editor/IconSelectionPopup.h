@@ -50,7 +50,7 @@ class IconSelectionPopup : public novel::ManagedUI, public IProfileEditor {
 public:
     static constexpr auto GenderSaveKey = "IconSelectionPopup_Gender";
 
-    IconSelectionPopup(PlayerProfileService& profile, const LeaderboardsConfiguration& leagues, Wallet& wallet,
+    IconSelectionPopup(PlayerProfileService& profile, const LeaderboardsService& leagues, Wallet& wallet,
                        ICustomSaves& saves, SocialProfilesService& social, device::Preferences& preferences,
                        device::Terms& terms, const novel::Navigator& navigator, CurrencyToolbars& toolbars);
 
@@ -111,7 +111,7 @@ private:
     void OnSwiped(double page);
 
     PlayerProfileService& _profile;
-    const LeaderboardsConfiguration& _leagues;
+    const LeaderboardsService& _leagues;
     Wallet& _wallet;
     ICustomSaves& _saves;
     SocialProfilesService& _social;

@@ -5,7 +5,7 @@
 #include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/profile/editor/IconSelectionPopup.h"
-#include "services/leagues/LeaderboardsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"

@@ -5,7 +5,7 @@
 #include "novel/uis/UIManager.h"
 #include "screens/profile/followers/FollowersUI.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
-#include "services/leagues/LeaderboardsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
 void AddFollowers(novel::UIRegistry& uis) {

@@ -2,9 +2,11 @@
 
 #include "core/Log.h"
 #include "core/Text.h"
+#include "novel/uis/Navigator.h"
+#include "screens/leagues/board/LeaderboardsPopup.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
-#include "services/leagues/LeaderboardsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/PlayerState.h"
 
 using namespace CommonEventsData;
@@ -30,9 +32,8 @@ void ExpectSuccess(const FollowMutationResult& result) {
 }  // namespace
 
 FollowersUI::FollowersUI(SocialProfilesService& social, PlayerProfileService& profile,
-                         const LeaderboardsConfiguration& leagues,
-                         const LeaderboardLeagueVisualsConfiguration& leagueVisuals, device::Terms& terms,
-                         const novel::Navigator& navigator)
+                         const LeaderboardsService& leagues, const LeaderboardLeagueVisualsConfiguration& leagueVisuals,
+                         device::Terms& terms, const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
       _social(social),
       _profile(profile),
@@ -125,8 +126,9 @@ void FollowersUI::Populate(FollowList& list) {
 }
 
 QString FollowersUI::LeagueName(const QString& leagueId) const {
-    const auto league = std::ranges::find(_leagues.Leagues, leagueId, &LeaderboardLeagueConfig::Id);
-    if (league != _leagues.Leagues.end() && !league->DisplayName.isEmpty()) return league->DisplayName;
+    const QList<LeaderboardLeagueConfig>& leagues = _leagues.Configuration().Leagues;
+    const auto league = std::ranges::find(leagues, leagueId, &LeaderboardLeagueConfig::Id);
+    if (league != leagues.end() && !league->DisplayName.isEmpty()) return league->DisplayName;
     return leagueId;
 }
 
@@ -174,6 +176,15 @@ Task<> FollowersUI::UnfollowAsync() {
     // Unless the sheet has been let down and opened for another player meanwhile.
     if (_selectedPlayer && FollowPlayerBlock::TargetId(*_selectedPlayer) == target) CloseUnfollowPanel();
     co_await RefreshAsync();
+}
+
+void FollowersUI::ShowLeaderboards() {
+    // The page that the swiper stands nearer to.
+    const bool following = _pages.Position() >= 0.5;
+    SendListEvent(FollowersLeaderboardPressedEvent, following ? kFollowingType : kFollowersType,
+                  (following ? _following : _followers).Count());
+    _navigator.Show<LeaderboardsPopup>();
+    Hide();
 }
 
 void FollowersUI::ChangeTab(int page) {

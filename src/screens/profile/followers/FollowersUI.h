@@ -3,7 +3,7 @@
 // a list that fails to load keeps what it showed, and an answer that a later load has overtaken is dropped. A
 // follower whom the player does not follow yet can be followed from the row; a followed player is unfollowed through
 // a sheet that asks first. A tap on a row opens the player's public profile over the screen, and a player blocked
-// there leaves the lists at once.
+// there leaves the lists at once. The leaderboards open in place of the screen.
 #pragma once
 
 #include "core/Cancellation.h"
@@ -13,7 +13,7 @@
 #include "ui/controls/BottomSheetPanel.h"
 #include "ui/paging/DoubleScreenSwiper.h"
 
-struct LeaderboardsConfiguration;
+class LeaderboardsService;
 
 class FollowersUI : public novel::ManagedUI, public IFollowersUI {
     Q_OBJECT
@@ -32,7 +32,7 @@ class FollowersUI : public novel::ManagedUI, public IFollowersUI {
     Q_PROPERTY(QString unfollowName MEMBER _unfollowName NOTIFY changed)
     Q_PROPERTY(bool unfollowing READ Unfollowing NOTIFY changed)
 public:
-    FollowersUI(SocialProfilesService& social, PlayerProfileService& profile, const LeaderboardsConfiguration& leagues,
+    FollowersUI(SocialProfilesService& social, PlayerProfileService& profile, const LeaderboardsService& leagues,
                 const LeaderboardLeagueVisualsConfiguration& leagueVisuals, device::Terms& terms,
                 const novel::Navigator& navigator);
 
@@ -57,6 +57,7 @@ public:
     Q_INVOKABLE void ChangeTab(int page);
     Q_INVOKABLE void CloseUnfollowPanel();
     Q_INVOKABLE void UnfollowSelectedPlayer();
+    Q_INVOKABLE void ShowLeaderboards();
     Q_INVOKABLE void Close() { Hide(); }
 
 signals:
@@ -79,7 +80,7 @@ private:
 
     SocialProfilesService& _social;
     PlayerProfileService& _profile;
-    const LeaderboardsConfiguration& _leagues;
+    const LeaderboardsService& _leagues;
     const LeaderboardLeagueVisualsConfiguration& _leagueVisuals;
     device::Terms& _terms;
     const novel::Navigator& _navigator;

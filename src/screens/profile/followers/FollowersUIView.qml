@@ -37,6 +37,12 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
+        IconButton {
+            objectName: "followersLeaderboard"
+            floating: false
+            iconName: "leaderboard"
+            onClicked: view.presenter.ShowLeaderboards()
+        }
         Spinner {
             objectName: "followersLoading"
             visible: view.presenter.loading

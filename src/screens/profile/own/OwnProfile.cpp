@@ -8,6 +8,8 @@
 #include "screens/profile/own/XpDetailsPopup.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/catalogue/StoriesStateConfiguration.h"
+#include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/profile/PlayerProfileService.h"

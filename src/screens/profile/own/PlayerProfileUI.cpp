@@ -7,12 +7,14 @@
 #include "screens/achievements/AchieveOrder.h"
 #include "screens/achievements/PlayerProfileAchievementsUI.h"
 #include "screens/home/navigation/HomeUI.h"
+#include "screens/leagues/board/LeaderboardsPopup.h"
 #include "screens/profile/own/ProfileLinks.h"
 #include "screens/profile/own/XpDetailsPopup.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
 #include "services/catalogue/StoriesStateConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
@@ -37,15 +39,18 @@ PlayerProfileUI::PlayerProfileUI(PlayerProfileService& profile, AchievementsServ
                                  SocialProfilesService& social, const GalleryService& gallery,
                                  const StoriesStateConfiguration& catalogue, device::Terms& terms,
                                  const novel::Navigator& navigator, const SocialSignInPanels& signInPanels,
-                                 PlayFabDataService& accountSave)
+                                 PlayFabDataService& accountSave, LeaderboardsService& leagues,
+                                 const LeaderboardLeagueVisualsConfiguration& looks)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _profile(profile),
       _achievements(achievements),
       _catalogue(catalogue),
       _terms(terms),
       _navigator(navigator),
+      _leagues(leagues),
       _socialPanel(signInPanels.Make(SignInPlace::PlayerProfile, this)),
-      _counters(social, gallery, _loading, this) {
+      _counters(social, gallery, _loading, this),
+      _leagueView(leagues, looks, terms, *this, _loading) {
     for (int index = 0; index < AchievesToShowCount; ++index)
         _achieveTiles << new AchievePreviewButton(achievements, terms, navigator, this);
     // A sign-in that changed player refreshes the page before the player chooses whose progress stays; what is kept
@@ -59,7 +64,9 @@ void PlayerProfileUI::Start() {
     connect(&_profile, &PlayerProfileService::OnExperienceRewarded, this, &PlayerProfileUI::RefreshPlayerInfo);
     connect(&_terms, &device::Terms::OnLanguageChanged, this, &PlayerProfileUI::RefreshPlayerInfo);
     connect(&_achievements, &AchievementsService::OnAchieveUnlocked, this, &PlayerProfileUI::BuildAchieves);
+    connect(&_leagues, &LeaderboardsService::StateChanged, this, &PlayerProfileUI::RefreshLeague);
     BuildAchieves();
+    RefreshLeague();
 }
 
 void PlayerProfileUI::Show() {
@@ -93,6 +100,16 @@ void PlayerProfileUI::RefreshAfterSignIn() {
     _counters.RefreshAsync();
     // Progress made elsewhere may have changed which are nearest.
     BuildAchieves();
+    RefreshLeague();
+}
+
+void PlayerProfileUI::RefreshLeague() {
+    const bool locked = PlayerState::PlayerLevel() < LeagueLevel();
+    if (locked != _leagueBlockLocked) {
+        _leagueBlockLocked = locked;
+        emit changed();
+    }
+    if (Visible() && !locked) _leagueView.RefreshAsync();
 }
 
 void PlayerProfileUI::RefreshCompletion() {
@@ -157,6 +174,10 @@ void PlayerProfileUI::OpenFollowingPopup() {
     if (auto* followers = _navigator.Find<IFollowersUI>()) followers->ShowFollowing();
 }
 
+void PlayerProfileUI::ShowLeaderboards() {
+    _navigator.Show<LeaderboardsPopup>();
+}
+
 void PlayerProfileUI::Close() {
     TitleAnalytics::SendEvent(ProfileBackPressedEvent);
     _navigator.Find<HomeUI>()->OpenHome();
@@ -164,4 +185,8 @@ void PlayerProfileUI::Close() {
 
 bool PlayerProfileUI::CanEdit() const {
     return _navigator.Find<IProfileEditor>() != nullptr;
+}
+
+int PlayerProfileUI::LeagueLevel() const {
+    return _leagues.Configuration().MinPlayerLevel;
 }

@@ -1,9 +1,10 @@
 // The player's own profile, the navigation bar's Profile tab: the avatar in its frame, the name and the bio, the level
 // with its progress, the stories and episodes finished, the cards collected, the followers and the players followed,
-// the achievements nearest to completion, and the sign-in panel. From it the player opens the level information, the
-// achievements list, the lists of followers and followed players, and the editor of the profile. It follows
-// experience, unlocks and the language while hidden, and asks the backend for its social counters each time it is
-// shown. Once a sign-in has settled whose progress stays, it draws that player.
+// the league block, the achievements nearest to completion, and the sign-in panel. From it the player opens the level
+// information, the achievements list, the lists of followers and followed players, the leaderboards and the editor of
+// the profile. It follows experience, unlocks and the language while hidden, and asks the backend for its social
+// counters and its league each time it is shown. Once a sign-in has settled whose progress stays, it draws that player.
+// Below the leagues' level the league block is a locked placeholder, and nothing about the league is asked.
 #pragma once
 
 #include "core/Flow.h"
@@ -12,29 +13,38 @@
 #include "screens/account/SocialSignInPanel.h"
 #include "screens/achievements/AchievePreviewButton.h"
 #include "screens/home/HomeLinks.h"
+#include "screens/leagues/LeaguesLinks.h"
 #include "screens/profile/editor/EditorLinks.h"
+#include "screens/profile/own/PlayerProfileLeagueView.h"
 #include "screens/profile/own/ProfileCounters.h"
 #include "screens/shared/portrait/PlayerPortrait.h"
 #include "services/analytics/AnalyticsLinks.h"
 
 class AchievementsService;
 class GalleryService;
+class LeaderboardsService;
 class PlayFabDataService;
 class PlayerProfileService;
 class SocialProfilesService;
 class SocialSignInPanels;
+struct LeaderboardLeagueVisualsConfiguration;
 struct StoriesStateConfiguration;
 
 class PlayerProfileUI : public novel::ManagedUI,
                         public IPlayerProfileUI,
                         public IProfileScreen,
                         public IOwnProfilePage,
-                        public IProfileAfterSignIn {
+                        public IProfileAfterSignIn,
+                        public IProfileLeagueBlock {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
     Q_PROPERTY(PlayerPortrait* portrait READ Portrait CONSTANT)
     Q_PROPERTY(ProfileCounters* counters READ Counters CONSTANT)
+    Q_PROPERTY(PlayerProfileLeagueView* leagueView READ LeagueView CONSTANT)
+    // Shown instead of the league block below the level at which the leagues open.
+    Q_PROPERTY(bool leagueBlockLocked MEMBER _leagueBlockLocked NOTIFY changed)
+    Q_PROPERTY(int leagueLevel READ LeagueLevel NOTIFY changed)
     Q_PROPERTY(SocialSignInPanel* socialPanel MEMBER _socialPanel CONSTANT)
     // The player's own texts, to be shown as text: the name, or the placeholder of a player who has none, and the bio.
     Q_PROPERTY(QString playerName MEMBER _playerName NOTIFY changed)
@@ -56,10 +66,12 @@ public:
     PlayerProfileUI(PlayerProfileService& profile, AchievementsService& achievements, SocialProfilesService& social,
                     const GalleryService& gallery, const StoriesStateConfiguration& catalogue, device::Terms& terms,
                     const novel::Navigator& navigator, const SocialSignInPanels& signInPanels,
-                    PlayFabDataService& accountSave);
+                    PlayFabDataService& accountSave, LeaderboardsService& leagues,
+                    const LeaderboardLeagueVisualsConfiguration& looks);
 
     PlayerPortrait* Portrait() { return &_portrait; }
     ProfileCounters* Counters() { return &_counters; }
+    PlayerProfileLeagueView* LeagueView() { return &_leagueView; }
     SocialSignInPanel& SocialPanel() const { return *_socialPanel; }
 
     void Start() override;
@@ -70,6 +82,9 @@ public:
     Q_INVOKABLE void RefreshPlayerInfo() override;
     // Everything but the scroll, since a sign-in may have brought another player's records.
     void RefreshAfterSignIn() override;
+    // While the page is shown and the player has reached the leagues' level; the locked placeholder follows the level
+    // at every call.
+    void RefreshLeague() override;
 
     Q_INVOKABLE void OpenIconMenu();
     Q_INVOKABLE void OpenLevelInfoPopup();
@@ -77,6 +92,7 @@ public:
     // The counters of followers and of followed players, each opening its own page of the lists.
     Q_INVOKABLE void OpenFollowersPopup();
     Q_INVOKABLE void OpenFollowingPopup();
+    Q_INVOKABLE void ShowLeaderboards();
     // The back arrow: to the Home tab.
     Q_INVOKABLE void Close();
 
@@ -89,6 +105,7 @@ private:
     QList<QObject*> Achieves() const { return {_achieveTiles.begin(), _achieveTiles.end()}; }
     bool Loading() const { return _loading.IsRunning(); }
     bool CanEdit() const;
+    int LeagueLevel() const;
 
     void HandleVisibilityChanged(bool visible) override;
     void Refresh();
@@ -101,10 +118,12 @@ private:
     const StoriesStateConfiguration& _catalogue;
     device::Terms& _terms;
     const novel::Navigator& _navigator;
+    LeaderboardsService& _leagues;
     SocialSignInPanel* _socialPanel;
     Flow _loading{[this] { emit changed(); }};
     PlayerPortrait _portrait{_profile, this};
     ProfileCounters _counters;
+    PlayerProfileLeagueView _leagueView;
     // As many as are shown, bound again at every rebuild.
     QList<AchievePreviewButton*> _achieveTiles;
     QString _playerName;
@@ -116,4 +135,5 @@ private:
     double _completedNovelsProgress = 0;
     QString _completedEpisodesCount;
     double _completedEpisodesProgress = 0;
+    bool _leagueBlockLocked = true;
 };

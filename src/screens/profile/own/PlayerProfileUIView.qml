@@ -93,6 +93,11 @@ Rectangle {
                     caption: Terms.tr("Profile/cards")
                 }
             }
+            LeagueBlock {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceSmall
+                presenter: view.presenter
+            }
             Card {
                 Layout.fillWidth: true
                 implicitHeight: completion.implicitHeight + 2 * Theme.spaceLarge

@@ -26,8 +26,8 @@ Error Refused(const QString& function) {
 
 PublicProfile::PublicProfile(SocialProfilesService& social, PlayerProfileService& profile, GalleryService& gallery,
                              AchievementsService& achievements, const Content& content, device::Terms& terms,
-                             const LeaderboardsConfiguration& leagues,
-                             const LeaderboardLeagueVisualsConfiguration& looks, const novel::Navigator& navigator)
+                             const LeaderboardsService& leagues, const LeaderboardLeagueVisualsConfiguration& looks,
+                             const novel::Navigator& navigator)
     : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
       _social(social),
       _header(profile, content, terms, leagues, looks, this),

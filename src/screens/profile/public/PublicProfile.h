@@ -47,7 +47,7 @@ public:
 
     PublicProfile(SocialProfilesService& social, PlayerProfileService& profile, GalleryService& gallery,
                   AchievementsService& achievements, const Content& content, device::Terms& terms,
-                  const LeaderboardsConfiguration& leagues, const LeaderboardLeagueVisualsConfiguration& looks,
+                  const LeaderboardsService& leagues, const LeaderboardLeagueVisualsConfiguration& looks,
                   const novel::Navigator& navigator);
 
     PublicProfileHeader* Header() { return &_header; }

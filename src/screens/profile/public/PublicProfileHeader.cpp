@@ -2,11 +2,11 @@
 
 #include "device/Terms.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
-#include "services/leagues/LeaderboardsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/player/PlayerState.h"
 
 PublicProfileHeader::PublicProfileHeader(PlayerProfileService& profile, const Content& content,
-                                         const device::Terms& terms, const LeaderboardsConfiguration& leagues,
+                                         const device::Terms& terms, const LeaderboardsService& leagues,
                                          const LeaderboardLeagueVisualsConfiguration& looks, QObject* parent)
     : QObject(parent),
       _terms(terms),
@@ -55,6 +55,7 @@ QString PublicProfileHeader::LeagueText(const QString& leagueId) const {
     if (leagueId.isEmpty()) return {};
     const QString term = "Leaderboards/" + leagueId;
     if (_terms.Has(term)) return _terms.Translate(term);
-    const auto league = std::ranges::find(_leagues.Leagues, leagueId, &LeaderboardLeagueConfig::Id);
-    return league == _leagues.Leagues.end() || league->DisplayName.isEmpty() ? leagueId : league->DisplayName;
+    const QList<LeaderboardLeagueConfig>& leagues = _leagues.Configuration().Leagues;
+    const auto league = std::ranges::find(leagues, leagueId, &LeaderboardLeagueConfig::Id);
+    return league == leagues.end() || league->DisplayName.isEmpty() ? leagueId : league->DisplayName;
 }

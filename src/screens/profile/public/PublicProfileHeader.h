@@ -12,7 +12,7 @@
 namespace device {
 class Terms;
 }
-struct LeaderboardsConfiguration;
+class LeaderboardsService;
 struct LeaderboardLeagueVisualsConfiguration;
 
 class PublicProfileHeader : public QObject {
@@ -31,7 +31,7 @@ class PublicProfileHeader : public QObject {
     Q_PROPERTY(QString status MEMBER _status NOTIFY changed)
 public:
     PublicProfileHeader(PlayerProfileService& profile, const Content& content, const device::Terms& terms,
-                        const LeaderboardsConfiguration& leagues, const LeaderboardLeagueVisualsConfiguration& looks,
+                        const LeaderboardsService& leagues, const LeaderboardLeagueVisualsConfiguration& looks,
                         QObject* parent);
 
     PlayerPortrait* Portrait() { return &_portrait; }
@@ -49,7 +49,7 @@ private:
     QString LeagueText(const QString& leagueId) const;
 
     const device::Terms& _terms;
-    const LeaderboardsConfiguration& _leagues;
+    const LeaderboardsService& _leagues;
     const LeaderboardLeagueVisualsConfiguration& _looks;
     PlayerPortrait _portrait;
     SpriteSource _icons;

@@ -5,7 +5,7 @@
 #include "novel/uis/UIManager.h"
 #include "screens/profile/public/PublicProfile.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
-#include "services/leagues/LeaderboardsConfiguration.h"
+#include "services/leagues/LeaderboardsService.h"
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
