@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Leagues
 import Vantorel.Ui
@@ -54,19 +55,19 @@ Item {
         id: footer
         objectName: "allTimeFooter"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: pinned.active ? pinned.height + Theme.space + Theme.spaceLarge : 0
+        height: page.board.pinned ? pinnedRow.implicitHeight + Theme.space + Theme.spaceLarge : 0
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            visible: pinned.active
+            visible: page.board.pinned
             height: 1
             color: Theme.hairline
         }
-        Loader {
-            id: pinned
+        LeaderboardPlayerRow {
+            id: pinnedRow
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.space; leftMargin: Theme.margin; rightMargin: Theme.margin }
-            active: page.board.pinnedRow !== null
-            sourceComponent: LeaderboardPlayerRow { row: page.board.pinnedRow }
+            row: page.board.footerRow
+            visible: page.board.pinned
         }
     }
     IconButton {
