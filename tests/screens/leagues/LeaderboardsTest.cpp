@@ -231,7 +231,7 @@ TEST_F(LeaderboardsTest, AStateAndABoardOfDifferentWeeksAreBothLoadedOnceMore) {
     EXPECT_EQ(Screen().LoadedState()->weekKey, "2027-03-08");
 }
 
-TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriends) {
+TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriendsAndAsksAgainWhenTheLastIsBlocked) {
     LaunchAmong(3);
     ReachLevelThree();
     Screen().Show();
@@ -259,6 +259,11 @@ TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriends
     EXPECT_EQ(friends.first()->property("name").toString(), "Nell");
     EXPECT_EQ(friends.first()->property("leagueText").toString(), "Silver Moon");
     EXPECT_THAT(Sent("leaderboard_blocker_closed"), ElementsAre("sign_in sign_in_success", "find_friends show_global"));
+
+    // Blocked, the friend is one no more, and the tab asks for friends again.
+    Await(social.BlockPlayerAsync("FR1END0000000001"));
+    EXPECT_THAT(Names(Screen().Friends()->Rows()), ElementsAre("Ada"));
+    EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::FindFriends);
 }
 
 // The player, last of all, is the 92nd or the 112th.
