@@ -186,6 +186,17 @@ TEST_F(LeaderboardsTest, TheWeeksBoardShowsTheLeagueAndItsZonesAndKeepsItsRowsWh
     EXPECT_FALSE(header.property("shown").toBool());
     EXPECT_TRUE(game.log.Contains("LeaderboardsPopup: unable to load weekly leaderboard state. "));
 
+    // A blocked rival is left out with his place, and the label of the held zone goes under the place before his.
+    auto& social = game.Get<SocialProfilesService>();
+    Await(social.EnsurePublicProfileAsync());
+    const auto seventh = std::ranges::find(weekly.Rows()->Rows(), 7, [](const auto* row) { return row->Entry().rank; });
+    ASSERT_NE(seventh, weekly.Rows()->Rows().end());
+    Await(social.BlockPlayerAsync((*seventh)->Entry().playerId));
+    Screen().Show();
+    Settle();
+    EXPECT_EQ(weekly.Rows()->Rows().size(), 24);
+    EXPECT_THAT(Zones(weekly.Rows()), ElementsAre("6", "20"));
+
     // A call that never comes back ends, and leaves neither spinner nor blocker.
     game.Network().SetSilent(true);
     Screen().Refresh(true);
