@@ -72,6 +72,7 @@ Rectangle {
                     source: block.header.leagueIcon
                 }
                 BodyText {
+                    objectName: "publicLeagueName"
                     Layout.maximumWidth: content.width / 2
                     text: block.header.league
                     color: block.header.leagueColor
