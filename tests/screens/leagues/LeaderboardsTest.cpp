@@ -207,6 +207,47 @@ TEST_F(LeaderboardsTest, TheWeeksBoardShowsTheLeagueAndItsZonesAndKeepsItsRowsWh
     EXPECT_FALSE(weekly.IsRefreshing());
 }
 
+TEST_F(LeaderboardsTest, TheHighestLeagueShowsNoZonesAndKeepsItsTopThirty) {
+    // A ladder of two: a week of reading in the lowest league is enough to reach the highest.
+    content.Write("Configs/LeaderboardsConfiguration.json", R"({"Leagues": [
+        {"Id": "moonstone", "DisplayName": "Moonstone", "RankOneDiamonds": 80, "RankTwoToSevenDiamonds": 50},
+        {"Id": "eternal", "DisplayName": "Eternal", "RankOneDiamonds": 200, "RankTwoToSevenDiamonds": 120}],
+        "XpRules": [{"EventType": "EpisodeFinished", "Xp": 50}]})");
+    QStringList players;
+    for (int i = 1; i <= 35; ++i) {
+        players << QString(R"({"id": "E7ERNA1%1", "league": {"id": "eternal", "weeklyXp": %2, "allTimeXp": 0},
+            "profile": {"username": "Eternal %3", "playerLevel": 9, "lifetimeXp": 900, "avatarId": 1, "frameId": 0}})")
+                       .arg(i, 9, 10, QChar('0'))
+                       .arg(5000 - 100 * i)
+                       .arg(i);
+    }
+    content.Write("backend/players.json", "{\"players\": [" + players.join(",").toUtf8() + "]}");
+    LaunchAt("03 09:00:00");
+    StartAnalytics();
+    Screen().Show();
+    SignIn();
+    ReachLevelThree();
+    Screen().Show();
+    Settle();
+    ASSERT_TRUE(Screen().LoadedState());
+    ASSERT_GT(Screen().LoadedState()->weeklyXp, 0);
+
+    // The next week, in the highest league.
+    LaunchAt("10 09:00:00");
+    Screen().Show();
+    Settle();
+    ASSERT_NE(Screen().LoadedState(), nullptr);
+    ASSERT_EQ(Screen().LoadedState()->leagueId, "eternal");
+    WeeklyBoard& weekly = *Screen().Weekly();
+    EXPECT_EQ(Names(weekly.Rows()).size(), 30);
+    EXPECT_THAT(Zones(weekly.Rows()), IsEmpty());
+    EXPECT_FALSE(weekly.property("promotionLabelShown").toBool());
+    const LeagueHeader& header = *weekly.Header();
+    EXPECT_EQ(header.property("rulesText").toString(),
+              "The top 30 keep their place in the highest league; from place 31 on, readers move down.");
+    EXPECT_EQ(header.property("promotionRewardText").toString(), "Places 1–7 win diamonds and the crown of the week");
+}
+
 TEST_F(LeaderboardsTest, AStateAndABoardOfDifferentWeeksAreBothLoadedOnceMore) {
     // Half an hour before the week's end.
     LaunchAmong(12, "08 07:30:00");
