@@ -120,7 +120,7 @@ TEST_F(PlayerProfileTest, ANamelessPlayerSeesThePlaceholderInTheirLanguageAndANa
     EXPECT_EQ(Shown("playerName"), "Your name");
     EXPECT_EQ(Shown("playerStatus"), "");
     game.Device().terms.SetLanguage("de");
-    EXPECT_EQ(Shown("playerName"), "Ihr Name");
+    EXPECT_EQ(Shown("playerName"), "Dein Name");
 
     PlayerState::SetPlayerName("<b>Mia</b> 🌙");
     PlayerState::SetPlayerBio("Reads by <i>moonlight</i>");
