@@ -8,6 +8,7 @@
 #include "services/player/ICustomSaves.h"
 #include "services/progress/achievements/AchievementsService.h"
 #include "services/progress/gallery/GalleryService.h"
+#include "services/progress/profile/PlayerProfileService.h"
 #include "services/social/CommentsService.h"
 #include "services/social/SocialProfilesService.h"
 

@@ -7,6 +7,7 @@
 #include "novel/Engine.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 namespace {
 
@@ -39,14 +40,17 @@ void CheckTarget(const QString& targetPlayerId) {
 SocialProfilesService::SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                                              const device::Device& device, novel::Engine& engine,
                                              const GalleryService& gallery, const AchievementsService& achievements,
-                                             ICustomSaves& saves)
+                                             ICustomSaves& saves, const PlayerProfileService& profile)
     : _functions(functions),
       _playFab(playFab),
       _device(device),
       _engine(engine),
       _gallery(gallery),
       _achievements(achievements),
-      _saves(saves) {}
+      _saves(saves) {
+    connect(&profile, &PlayerProfileService::OnExperienceRewarded, this,
+            &SocialProfilesService::PublishOnReachingLevel);
+}
 
 void SocialProfilesService::SaveGlobalState(novel::StateMap& state) const {
     QStringList blocked(_blocked.begin(), _blocked.end());
@@ -60,8 +64,16 @@ void SocialProfilesService::LoadGlobalState(const novel::StateMap& state) {
 }
 
 Task<> SocialProfilesService::InitializeServiceAsync() {
-    _engine.WhenInitialized(this, [this] { EnsurePublicProfileOnLoginAsync(); });
+    _engine.WhenInitialized(this, [this] {
+        _wasEligible = IsEligible();
+        EnsurePublicProfileOnLoginAsync();
+    });
     return {};
+}
+
+void SocialProfilesService::PublishOnReachingLevel() {
+    if (std::exchange(_wasEligible, IsEligible()) || !_wasEligible) return;
+    EnsurePublicProfileOnLoginAsync();
 }
 
 Task<> SocialProfilesService::EnsurePublicProfileOnLoginAsync() {

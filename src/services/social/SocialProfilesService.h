@@ -16,6 +16,7 @@
 class AchievementsService;
 class GalleryService;
 class ICustomSaves;
+class PlayerProfileService;
 namespace cloud {
 class FunctionsClient;
 class PlayFabClient;
@@ -121,9 +122,11 @@ public:
 
     SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                           const device::Device& device, novel::Engine& engine, const GalleryService& gallery,
-                          const AchievementsService& achievements, ICustomSaves& saves);
+                          const AchievementsService& achievements, ICustomSaves& saves,
+                          const PlayerProfileService& profile);
 
-    // Publishes the profile once the engine has read the player's state, from level MinPublicProfileLevel on.
+    // Publishes the profile once the engine has read the player's state, from level MinPublicProfileLevel on, and
+    // again the moment the player reaches that level, so that others meet them at once.
     Task<> InitializeServiceAsync() override;
     // The same for the player logged in once the game holds their progress: after a sign-in that changed player, when
     // whose progress stays has been chosen.
@@ -174,6 +177,7 @@ private:
     Task<QList<SocialPlayerData>> GetPlayersAsync(QString functionName);
     Task<> SyncOwnPublicProfileAsync();
     Task<> EnsurePublicProfileOnLoginAsync();
+    void PublishOnReachingLevel();
 
     cloud::FunctionsClient& _functions;
     cloud::PlayFabClient& _playFab;
@@ -183,6 +187,7 @@ private:
     const AchievementsService& _achievements;
     ICustomSaves& _saves;
     QSet<QString> _blocked;
+    bool _wasEligible = false;
     // Raised by every edit; the re-publishing goes round again while it moved during a call.
     int _ownProfileSyncVersion = 0;
     Flow _ownProfileSync;

@@ -25,6 +25,7 @@ protected:
 TEST_F(PublishedProfileTest, FromLevelThreeAnotherPlayerSeesTheProfileAsItWasLastEdited) {
     Launch();
     ReachLevelThree();
+    EXPECT_EQ(Publications(), 1) << "published on reaching the level";
     PlayerState::SetPlayerName("Ada");
     PlayerState::SetPlayerBio("Reads <i>only</i> at night 🌙");
     Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
@@ -32,7 +33,7 @@ TEST_F(PublishedProfileTest, FromLevelThreeAnotherPlayerSeesTheProfileAsItWasLas
 
     Launch();
     game.clock.Advance(2);
-    EXPECT_EQ(game.Network().Count("ensurePublicProfileV3"), 1) << "published at the start";
+    EXPECT_EQ(Publications(), 2) << "published at the start";
     PlayerState::SetSelectedPlayerIconFrame(2);
     Social().NotifyOwnProfileChanged();
     game.clock.Advance(2);
