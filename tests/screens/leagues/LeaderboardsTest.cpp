@@ -186,6 +186,17 @@ TEST_F(LeaderboardsTest, TheWeeksBoardShowsTheLeagueAndItsZonesAndKeepsItsRowsWh
     EXPECT_FALSE(header.property("shown").toBool());
     EXPECT_TRUE(game.log.Contains("LeaderboardsPopup: unable to load weekly leaderboard state. "));
 
+    // A blocked rival is left out with his place, and the label of the held zone goes under the place before his.
+    auto& social = game.Get<SocialProfilesService>();
+    Await(social.EnsurePublicProfileAsync());
+    const auto seventh = std::ranges::find(weekly.Rows()->Rows(), 7, [](const auto* row) { return row->Entry().rank; });
+    ASSERT_NE(seventh, weekly.Rows()->Rows().end());
+    Await(social.BlockPlayerAsync((*seventh)->Entry().playerId));
+    Screen().Show();
+    Settle();
+    EXPECT_EQ(weekly.Rows()->Rows().size(), 24);
+    EXPECT_THAT(Zones(weekly.Rows()), ElementsAre("6", "20"));
+
     // A call that never comes back ends, and leaves neither spinner nor blocker.
     game.Network().SetSilent(true);
     Screen().Refresh(true);
@@ -220,7 +231,7 @@ TEST_F(LeaderboardsTest, AStateAndABoardOfDifferentWeeksAreBothLoadedOnceMore) {
     EXPECT_EQ(Screen().LoadedState()->weekKey, "2027-03-08");
 }
 
-TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriends) {
+TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriendsAndAsksAgainWhenTheLastIsBlocked) {
     LaunchAmong(3);
     ReachLevelThree();
     Screen().Show();
@@ -248,6 +259,11 @@ TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriends
     EXPECT_EQ(friends.first()->property("name").toString(), "Nell");
     EXPECT_EQ(friends.first()->property("leagueText").toString(), "Silver Moon");
     EXPECT_THAT(Sent("leaderboard_blocker_closed"), ElementsAre("sign_in sign_in_success", "find_friends show_global"));
+
+    // Blocked, the friend is one no more, and the tab asks for friends again.
+    Await(social.BlockPlayerAsync("FR1END0000000001"));
+    EXPECT_THAT(Names(Screen().Friends()->Rows()), ElementsAre("Ada"));
+    EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::FindFriends);
 }
 
 // The player, last of all, is the 92nd or the 112th.

@@ -5,7 +5,11 @@
 #include "services/leagues/LeaderboardsService.h"
 
 AllTimeBoard::AllTimeBoard(LeaderboardsService& service, const RowParts& parts, Flow& loading, QObject* parent)
-    : QObject(parent), _service(service), _parts(parts), _loading(loading) {}
+    : QObject(parent),
+      _service(service),
+      _parts(parts),
+      _loading(loading),
+      _footerRow(new LeaderboardPlayerView(parts, this)) {}
 
 QList<LeaderboardPlayerView*> AllTimeBoard::RankedRows(const RowParts& parts, QList<LeaderboardEntryData> entries,
                                                        QObject* parent) {
@@ -61,12 +65,8 @@ Task<> AllTimeBoard::RefreshAllTimeAsync(bool force) {
 }
 
 void AllTimeBoard::Pin(std::optional<LeaderboardEntryData> entry) {
-    if (_pinnedRow) _pinnedRow->deleteLater();
-    _pinnedRow = nullptr;
-    if (entry) {
-        _pinnedRow = new LeaderboardPlayerView(_parts, this);
-        _pinnedRow->Initialize(*std::move(entry), LeaderboardPlayerView::Look::Footer, true, false, true);
-    }
+    _pinned = entry.has_value();
+    if (entry) _footerRow->Initialize(*std::move(entry), LeaderboardPlayerView::Look::Footer, true, false, true);
     emit changed();
 }
 
@@ -80,7 +80,7 @@ void AllTimeBoard::HideBlocked(const QString& playerId) {
 
 void AllTimeBoard::RefreshCurrentPlayerRows() {
     _rows.RefreshCurrentPlayerRows();
-    if (_pinnedRow) _pinnedRow->RefreshCurrentPlayerProfile();
+    if (_pinned) _footerRow->RefreshCurrentPlayerProfile();
 }
 
 void AllTimeBoard::Scrolled(double position) {

@@ -14,8 +14,10 @@ class AllTimeBoard : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The leaderboards make it.")
     Q_PROPERTY(BoardRows* rows READ Rows CONSTANT)
-    // The player's own row under the list, while they are not in it; null otherwise.
-    Q_PROPERTY(LeaderboardPlayerView* pinnedRow READ PinnedRow NOTIFY changed)
+    // The player's own row under the list, shown while they are not in it. The row stays when hidden, so that the
+    // view never holds a row that has gone.
+    Q_PROPERTY(LeaderboardPlayerView* footerRow READ FooterRow CONSTANT)
+    Q_PROPERTY(bool pinned MEMBER _pinned NOTIFY changed)
     Q_PROPERTY(bool scrollUpShown MEMBER _scrollUpShown NOTIFY changed)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
 public:
@@ -31,7 +33,8 @@ public:
                                                     QObject* parent);
 
     BoardRows* Rows() { return &_rows; }
-    LeaderboardPlayerView* PinnedRow() const { return _pinnedRow; }
+    // Null while the player's row is in the list.
+    LeaderboardPlayerView* PinnedRow() const { return _pinned ? _footerRow : nullptr; }
     bool IsLoading() const { return _allTimeLoading.IsRunning(); }
 
     // Loads when `force` or nothing is drawn; returns at once while a load runs. Drawn rows are drawn again only
@@ -57,13 +60,15 @@ private:
     Task<> RefreshAllTimeAsync(bool force);
     void SetScrollUpShown(bool shown);
     void Pin(std::optional<LeaderboardEntryData> entry);
+    LeaderboardPlayerView* FooterRow() const { return _footerRow; }
 
     LeaderboardsService& _service;
     const RowParts& _parts;
     Flow& _loading;
     Flow _allTimeLoading{[this] { emit changed(); }};
     BoardRows _rows{this};
-    LeaderboardPlayerView* _pinnedRow = nullptr;
+    LeaderboardPlayerView* const _footerRow;
+    bool _pinned = false;
     bool _current = false;
     bool _scrollUpShown = false;
 };

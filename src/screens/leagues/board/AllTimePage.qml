@@ -14,7 +14,8 @@ Item {
         objectName: "allTimeScrollRect"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footer.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
         topMargin: Theme.spaceSmall
-        bottomMargin: Theme.space
+        // The last row comes to rest above the button back to the top.
+        bottomMargin: scrollUp.height + 2 * Theme.spaceLarge
         spacing: Theme.spaceSmall
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -54,19 +55,19 @@ Item {
         id: footer
         objectName: "allTimeFooter"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: pinned.active ? pinned.height + Theme.space + Theme.spaceLarge : 0
+        height: page.board.pinned ? pinnedRow.implicitHeight + Theme.space + Theme.spaceLarge : 0
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            visible: pinned.active
+            visible: page.board.pinned
             height: 1
             color: Theme.hairline
         }
-        Loader {
-            id: pinned
+        LeaderboardPlayerRow {
+            id: pinnedRow
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.space; leftMargin: Theme.margin; rightMargin: Theme.margin }
-            active: page.board.pinnedRow !== null
-            sourceComponent: LeaderboardPlayerRow { row: page.board.pinnedRow }
+            row: page.board.footerRow
+            visible: page.board.pinned
         }
     }
     IconButton {

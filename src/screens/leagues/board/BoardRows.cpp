@@ -32,3 +32,7 @@ void BoardRows::RefreshCurrentPlayerRows() {
 bool BoardRows::Empty() const {
     return _drawn && std::ranges::none_of(_rows, &LeaderboardPlayerView::IsShown);
 }
+
+bool BoardRows::ShowsOtherPlayer() const {
+    return std::ranges::any_of(_rows, [](const LeaderboardPlayerView* row) { return row->IsShown() && !row->IsOwn(); });
+}

@@ -28,6 +28,8 @@ public:
     void SetFailed(bool failed);
 
     void HideBlocked(const QString& playerId);
+    // Some row shown is another player's than the own.
+    bool ShowsOtherPlayer() const;
     void RefreshCurrentPlayerRows();
 
 signals:

@@ -34,6 +34,7 @@ signals:
 
 private:
     Task<> RefreshFriendsAsync();
+    void HandlePlayerBlocked(const QString& playerId);
 
     const RowParts& _parts;
     SocialProfilesService& _social;

@@ -10,13 +10,15 @@ import Vantorel.Ui
 Pressable {
     id: item
     required property LeaderboardPlayerView row
+    // A relegation place of the lowest league, from which nobody moves down, looks held.
+    property bool nobodyMovesDown: false
 
     readonly property bool own: row.look === LeaderboardPlayerView.Current || row.look === LeaderboardPlayerView.Footer
     readonly property color accent: {
         switch (row.look) {
         case LeaderboardPlayerView.First: return Theme.gold
         case LeaderboardPlayerView.Promotion: return Theme.success
-        case LeaderboardPlayerView.Relegation: return Theme.danger
+        case LeaderboardPlayerView.Relegation: return nobodyMovesDown ? Theme.violet : Theme.danger
         case LeaderboardPlayerView.Current:
         case LeaderboardPlayerView.Footer: return Theme.lilac
         case LeaderboardPlayerView.Top: return Theme.gold

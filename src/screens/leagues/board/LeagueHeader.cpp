@@ -25,8 +25,8 @@ void LeagueHeader::Update(const LeaderboardLeagueConfig& league, const QString& 
                          : Format(Translate("Leaderboards/weekly_rule_standard"), PromotionLastRank, RelegatedRanks);
     _promotionZoneText = Translate("Leaderboards/promotion_zone");
     _heldZoneText = Translate("Leaderboards/held_zone");
-    _relegationZoneText =
-        Translate(_ladder.IsLowest(league) ? "Leaderboards/safe_zone" : "Leaderboards/relegation_zone");
+    _nobodyMovesDown = _ladder.IsLowest(league);
+    _relegationZoneText = Translate(_nobodyMovesDown ? "Leaderboards/safe_zone" : "Leaderboards/relegation_zone");
     _promotionRewardText = highest ? Format(Translate("Leaderboards/promotion_reward_eternal"), PromotionLastRank)
                                    : Format(Translate("Leaderboards/promotion_reward_standard"), PromotionLastRank,
                                             LeagueLadder::Name(_ladder.Next(league), _visuals));

@@ -20,8 +20,9 @@ class LeagueHeader : public QObject {
     Q_PROPERTY(QString rulesText MEMBER _rulesText NOTIFY changed)
     Q_PROPERTY(QString promotionZoneText MEMBER _promotionZoneText NOTIFY changed)
     Q_PROPERTY(QString heldZoneText MEMBER _heldZoneText NOTIFY changed)
-    // In the lowest league nobody moves down, and the label says so.
+    // In the lowest league nobody moves down: the label says so, and the last places are drawn as held ones.
     Q_PROPERTY(QString relegationZoneText MEMBER _relegationZoneText NOTIFY changed)
+    Q_PROPERTY(bool nobodyMovesDown MEMBER _nobodyMovesDown NOTIFY changed)
     Q_PROPERTY(QString promotionRewardText MEMBER _promotionRewardText NOTIFY changed)
     Q_PROPERTY(QString firstPlaceRewardText MEMBER _firstPlaceRewardText NOTIFY changed)
     Q_PROPERTY(QString topPlacesRewardText MEMBER _topPlacesRewardText NOTIFY changed)
@@ -61,6 +62,7 @@ private:
     QString _promotionZoneText;
     QString _heldZoneText;
     QString _relegationZoneText;
+    bool _nobodyMovesDown = false;
     QString _promotionRewardText;
     QString _firstPlaceRewardText;
     QString _topPlacesRewardText;

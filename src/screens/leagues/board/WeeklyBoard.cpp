@@ -88,20 +88,23 @@ void WeeklyBoard::Populate(QList<LeaderboardEntryData> entries, const Leaderboar
     if (entries.size() > MaxRows) entries.resize(MaxRows);
     // The highest league keeps its first places whatever the zones, and shows none.
     const bool zoned = !_ladder.IsHighest(league);
-    const qsizetype kept = entries.size();
     QList<LeaderboardPlayerView*> rows;
     for (LeaderboardEntryData& entry : entries) {
         auto* row = new LeaderboardPlayerView(_parts, this);
         const LeaderboardPlayerView::Look look = TemplateOf(entry, IsCurrentPlayer(_parts, entry));
-        const int rank = entry.rank;
         row->Initialize(std::move(entry), look, false, false, false);
-        if (zoned && rank == LeagueHeader::PromotionLastRank && kept > LeagueHeader::PromotionLastRank) {
-            row->SetZoneBelow(LeaderboardPlayerView::Zone::HeldZone);
-        }
-        if (zoned && rank == LeagueHeader::RelegationFirstRank - 1 && kept >= LeagueHeader::RelegationFirstRank) {
-            row->SetZoneBelow(LeaderboardPlayerView::Zone::RelegationZone);
-        }
         rows << row;
+    }
+    // A zone's label goes under the last row before it. That is not always its last place: players whom the player
+    // has blocked, or who have blocked them, are left out of the board with their places.
+    for (qsizetype i = 0; zoned && i + 1 < rows.size(); ++i) {
+        const int rank = rows[i]->Entry().rank;
+        const int next = rows[i + 1]->Entry().rank;
+        if (rank <= LeagueHeader::PromotionLastRank && next > LeagueHeader::PromotionLastRank) {
+            rows[i]->SetZoneBelow(LeaderboardPlayerView::Zone::HeldZone);
+        } else if (rank < LeagueHeader::RelegationFirstRank && next >= LeagueHeader::RelegationFirstRank) {
+            rows[i]->SetZoneBelow(LeaderboardPlayerView::Zone::RelegationZone);
+        }
     }
     _promotionLabelShown = zoned;
     emit changed();

@@ -72,6 +72,7 @@ Item {
                 LeaderboardPlayerRow {
                     Layout.fillWidth: true
                     row: entry.modelData
+                    nobodyMovesDown: page.weekly.header.nobodyMovesDown
                 }
                 ZoneLabel {
                     objectName: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? "heldZoneText" : "relegationZoneText"
@@ -81,8 +82,10 @@ Item {
                     visible: entry.modelData.zoneBelow !== LeaderboardPlayerView.NoZone
                     text: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? page.weekly.header.heldZoneText
                                                                                    : page.weekly.header.relegationZoneText
-                    tint: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? Theme.textMuted : Theme.danger
-                    iconName: entry.modelData.zoneBelow === LeaderboardPlayerView.HeldZone ? "" : "arrow_downward"
+                    readonly property bool movesDown: entry.modelData.zoneBelow === LeaderboardPlayerView.RelegationZone
+                                                      && !page.weekly.header.nobodyMovesDown
+                    tint: movesDown ? Theme.danger : Theme.textMuted
+                    iconName: movesDown ? "arrow_downward" : ""
                 }
             }
             WheelScroll { list: globalList }
