@@ -117,7 +117,7 @@ Pressable {
             }
         }
         BodyText {
-            objectName: "xpText"
+            objectName: item.own ? "ownXpText" : "xpText"
             text: item.row.xpText + " XP"
             color: item.own ? Theme.text : Theme.textSoft
             font { pixelSize: Theme.smallSize; weight: Font.DemiBold }
