@@ -26,7 +26,7 @@ struct Clients {
     const Settings settings;
     PacedTransport transport;
     PlayFabClient playFab{transport, settings};
-    FunctionsClient functions{transport, settings};
+    FunctionsClient functions{transport, settings, playFab};
     DatabaseClient database{transport, settings, playFab};
     RemoteConfigClient remoteConfig{transport, settings};
     TimeClient time{transport, settings};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cloud/PlayFabClient.h"
 #include "cloud/Wire.h"
 
 namespace cloud {
@@ -21,6 +22,19 @@ void UnwrapIntegers(Json& value) {
 }  // namespace
 
 Task<Result<Json>> FunctionsClient::Call(QString name, Json payload) {
+    auto answer = co_await Send(name, payload);
+    if (answer || answer.GetError().name != "UNAUTHENTICATED" || !payload.is_object()) co_return answer;
+    const QString ticket = TextOf(Member(payload, "sessionTicket"));
+    // The comments' writes name the player "userId".
+    const QString player = TextOf(Member(payload, payload.contains("playerId") ? "playerId" : "userId"));
+    // Someone else's ticket would put the call into another player's name.
+    if (ticket.isEmpty() || player != _playFab.PlayFabId()) co_return answer;
+    if (!co_await _playFab.RenewSession(ticket) || player != _playFab.PlayFabId()) co_return answer;
+    payload["sessionTicket"] = _playFab.SessionTicket().toStdString();
+    co_return co_await Send(name, payload);
+}
+
+Task<Result<Json>> FunctionsClient::Send(const QString& name, const Json& payload) {
     const QUrl url = Address(_settings.addresses.functions, "/" + name);
     const auto answer = ReadAnswer(co_await _transport.Send(JsonRequest(url, {{"data", payload}})));
     if (!answer) co_return answer;

@@ -46,6 +46,9 @@ public:
     void SetRenewal(Renewal renewal) { _renewal = std::move(renewal); }
 
     bool IsClientLoggedIn() const { return !_ticket.isEmpty(); }
+    // For the other services that take the ticket, once they meet it expired: true when the session was renewed (or
+    // replaced meanwhile) and a ticket is held again.
+    Task<bool> RenewSession(QString expiredTicket);
     const QString& PlayFabId() const { return _playFabId; }
     const QString& SessionTicket() const { return _ticket; }
 
@@ -85,7 +88,6 @@ private:
     Task<Result<LoginResult>> Login(QString method, Json fields);
     Task<Result<>> Command(QString method, Json fields);
     Task<Result<Json>> CallAs(Session session, QString method, Json fields);
-    Task<bool> RenewSession(QString expiredTicket);
     Task<Result<Json>> Post(Request request);
     Task<> SendUploads(UploadKey key);
 

@@ -92,6 +92,35 @@ TEST_F(Clients, AnExpiredTicketIsRenewedOnceForAllItsCallsWhichGoAgainForTheSame
     EXPECT_EQ(renewals, 3);
 }
 
+// A function named with the player's ticket meets it expired as UNAUTHENTICATED, and goes again once with the new one.
+TEST_F(Clients, AFunctionThatMeetsAnExpiredTicketGoesAgainWithTheRenewedOneForTheSamePlayerOnly) {
+    const QByteArray expired =
+        R"({"error": {"status": "UNAUTHENTICATED", "message": "The session ticket is not valid."}})";
+    clients->playFab.SetRenewal(
+        [this]() -> Task<bool> { co_return bool(co_await clients->playFab.LoginWithCustomID("phone")); });
+    LogInAs("ADA");
+    const auto call = clients->functions.Call("getLeaderboardStateV3", {{"playerId", "ADA"}, {"sessionTicket", "ADA"}});
+    network.Answer("getLeaderboardStateV3", 401, expired);
+    AnswerLogin("ADA", "RENEWED");
+    EXPECT_EQ(LastBody()["data"]["sessionTicket"], "RENEWED");
+    network.Answer("getLeaderboardStateV3", 200, R"({"result": {"rank": 3}})");
+    EXPECT_EQ(Await(call).Value()["rank"], 3);
+
+    // Another player's ticket, a call without one, and a renewal that leads to another player stay refused.
+    const auto other = clients->functions.Call("f", {{"playerId", "BO"}, {"sessionTicket", "BO"}});
+    network.Answer("f", 401, expired);
+    EXPECT_FALSE(Await(other));
+    const auto anonymous = clients->functions.Call("f", {{"novelId", 1}});
+    network.Answer("f", 401, expired);
+    EXPECT_FALSE(Await(anonymous));
+    const auto renewedAsAnother = clients->functions.Call("f", {{"userId", "ADA"}, {"sessionTicket", "RENEWED"}});
+    network.Answer("f", 401, expired);
+    clock.Advance(1);
+    AnswerLogin("BO", "BO");
+    EXPECT_EQ(Await(renewedAsAnother).GetError().name, "UNAUTHENTICATED");
+    EXPECT_EQ(network.Unanswered(), 0);
+}
+
 TEST_F(Clients, ALoginRepeatedWithoutPauseGoesOutOnceASecondWhateverGoesWrong) {
     const auto logInForEver = [](cloud::PlayFabClient& client) -> Task<> {
         while (!co_await client.LoginWithCustomID("phone")) {

@@ -232,8 +232,9 @@ TEST_F(LeaderboardsTest, TheHighestLeagueShowsNoZonesAndKeepsItsTopThirty) {
     ASSERT_TRUE(Screen().LoadedState());
     ASSERT_GT(Screen().LoadedState()->weeklyXp, 0);
 
-    // The next week, in the highest league.
-    LaunchAt("10 09:00:00");
+    // The next week, in the highest league, in a game left running: the login's ticket has expired meanwhile.
+    Screen().Hide();
+    game.clock.SetWallTime(game.clock.WallTime().addDays(7));
     Screen().Show();
     Settle();
     ASSERT_NE(Screen().LoadedState(), nullptr);
