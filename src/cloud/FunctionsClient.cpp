@@ -27,8 +27,8 @@ Task<Result<Json>> FunctionsClient::Call(QString name, Json payload) {
     const QString ticket = TextOf(Member(payload, "sessionTicket"));
     // The comments' writes name the player "userId".
     const QString player = TextOf(Member(payload, payload.contains("playerId") ? "playerId" : "userId"));
-    // Someone else's ticket would put the call into another player's name.
-    if (ticket.isEmpty() || player != _playFab.PlayFabId()) co_return answer;
+    // Only the ticket that this client holds, of the player it names: someone else's, or one made up, stays refused.
+    if (ticket.isEmpty() || ticket != _playFab.SessionTicket() || player != _playFab.PlayFabId()) co_return answer;
     if (!co_await _playFab.RenewSession(ticket) || player != _playFab.PlayFabId()) co_return answer;
     payload["sessionTicket"] = _playFab.SessionTicket().toStdString();
     co_return co_await Send(name, payload);

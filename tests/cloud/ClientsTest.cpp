@@ -106,10 +106,14 @@ TEST_F(Clients, AFunctionThatMeetsAnExpiredTicketGoesAgainWithTheRenewedOneForTh
     network.Answer("getLeaderboardStateV3", 200, R"({"result": {"rank": 3}})");
     EXPECT_EQ(Await(call).Value()["rank"], 3);
 
-    // Another player's ticket, a call without one, and a renewal that leads to another player stay refused.
+    // Another player's ticket, one the login did not give, a call without one, and a renewal that leads to another
+    // player stay refused.
     const auto other = clients->functions.Call("f", {{"playerId", "BO"}, {"sessionTicket", "BO"}});
     network.Answer("f", 401, expired);
     EXPECT_FALSE(Await(other));
+    const auto madeUp = clients->functions.Call("f", {{"playerId", "ADA"}, {"sessionTicket", "forged"}});
+    network.Answer("f", 401, expired);
+    EXPECT_FALSE(Await(madeUp));
     const auto anonymous = clients->functions.Call("f", {{"novelId", 1}});
     network.Answer("f", 401, expired);
     EXPECT_FALSE(Await(anonymous));
