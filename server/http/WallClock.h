@@ -11,8 +11,11 @@ namespace server {
 using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
 // Milliseconds since the Unix epoch, as the services' records carry a time.
+inline int64_t UnixMillis(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
 inline int64_t UnixMillis(const WallClock& clock) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(clock().time_since_epoch()).count();
+    return UnixMillis(clock());
 }
 
 std::string FormatHttpDate(std::chrono::system_clock::time_point time);

@@ -5,14 +5,6 @@
 #include "server/http/WallClock.h"
 
 namespace server {
-namespace {
-
-int64_t Millis(LeagueWeek::Time moment) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
-}
-
-}  // namespace
-
 const char* const LeagueTables::kSchema = R"(
     CREATE TABLE IF NOT EXISTS league_players (
         player TEXT PRIMARY KEY, league TEXT NOT NULL, opt_out INTEGER NOT NULL DEFAULT 0,
@@ -94,7 +86,7 @@ LeagueMember LeagueTables::ThisWeek(const std::string& player) const {
     }
     auto row =
         _sql.Query("SELECT xp, reached_at FROM league_entries WHERE week = ? AND player = ?", _now.week.key, player);
-    if (!row.executeStep()) return {player, 0, Millis(_now.week.end)};
+    if (!row.executeStep()) return {player, 0, UnixMillis(_now.week.end)};
     return {player, row.getColumn(0).getInt64(), row.getColumn(1).getInt64()};
 }
 
@@ -127,7 +119,7 @@ void LeagueTables::KeepLook(const std::string& player, const Json& look) {
 }
 
 void LeagueTables::Gain(const std::string& player, int64_t xp) {
-    const int64_t at = Millis(_now.at);
+    const int64_t at = UnixMillis(_now.at);
     _sql.Run("INSERT OR IGNORE INTO league_players (player, league) VALUES (?, ?)", player, LeagueOf(player));
     if (!EntryOf(_now.week.key, player)) {
         const std::string league = LeagueOf(player);

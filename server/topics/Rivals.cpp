@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/http/WallClock.h"
+
 namespace server {
 namespace {
 
@@ -16,10 +18,6 @@ double PaceOf(const std::string& id) {
     uint64_t hash = 14695981039346656037ull;
     for (const char byte : id) hash = (hash ^ uint8_t(byte)) * 1099511628211ull;
     return 0.5 + 1.5 * double(hash % 1000) / 999;
-}
-
-int64_t Millis(LeagueWeek::Time moment) {
-    return duration_cast<milliseconds>(moment.time_since_epoch()).count();
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ Rivals::Progress Rivals::ProgressOf(const Rival& rival, const LeagueWeek& week, 
     const double reached = rival.weeklyXp <= 0 ? 0 : (double(xp) / double(rival.weeklyXp) - kAtStart) / (1 - kAtStart);
     const double progress = std::pow(std::clamp(reached, 0.0, 1.0), 1 / rival.pace);
     const auto length = duration_cast<milliseconds>(week.end - week.start);
-    return {xp, Millis(week.start) + int64_t(progress * double(length.count()))};
+    return {xp, UnixMillis(week.start) + int64_t(progress * double(length.count()))};
 }
 
 }  // namespace server
