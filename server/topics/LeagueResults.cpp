@@ -22,7 +22,7 @@ Json LeagueResults::Finish(const std::string& player, const std::string& weekKey
     const LeagueRules::League& played = rules.leagues[size_t(index)];
     const bool highest = rules.IsHighest(index);
     const bool promoted = !highest && place <= rules.promotionCount;
-    const bool demoted = index > 0 && place >= (highest ? rules.groupSize + 1 : kFirstRelegatedPlace);
+    const bool demoted = index > 0 && place >= FirstRelegatedPlace(rules, index);
     const int next = index + (promoted ? 1 : 0) - (demoted ? 1 : 0);
     const bool first = place == 1;
     const int64_t diamonds = first                           ? played.rankOneDiamonds

@@ -17,6 +17,11 @@ public:
 
     explicit LeagueResults(LeagueTables& tables) : _tables(tables) {}
 
+    // The first place that goes down from the league at `index` of the ladder, were there a league below.
+    static int64_t FirstRelegatedPlace(const LeagueRules& rules, int index) {
+        return rules.IsHighest(index) ? rules.groupSize + 1 : kFirstRelegatedPlace;
+    }
+
     // The result of `place` (from 1) in the ranked group, which the player moves by at once. `members` may be empty,
     // for a place that a test command names.
     Json Finish(const std::string& player, const std::string& weekKey, const std::string& league, int64_t place,

@@ -306,8 +306,7 @@ Json Leagues::TestCommand(const Fields& data) {
         const auto entry = tables.EntryOf(now.week.key, call.player);
         const std::string league = tables.LeagueOf(call.player);
         const auto members = entry ? tables.Group(now.week, league, entry->group, now.at) : std::vector<LeagueMember>();
-        const int64_t firstDown = now.rules.IsHighest(now.rules.IndexOf(league)) ? now.rules.groupSize + 1
-                                                                                 : LeagueResults::kFirstRelegatedPlace;
+        const int64_t firstDown = LeagueResults::FirstRelegatedPlace(now.rules, now.rules.IndexOf(league));
         const int64_t place = command == "promote"  ? 1
                               : command == "demote" ? firstDown
                                                     : PlaceIn(members, call.player);
