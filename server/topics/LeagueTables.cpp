@@ -111,8 +111,12 @@ Json LeagueTables::Row(const std::string& player) const {
             {"playerLevel", known ? look.getColumn(3).getInt64() : 0}};
 }
 
-void LeagueTables::KeepLook(const std::string& player, const Json& look) {
+void LeagueTables::Enrol(const std::string& player) {
     _sql.Run("INSERT OR IGNORE INTO league_players (player, league) VALUES (?, ?)", player, LeagueOf(player));
+}
+
+void LeagueTables::KeepLook(const std::string& player, const Json& look) {
+    Enrol(player);
     _sql.Run("UPDATE league_players SET name = ?, avatar = ?, frame = ?, level = ? WHERE player = ?",
              look["name"].get<std::string>(), look["avatarId"].get<int64_t>(), look["frameId"].get<int64_t>(),
              look["level"].get<int64_t>(), player);
@@ -120,7 +124,7 @@ void LeagueTables::KeepLook(const std::string& player, const Json& look) {
 
 void LeagueTables::Gain(const std::string& player, int64_t xp) {
     const int64_t at = UnixMillis(_now.at);
-    _sql.Run("INSERT OR IGNORE INTO league_players (player, league) VALUES (?, ?)", player, LeagueOf(player));
+    Enrol(player);
     if (!EntryOf(_now.week.key, player)) {
         const std::string league = LeagueOf(player);
         _sql.Run("INSERT INTO league_entries VALUES (?, ?, ?, ?, 0, ?)", _now.week.key, player, league,

@@ -76,6 +76,9 @@ public:
     Sql& sql() const { return _sql; }
 
 private:
+    // Gives the player their row of the league tables, in the league that they are in now, when they have none.
+    void Enrol(const std::string& player);
+
     Sql& _sql;
     const Rivals& _rivals;
     const LeagueMoment& _now;
