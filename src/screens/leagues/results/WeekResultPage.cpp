@@ -90,11 +90,8 @@ QString WeekResultPage::Panel() const {
 WeekResultPage WeekResultPage::Of(const LeaderboardResultData& result, const LeaderboardsConfiguration& leagues,
                                   const LeaderboardLeagueVisualsConfiguration& looks, const PlayerIcon* newFrame) {
     WeekResultPage page;
-    page.state = WeekResults::GetState(result);
-    const bool staysOnTop = WeekResults::IsHighestLeague(result.leagueId) && !result.demoted;
-    if (staysOnTop) page.state = WeekResultState::Held;
-    if (staysOnTop ? WeekResults::HasPlacementRewards(result)
-                   : page.state == WeekResultState::Promoted || WeekResults::HasPlacementRewards(result)) {
+    page.state = WeekResults::GetEffectiveState(result);
+    if (page.state == WeekResultState::Promoted || WeekResults::HasPlacementRewards(result)) {
         page.kind = Kind::Rewards;
     } else {
         page.kind = page.state == WeekResultState::Held ? Kind::Held : Kind::Relegated;
