@@ -76,9 +76,7 @@ Task<std::optional<LeaderboardBoardData>> LeaderboardsService::GetAllTimeLeaderb
 
 Task<LeaderboardAddXpResult> LeaderboardsService::ProcessExperienceEventAsync(LeaderboardXpEventType eventType,
                                                                               QString eventId) {
-    if (!_configuration.Enabled || GetOptOut() || PlayerState::PlayerLevel() < _configuration.MinPlayerLevel) {
-        co_return LeaderboardAddXpResult::Skipped();
-    }
+    if (!IsAvailable()) co_return LeaderboardAddXpResult::Skipped();
     Json payload = BuildPlayerPayload();
     payload["eventType"] = Text(EnumName(eventType));
     if (eventId.isEmpty()) eventId = QUuid::createUuid().toString(QUuid::Id128);
