@@ -76,9 +76,7 @@ Task<std::optional<LeaderboardBoardData>> LeaderboardsService::GetAllTimeLeaderb
 
 Task<LeaderboardAddXpResult> LeaderboardsService::ProcessExperienceEventAsync(LeaderboardXpEventType eventType,
                                                                               QString eventId) {
-    if (!_configuration.Enabled || GetOptOut() || PlayerState::PlayerLevel() < _configuration.MinPlayerLevel) {
-        co_return LeaderboardAddXpResult::Skipped();
-    }
+    if (!IsAvailable()) co_return LeaderboardAddXpResult::Skipped();
     Json payload = BuildPlayerPayload();
     payload["eventType"] = Text(EnumName(eventType));
     if (eventId.isEmpty()) eventId = QUuid::createUuid().toString(QUuid::Id128);
@@ -119,7 +117,7 @@ QDateTime LeaderboardsService::GetPeriodEndUtc(const QString& serverPeriodEndUtc
         const QDateTime end = QDateTime::fromString(serverPeriodEndUtc, Qt::ISODateWithMs);
         if (end.isValid()) return end.toUTC();
     }
-    return GetCurrentPeriodStartUtc().addDays(_device.debugBuild ? 1 : kWeekDays);
+    return GetCurrentPeriodStartUtc().addDays(PeriodDays());
 }
 
 auto LeaderboardsService::GetPeriodTimeParts(const QString& serverPeriodEndUtc) const -> PeriodTimeParts {
@@ -137,16 +135,15 @@ void LeaderboardsService::ResetService() {
 QDateTime LeaderboardsService::GetCurrentPeriodStartUtc() const {
     const QDateTime now = NowUtc();
     const QDate today = now.date();
-    if (_device.debugBuild) {
-        QDateTime start(today, QTime(0, 0), Qt::UTC);
-        start = start.addSecs(qint64(_configuration.WeekStartHourUtc) * 3600);
-        return now < start ? start.addDays(-1) : start;
-    }
     // Qt counts Monday as 1 and Sunday as 7.
-    const int sinceMonday = today.dayOfWeek() - 1;
-    QDateTime start(today.addDays(-sinceMonday), QTime(0, 0), Qt::UTC);
-    start = start.addSecs(qint64(_configuration.WeekStartHourUtc) * 3600);
-    return now < start ? start.addDays(-kWeekDays) : start;
+    const QDate firstDay = _device.debugBuild ? today : today.addDays(1 - today.dayOfWeek());
+    const QDateTime start =
+        QDateTime(firstDay, QTime(0, 0), Qt::UTC).addSecs(qint64(_configuration.WeekStartHourUtc) * 3600);
+    return now < start ? start.addDays(-PeriodDays()) : start;
+}
+
+int LeaderboardsService::PeriodDays() const {
+    return _device.debugBuild ? 1 : kWeekDays;
 }
 
 QString LeaderboardsService::GetCurrentPeriodKey() const {

@@ -75,6 +75,8 @@ signals:
 private:
     // On the device's clock: Monday at WeekStartHourUtc, or that hour of every day in a debug build.
     QDateTime GetCurrentPeriodStartUtc() const;
+    // The competition's length: a week, or a day in a debug build.
+    int PeriodDays() const;
     // The start's UTC date, "yyyy-MM-dd".
     QString GetCurrentPeriodKey() const;
     Json BuildPlayerPayload() const;

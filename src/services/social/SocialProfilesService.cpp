@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kShortestReportReason = 10;
-
 constexpr auto kRecordName = "SocialProfilesService";
 
 struct GlobalState {
@@ -176,7 +174,7 @@ Task<BlockMutationResult> SocialProfilesService::BlockPlayerAsync(QString target
 Task<> SocialProfilesService::ReportPlayerAsync(QString targetPlayerId, QString reason) {
     CheckTarget(targetPlayerId);
     reason = reason.trimmed();
-    if (reason.size() < kShortestReportReason) {
+    if (reason.size() < ShortestReportReason) {
         throw SocialRequestError("Report reason must contain at least 10 characters.", "reason");
     }
     Json payload = BuildPlayerPayload();

@@ -119,6 +119,8 @@ class SocialProfilesService : public novel::Service {
 public:
     // Below it a player has no public profile, and asking for one's own makes no request.
     static constexpr int MinPublicProfileLevel = 3;
+    // The fewest characters of a report's reason, blanks at either end aside.
+    static constexpr int ShortestReportReason = 10;
 
     SocialProfilesService(cloud::FunctionsClient& functions, cloud::PlayFabClient& playFab,
                           const device::Device& device, novel::Engine& engine, const GalleryService& gallery,
@@ -150,7 +152,7 @@ public:
     // Whether the player has blocked that one. Reads of comments carry no identity, so the game itself hides what
     // a blocked player writes.
     bool HasBlocked(const QString& playerId) const { return _blocked.contains(playerId); }
-    // The reason must hold at least 10 characters once trimmed.
+    // The reason must hold at least ShortestReportReason characters once trimmed.
     Task<> ReportPlayerAsync(QString targetPlayerId, QString reason);
 
     // The player's own row of a board, from any source, takes the device's name, avatar and frame; others stay.

@@ -1,7 +1,6 @@
 #include "screens/leagues/board/LeaderboardPlayerView.h"
 
-#include <QLocale>
-
+#include "screens/leagues/GroupedNumber.h"
 #include "screens/shared/SharedLinks.h"
 #include "services/foundation/StringExtensions.h"
 #include "services/player/PlayerState.h"
@@ -10,13 +9,6 @@
 namespace {
 
 constexpr auto kEllipsis = "...";
-
-// With a comma between thousands, whatever the player's language: 1,234.
-QString Grouped(int number) {
-    QLocale invariant = QLocale::c();
-    invariant.setNumberOptions({});
-    return invariant.toString(number);
-}
 
 double TopRankOutlineAlpha(int rank) {
     switch (rank) {
@@ -42,8 +34,8 @@ void LeaderboardPlayerView::Initialize(LeaderboardEntryData entry, Look look, bo
     _footer = useFooterFormatting;
     _shown = true;
     _zoneBelow = Zone::NoZone;
-    _rankText = _footer ? "#" + Grouped(_entry.rank) : QString::number(_entry.rank);
-    _xpText = Grouped(_entry.xp);
+    _rankText = _footer ? "#" + GroupedNumber(_entry.rank) : QString::number(_entry.rank);
+    _xpText = GroupedNumber(_entry.xp);
     const LeaderboardLeagueVisual* visual = _parts.leagueVisuals.Get(_entry.leagueId);
     _leagueIcon = visual ? visual->smallIcon : QString();
     _outlineAlpha = useTopRankOutline ? TopRankOutlineAlpha(_entry.rank) : 0;

@@ -1,8 +1,7 @@
 #include "screens/leagues/results/WeekResultPage.h"
 
-#include <QLocale>
-
 #include "core/Text.h"
+#include "screens/leagues/GroupedNumber.h"
 #include "screens/shared/Translate.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
 #include "services/leagues/LeaderboardsConfiguration.h"
@@ -11,13 +10,6 @@
 namespace {
 
 using Leagues = QList<LeaderboardLeagueConfig>;
-
-// With a separator between thousands, the same in every language.
-QString Grouped(int number) {
-    QLocale invariant = QLocale::c();
-    invariant.setNumberOptions(QLocale::DefaultNumberOptions);
-    return invariant.toString(number);
-}
 
 // The league of that id, the case aside; else the lowest. Null only without leagues.
 const LeaderboardLeagueConfig* LeagueOf(const Leagues& leagues, const QString& id) {
@@ -77,7 +69,7 @@ void SetCloseToPromotion(WeekResultPage& page, const LeaderboardResultData& resu
     page.closeToPromotionShown = !WeekResults::IsHighestLeague(result.leagueId) && missing > 0;
     if (!page.closeToPromotionShown) return;
     page.closeToPromotionText =
-        Format(Translate("Auto/so_close_only_{0}_xp_short_of_top_{1}!"), Grouped(missing), promotionCount);
+        Format(Translate("Auto/so_close_only_{0}_xp_short_of_top_{1}!"), GroupedNumber(missing), promotionCount);
     page.closeToPromotionProgress = std::clamp(double(result.weeklyXp) / result.promotionXpThreshold, 0.0, 1.0);
 }
 
@@ -90,11 +82,8 @@ QString WeekResultPage::Panel() const {
 WeekResultPage WeekResultPage::Of(const LeaderboardResultData& result, const LeaderboardsConfiguration& leagues,
                                   const LeaderboardLeagueVisualsConfiguration& looks, const PlayerIcon* newFrame) {
     WeekResultPage page;
-    page.state = WeekResults::GetState(result);
-    const bool staysOnTop = WeekResults::IsHighestLeague(result.leagueId) && !result.demoted;
-    if (staysOnTop) page.state = WeekResultState::Held;
-    if (staysOnTop ? WeekResults::HasPlacementRewards(result)
-                   : page.state == WeekResultState::Promoted || WeekResults::HasPlacementRewards(result)) {
+    page.state = WeekResults::GetEffectiveState(result);
+    if (page.state == WeekResultState::Promoted || WeekResults::HasPlacementRewards(result)) {
         page.kind = Kind::Rewards;
     } else {
         page.kind = page.state == WeekResultState::Held ? Kind::Held : Kind::Relegated;
@@ -115,7 +104,7 @@ WeekResultPage WeekResultPage::Of(const LeaderboardResultData& result, const Lea
 
     page.title = Translate(TitleTerm(page.state));
     page.summary = Format(Translate(SummaryTerm(page.state)), result.rank, sourceName, destinationName);
-    page.weekXpText = Grouped(result.weeklyXp);
+    page.weekXpText = GroupedNumber(result.weeklyXp);
     page.rankText = Format("#{0}", result.rank);
     switch (page.kind) {
         case Kind::Held: SetCloseToPromotion(page, result, leagues.PromotionCount); break;
@@ -129,7 +118,7 @@ WeekResultPage WeekResultPage::Of(const LeaderboardResultData& result, const Lea
                 Translate(page.state == WeekResultState::Promoted ? "WeekResults/welcome" : "WeekResults/next_week"),
                 destinationName);
             if (result.diamonds > 0)
-                page.diamondsText = Format("{0} {1}", Grouped(result.diamonds), Translate("Auto/diamonds"));
+                page.diamondsText = Format("{0} {1}", GroupedNumber(result.diamonds), Translate("Auto/diamonds"));
             page.frameShown = newFrame != nullptr;
             if (newFrame) page.frameText = FrameName(*newFrame);
             break;

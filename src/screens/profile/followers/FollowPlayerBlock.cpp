@@ -8,24 +8,10 @@
 #include "services/player/PlayerState.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
-namespace {
-
-int PictureOrFirst(const QList<PlayerIcon>& icons, int id) {
-    const auto found = std::ranges::find(icons, id, &PlayerIcon::id);
-    return found == icons.end() || found->iconAlias.isEmpty() ? 0 : id;
-}
-
-}  // namespace
-
 FollowPlayerBlock::FollowPlayerBlock(PlayerProfileService& profile,
                                      const LeaderboardLeagueVisualsConfiguration& leagues, device::Terms& terms,
                                      const novel::Navigator& navigator, QObject* parent)
-    : QObject(parent),
-      _profile(profile),
-      _leagues(leagues),
-      _terms(terms),
-      _navigator(navigator),
-      _portrait(profile, this) {
+    : QObject(parent), _leagues(leagues), _terms(terms), _navigator(navigator), _portrait(profile, this) {
     connect(&terms, &device::Terms::OnLanguageChanged, this, &FollowPlayerBlock::RefreshLocalizedText);
 }
 
@@ -36,7 +22,7 @@ void FollowPlayerBlock::Initialize(SocialPlayerData data, QString leagueName, Fo
     _followingClicked = std::move(onFollowingClicked);
     _followClicked = std::move(onFollowClicked);
     _name = ShortName(_player.displayName);
-    LoadPortrait(_portrait, _profile, _player);
+    _portrait.LoadOrFirstAsync(_player.avatarId, _player.frameId);
     const LeaderboardLeagueVisual* visual = _leagues.Get(_player.leagueId);
     _leagueIcon = visual ? visual->smallIcon : QString();
     RefreshLocalizedText();
@@ -50,12 +36,6 @@ QString FollowPlayerBlock::ShortName(const QString& displayName) {
 
 QString FollowPlayerBlock::TargetId(const SocialPlayerData& player) {
     return player.id.trimmed().isEmpty() ? player.profileId : player.id;
-}
-
-void FollowPlayerBlock::LoadPortrait(PlayerPortrait& portrait, const PlayerProfileService& profile,
-                                     const SocialPlayerData& player) {
-    const PlayerProfileConfiguration& looks = profile.Configuration();
-    portrait.LoadAsync(PictureOrFirst(looks.icons, player.avatarId), PictureOrFirst(looks.frames, player.frameId));
 }
 
 void FollowPlayerBlock::RefreshLocalizedText() {

@@ -55,9 +55,6 @@ public:
     static QString ShortName(const QString& displayName);
     // The id that names the player to the backend: `id`, or `profileId` where that is blank.
     static QString TargetId(const SocialPlayerData& player);
-    // An avatar or a frame that the configuration lacks, or gives no picture, is drawn as its first one.
-    static void LoadPortrait(PlayerPortrait& portrait, const PlayerProfileService& profile,
-                             const SocialPlayerData& player);
 
     Q_INVOKABLE void OpenPublicProfile();
     Q_INVOKABLE void Follow();
@@ -77,7 +74,6 @@ private:
     Task<> FollowAsync();
     void RefreshLocalizedText();
 
-    PlayerProfileService& _profile;
     const LeaderboardLeagueVisualsConfiguration& _leagues;
     device::Terms& _terms;
     const novel::Navigator& _navigator;

@@ -146,7 +146,7 @@ Task<> FollowersUI::FollowPlayerAsync(SocialPlayerData player) {
 void FollowersUI::OpenUnfollowPanel(const SocialPlayerData& player) {
     _selectedPlayer = player;
     _unfollowName = PlayerState::GetPublicPlayerName(player.displayName);
-    FollowPlayerBlock::LoadPortrait(_unfollowPortrait, _profile, player);
+    _unfollowPortrait.LoadOrFirstAsync(player.avatarId, player.frameId);
     SendListEvent(FollowersUnfollowPromptShownEvent, kFollowingType, _following.Count());
     emit changed();
     _unfollowPanel.ShowPanel();

@@ -165,7 +165,7 @@ void PublicProfile::CloseReportDialog() {
 }
 
 bool PublicProfile::IsReasonLongEnough(const QString& reason) const {
-    return reason.trimmed().size() >= kShortestReason;
+    return reason.trimmed().size() >= SocialProfilesService::ShortestReportReason;
 }
 
 Task<> PublicProfile::SubmitReportAsync(QString reason) {

@@ -42,8 +42,6 @@ public:
     // The backend's answer for a player who has no profile, or whom a block hides.
     static constexpr auto kNotFound = "NOT_FOUND";
     static constexpr double FollowedBackgroundAlpha = 0.5;
-    // The fewest characters of a report's reason, blanks at either end aside.
-    static constexpr int kShortestReason = 10;
 
     PublicProfile(SocialProfilesService& social, PlayerProfileService& profile, GalleryService& gallery,
                   AchievementsService& achievements, const Content& content, device::Terms& terms,
