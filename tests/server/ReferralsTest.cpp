@@ -41,7 +41,13 @@ struct Backend {
 TEST(Referrals, OnlyAnotherPlayersCodeCountsAndOnlyOnceForEachPlayer) {
     Backend world;
     RawClient& client = world.client;
-    const std::string owner = client.LogIn("owner");
+    // An id of digits alone reads the same lowered, so the owner is one whose id holds a capital.
+    std::string ownerDevice;
+    std::string owner;
+    for (int attempt = 0; owner.empty() || Lowered(owner) == owner; ++attempt) {
+        ownerDevice = "owner" + std::to_string(attempt);
+        owner = client.LogIn(ownerDevice);
+    }
     const std::string other = client.LogIn("other");
     client.LogIn("newcomer");
     const struct {
@@ -62,7 +68,7 @@ TEST(Referrals, OnlyAnotherPlayersCodeCountsAndOnlyOnceForEachPlayer) {
     EXPECT_TRUE(Refused(Script(client, "RedeemReferral", {{"referralCode", self}})));
     EXPECT_TRUE(Refused(Script(client, "RedeemReferral", Json::object())));
 
-    client.LogIn("owner");
+    client.LogIn(ownerDevice);
     const Json data = Script(client, "GetReferralData");
     EXPECT_EQ(data["ReferralsCount"], 1);
     EXPECT_EQ(data["ReferralBonus"], 10);
