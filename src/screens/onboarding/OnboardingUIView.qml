@@ -26,8 +26,10 @@ Item {
             anchors.centerIn: parent
             spacing: 12
 
+            // A control carries its name only while it takes taps, so that a reader's tap is never lost on one
+            // that is fading out or not yet in.
             PrimaryButton {
-                objectName: "introStart"
+                objectName: view.presenter.inputEnabled ? "introStart" : ""
                 visible: view.presenter.screen === OnboardingUI.Intro
                 text: Terms.tr("Onboarding/intro_start")
                 onClicked: view.presenter.OnStartPressed()
@@ -45,7 +47,7 @@ Item {
                     id: answer
                     required property var modelData
                     required property int index
-                    objectName: "quizAnswer"
+                    objectName: view.presenter.inputEnabled ? "quizAnswer" : ""
                     text: answer.modelData.title
                     onClicked: view.presenter.SelectAnswer(answer.index)
                 }
@@ -64,14 +66,14 @@ Item {
                     id: card
                     required property var modelData
                     required property int index
-                    objectName: "novelCard"
+                    objectName: view.presenter.inputEnabled ? "novelCard" : ""
                     text: card.modelData.title
                     onClicked: view.presenter.PickNovel(card.index)
                 }
             }
 
             PrimaryButton {
-                objectName: "seeMore"
+                objectName: view.presenter.inputEnabled ? "seeMore" : ""
                 visible: view.presenter.screen === OnboardingUI.Picked
                 text: Terms.tr("Onboarding/see_more")
                 onClicked: view.presenter.OnSeeMorePressed()
