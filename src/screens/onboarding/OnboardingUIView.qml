@@ -11,16 +11,18 @@ Item {
     anchors.fill: parent
     visible: presenter.shown
 
+    // Swallows the taps and the back key meant for the screens under the overlay, also while the screens hand over:
+    // the quiz has no way back.
+    MouseArea {
+        anchors.fill: parent
+    }
+    BackAction {}
+
     Rectangle {
         objectName: "onboarding"
         anchors.fill: parent
         color: "#1d1030"
         enabled: view.presenter.inputEnabled
-
-        // Swallows the taps meant for the screens under the overlay.
-        MouseArea {
-            anchors.fill: parent
-        }
 
         Column {
             anchors.centerIn: parent
