@@ -5,7 +5,7 @@
 #include <QQuickItem>
 
 #include "drive/Commands.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

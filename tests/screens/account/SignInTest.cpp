@@ -8,7 +8,7 @@
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 #include "services/social/SocialProfilesService.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "services/ads/IAdsManager.h"
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/PlayerState.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 #include "ui/window/ManagedUIHost.h"
 #include "ui/window/ViewHost.h"

@@ -1,6 +1,6 @@
 // The episode screen keeps what it places over the cover apart on every common phone shape.
 #include "drive/Commands.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "screens/events/EventsPopup.h"
 #include "screens/rewards/RewardMenuPopup.h"
 #include "services/progress/events/EventsService.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/Json.h"
 #include "drive/Commands.h"
 #include "screens/startpopups/RateUsPopup.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

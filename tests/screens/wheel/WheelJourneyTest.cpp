@@ -5,7 +5,7 @@
 #include "drive/Playthrough.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/player/PlayerState.h"
-#include "support/FirstLaunchQuiz.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 #include "ui/window/GameWindow.h"
 
