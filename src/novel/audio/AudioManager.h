@@ -39,10 +39,16 @@ public:
     // Those that play in a loop and are not fading out.
     std::vector<Track> Loops() const;
 
+    // Of everything at once, from 0 to 1. Kept with the settings, which the caller saves.
+    double MasterVolume() const { return _masterVolume; }
+    void SetMasterVolume(double volume);
+
     void ResetService() override;
     void DestroyService() override { _voices.clear(); }
     void SaveServiceState(StateMap& state) const override;
     Task<> LoadServiceStateAsync(StateMap state) override;
+    void SaveSettings(StateMap& settings) const override;
+    void LoadSettings(const StateMap& settings) override;
 
 private:
     struct Voice {
@@ -60,6 +66,7 @@ private:
     device::IAudio* _speaker;
     ResourceLoader _files;
     std::list<Voice> _voices;
+    double _masterVolume = 1;
 };
 
 }  // namespace novel

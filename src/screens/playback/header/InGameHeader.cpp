@@ -2,6 +2,7 @@
 
 #include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
+#include "screens/settings/GameplaySettingsUI.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/StorySenders.h"
@@ -21,6 +22,11 @@ void InGameHeader::Start() {
         if (change.currency == CurrencyType::Diamonds) _animateCurrency.Animate(change, Visible());
     });
     _topMenu.Start();
+}
+
+void InGameHeader::OnPauseClick() {
+    InGameHeaderAnalytics::SendEvent(CommonEventsData::StorySettingsEvent);
+    _navigator.Show<GameplaySettingsUI>();
 }
 
 void InGameHeader::OnHomeButtonClick() {

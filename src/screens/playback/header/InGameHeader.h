@@ -1,4 +1,4 @@
-// The bar at the top of a story: the diamond balance, and the way home.
+// The bar at the top of a story: the diamond balance, the pause button that opens the settings, and the way home.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -21,6 +21,7 @@ public:
                  const novel::Navigator& navigator);
     void Start() override;
 
+    Q_INVOKABLE void OnPauseClick();
     Q_INVOKABLE void OnHomeButtonClick();
 
 private:

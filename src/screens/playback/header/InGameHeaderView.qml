@@ -42,6 +42,13 @@ Item {
             NumberAnimation { duration: view.slideMs; easing.type: Easing.OutQuint }
         }
     }
+    IconButton {
+        objectName: "storyPause"
+        x: home.x + home.width + Theme.spaceSmall
+        y: home.y
+        iconName: "pause"
+        onClicked: view.presenter.OnPauseClick()
+    }
     BalanceField {
         id: diamonds
         objectName: "collectedDiamonds"
