@@ -260,7 +260,9 @@ TEST_F(SettingsTest, ThePauseButtonOpensTheStorysSettingsWhoseEventsNameTheStory
     StartAnalytics();
     StorySettings().SendEvent("story_settings_close");
     StartStory();
+    game.clock.Advance(2);
     game.FindUI<InGameHeader>()->OnPauseClick();
+    game.clock.Advance(1);
     EXPECT_TRUE(StorySettings().Visible());
     StorySettings().Sound()->ChangeValue();
     StorySettings().SendEvent("story_settings_sound");

@@ -8,11 +8,12 @@
 #include "services/analytics/StorySenders.h"
 
 InGameHeader::InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
-                           const novel::Navigator& navigator)
+                           const novel::Navigator& navigator, novel::FontSettings& fonts)
     : ManagedUI({.layer = novel::UILayer::StoryBar}),
       _playFab(playFab),
       _wallet(wallet),
       _navigator(navigator),
+      _fonts(fonts),
       _topMenu(wallet, choices, navigator, this) {}
 
 void InGameHeader::Start() {
