@@ -45,17 +45,21 @@ void AudioManager::Play(const Track& track, double fadeSeconds) {
     Fade(voice, track.volume, fadeSeconds);
 }
 
+double AudioManager::MasterVolume() const {
+    return _speaker ? _speaker->MasterVolume() : _masterVolume;
+}
+
 void AudioManager::SetMasterVolume(double volume) {
     _masterVolume = std::clamp(volume, 0.0, 1.0);
     if (_speaker) _speaker->SetMasterVolume(_masterVolume);
 }
 
 void AudioManager::SaveSettings(StateMap& settings) const {
-    settings.Set(kMasterVolumeRecord, _masterVolume);
+    settings.Set(kMasterVolumeRecord, MasterVolume());
 }
 
 void AudioManager::LoadSettings(const StateMap& settings) {
-    SetMasterVolume(settings.Get<double>(kMasterVolumeRecord).value_or(1));
+    if (const auto saved = settings.Get<double>(kMasterVolumeRecord)) SetMasterVolume(*saved);
 }
 
 void AudioManager::StopMusic(double fadeSeconds) {

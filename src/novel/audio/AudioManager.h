@@ -39,8 +39,9 @@ public:
     // Those that play in a loop and are not fading out.
     std::vector<Track> Loops() const;
 
-    // Of everything at once, from 0 to 1. Kept with the settings, which the caller saves.
-    double MasterVolume() const { return _masterVolume; }
+    // The speaker's, from 0 to 1, also as set before the engine started. Kept with the settings, which the caller
+    // saves; a player without them keeps what the speaker has.
+    double MasterVolume() const;
     void SetMasterVolume(double volume);
 
     void ResetService() override;

@@ -48,7 +48,10 @@ protected:
 }  // namespace
 
 TEST_F(SettingsTest, SoundIsOnWhileTheVolumeRoundsToOneAndAPressOutlastsALaunch) {
+    // Muted before the engine started, as the first launch's quiz lets a reader do: with no settings yet, that stays.
+    game.platform.audio.masterVolume = 0;
     Launch();
+    EXPECT_EQ(Audio().MasterVolume(), 0);
     // A half rounds to the even side.
     const std::pair<double, bool> volumes[] = {{1, true}, {0.99, true}, {0.51, true}, {0.5, false}, {0, false}};
     for (const auto& [volume, on] : volumes) {
@@ -67,6 +70,7 @@ TEST_F(SettingsTest, SoundIsOnWhileTheVolumeRoundsToOneAndAPressOutlastsALaunch)
     EXPECT_TRUE(Settings().Sound()->IsOn());
     Settings().Sound()->ChangeValue();
     game.Quit();
+    game.platform.audio.masterVolume = 1;
     Launch();
     EXPECT_EQ(Audio().MasterVolume(), 0);
     EXPECT_EQ(game.platform.audio.masterVolume, 0);

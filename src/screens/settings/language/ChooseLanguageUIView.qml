@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Settings
@@ -32,7 +33,7 @@ Item {
                 horizontalPadding: Theme.spaceLarge
                 enabled: !isOn
                 opacity: 1
-                onClicked: view.presenter.ChooseLanguage(modelData.locale)
+                onClicked: view.presenter.ChooseLanguage(toggle.modelData.locale)
 
                 background: Rectangle {
                     radius: height / 2
