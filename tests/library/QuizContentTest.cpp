@@ -12,9 +12,6 @@ protected:
     QuizContent() {
         const QString file = content.Find("Configs/OnboardingConfiguration", {"json"});
         quiz = ParseJson(ReadFile(file).value_or(""), file);
-        for (const QString& name : content.List("Terms", {"json"})) {
-            terms.insert(device::ReadTermSource(content.Find("Terms/" + name, {"json"})));
-        }
     }
 
     bool HasPicture(const QString& name) const { return !content.Find(name, Content::kPictureEndings).isEmpty(); }
@@ -40,7 +37,7 @@ protected:
 
     const Content& content = game.Device().content;
     Json quiz;
-    device::TermSource terms;
+    const device::TermSource terms = AllTerms();
 };
 
 // A missing cell would quietly give every such reader the fallback stories instead of their own.
