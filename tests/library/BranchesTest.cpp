@@ -47,7 +47,7 @@ protected:
     // Takes choices from their handler, past the prices, except where a panel shows them as pages.
     void Answer() {
         if (auto* tutorial = game.FindUI<TutorialUI>(); tutorial->Visible()) return tutorial->Close();
-        if (auto* rating = game.FindUI<SendRate>(); rating->Visible()) return rating->Skip();
+        if (auto* rating = game.FindUI<SendRate>(); rating->Visible() && rating->Interactable()) return rating->Skip();
         if (auto* input = game.FindUI<novel::VariableInputPanel>(); input->Visible()) {
             input->HandleInputChanged("Robin");
             return input->Submit();

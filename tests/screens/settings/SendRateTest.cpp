@@ -15,16 +15,17 @@ namespace {
 class SendRateTest : public ServicesTest {
 protected:
     void SetUp() override {
-        content.Write("Scripts/asking.story", "@showUI SendRate\n@stop\n@set after = 1\nA line to read.\n@stop\n");
+        content.Write("Scripts/asking.story", "@showUI SendRate\n@stop\n@set after = 1\n@stop\n");
         Launch();
         StartAnalytics();
         game.platform.links.hasBrowser = true;
     }
 
-    void Ask() {
+    // Plays the story up to its question, and lets the popup come to rest unless told otherwise.
+    void Ask(double seconds = 1) {
         Await(game.Get<novel::StateManager>().ResetStateAsync());
         Await(game.Get<novel::ScriptPlayer>().PreloadAndPlayAsync("asking"));
-        game.clock.Advance(1);
+        game.clock.Advance(seconds);
         ASSERT_TRUE(Rate().Visible());
     }
 
@@ -90,18 +91,31 @@ TEST_F(SendRateTest, FewerStarsAskWhyAndKeepTheStoryStoppedUntilClosedWithoutASk
     EXPECT_THAT(Sent("rateus_popup_skipped"), IsEmpty());
 }
 
-TEST_F(SendRateTest, ASkipIsToldWithTheEpisodeAndGoesOnOnceOnly) {
+TEST_F(SendRateTest, ASkipIsToldWithTheEpisodeAndNeitherItNorAnEarlyCloseLosesTheStory) {
     game.Device().preferences.SetInt("book1", 7);
-    Ask();
+    Ask(0);
+    // Before it has faded in, the story has not yet reached its stop.
     Rate().Skip();
     game.clock.Advance(1);
+    EXPECT_TRUE(Rate().Visible());
+    Rate().Skip();
+    game.clock.Advance(1);
+    EXPECT_FALSE(Rate().Visible());
     EXPECT_TRUE(StoryWentOn());
-    const int index = game.Get<novel::ScriptPlayer>().PlayedIndex();
-    // Closing again while the story plays on restarts nothing.
+    EXPECT_THAT(Sent("rateus_popup_skipped"), ElementsAre("asking 7 -"));
+}
+
+TEST_F(SendRateTest, ClosingWhileTheStoryPlaysOnRestartsNothing) {
+    content.Write("Scripts/asking.story", "@showUI SendRate wait:false\nA line to read.\n@stop\n@set after = 1\n");
+    Ask();
+    auto& player = game.Get<novel::ScriptPlayer>();
+    ASSERT_TRUE(player.Playing());
+    const int index = player.PlayedIndex();
     Rate().OnCloseButtonClick();
     game.clock.Advance(1);
-    EXPECT_EQ(game.Get<novel::ScriptPlayer>().PlayedIndex(), index);
-    EXPECT_THAT(Sent("rateus_popup_skipped"), ElementsAre("asking 7 -"));
+    EXPECT_FALSE(Rate().Visible());
+    EXPECT_EQ(player.PlayedIndex(), index);
+    EXPECT_FALSE(StoryWentOn());
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(SupportMailTest, EachMailGoesToItsAddressWithTheDeviceAndTheCloudIdOnlyOn
         {[&] { loggedOut.MailFeedback("reader@mail.example"); },
          "mailto:desk@mail.example?subject=FeedBack&body=" + device},
         {[&] { Load().AccountDeletionRequest("Ich höre auf, tschüss"); },
-         "mailto:desk@mail.example?subject=" + subject + ".%20Account%20deletion%20request&body=" +
-             "Ich%20h%C3%B6re%20auf%2C%20tsch%C3%BCss%0A" + device + cloud},
+         "mailto:desk@mail.example?subject=" + subject +
+             ".%20Account%20deletion%20request&body=" + "Ich%20h%C3%B6re%20auf%2C%20tsch%C3%BCss%0A" + device + cloud},
         {[&] { loggedOut.AccountDeletionRequest(""); },
          "mailto:desk@mail.example?subject=" + subject + ".%20Account%20deletion%20request&body=%0A" + device},
     };
@@ -146,13 +146,22 @@ TEST_F(SupportMailTest, TheDeletionMailCarriesTheReasonAndEveryShowingStartsAtTh
 
 TEST_F(SupportMailTest, FeedbackTakesOnlyAnAddressThatCanBeWrittenTo) {
     const std::pair<QString, bool> cases[] = {
-        {"reader@mail.example", true}, {"a@b.c", true},         {"a.b@c.d.e", true},
-        {"", false},                   {"reader", false},       {"@mail.example", false},
-        {"reader@", false},            {"reader@mail", false},  {"reader@mail.", false},
-        {"reader@.example", false},     {"a@b@c.d", false},      {"read er@mail.example", false},
+        {"reader@mail.example", true},
+        {"a@b.c", true},
+        {"a.b@c.d.e", true},
+        {"", false},
+        {"reader", false},
+        {"@mail.example", false},
+        {"reader@", false},
+        {"reader@mail", false},
+        {"reader@mail.", false},
+        {"reader@.example", false},
+        {"a@b@c.d", false},
+        {"read er@mail.example", false},
         {"reader@mail.example\t", false},
     };
-    for (const auto& [address, valid] : cases) EXPECT_EQ(FeedbackPopup::IsValidAddress(address), valid) << address.toStdString();
+    for (const auto& [address, valid] : cases)
+        EXPECT_EQ(FeedbackPopup::IsValidAddress(address), valid) << address.toStdString();
 }
 
 TEST_F(SupportMailTest, FeedbackMailsOnlyAValidAddressAndEachWayOutPutsTheNextAskingOff) {

@@ -28,7 +28,7 @@ void SendRate::SetStarValue(int stars) {
 }
 
 void SendRate::SendMaxRate() {
-    if (_starValue < 1 || _whySoLow) return;
+    if (!Answerable() || _starValue < 1 || _whySoLow) return;
     if (_starValue >= kStoreRating) {
         _load.OpenStorePage();
         OnCloseButtonClick();
@@ -40,16 +40,19 @@ void SendRate::SendMaxRate() {
 }
 
 void SendRate::Skip() {
+    if (!Answerable()) return;
     SendEvent(RateusPopupSkippedEvent);
     OnCloseButtonClick();
 }
 
 void SendRate::WriteToSupport() {
+    if (!Answerable()) return;
     _load.MailSupport();
     OnCloseButtonClick();
 }
 
 void SendRate::OnCloseButtonClick() {
+    if (!Answerable()) return;
     _player.Continue();
     Hide();
 }
@@ -68,6 +71,12 @@ void SendRate::SendEvent(const QString& eventName) {
         parameters.Set(RatingProp, QString::number(_starValue));
     }
     AnalyticsManager::Instance().SendEvent(name, parameters);
+}
+
+Task<> SendRate::ChangeVisibilityAsync(bool visible, std::optional<double> seconds) {
+    if (visible) SetInteractable(false);
+    co_await ManagedUI::ChangeVisibilityAsync(visible, seconds);
+    SetInteractable(true);
 }
 
 void SendRate::HandleVisibilityChanged(bool visible) {

@@ -46,6 +46,10 @@ public:
     // The name is compared without surrounding blanks.
     void SendEvent(const QString& eventName);
 
+    // It cannot be pressed until it is fully shown: closed sooner, it would play the story on before the story had
+    // reached the stop behind it, and nothing would lift that stop.
+    Task<> ChangeVisibilityAsync(bool visible, std::optional<double> seconds = {}) override;
+
 signals:
     void changed();
 
@@ -53,6 +57,9 @@ protected:
     void HandleVisibilityChanged(bool visible) override;
 
 private:
+    // On the screen and at rest: what its buttons and the back key need.
+    bool Answerable() const { return Visible() && Interactable(); }
+
     LoadUrl& _load;
     novel::ScriptPlayer& _player;
     device::Preferences& _preferences;

@@ -8,10 +8,13 @@ import Vantorel.Ui
 Item {
     id: view
     required property SendRate presenter
+    // The steps cross-fade only while the popup is fully shown, so that a new showing starts at its first at once.
+    readonly property int stepFade: presenter.opacity < 1 ? 0 : Theme.normal
 
     Popup {
         objectName: "ratePanel"
         open: !view.presenter.whySoLow
+        fadeTime: view.stepFade
         closable: true
         title: Terms.tr("SendRate/title")
         message: Terms.tr("SendRate/text")
@@ -52,6 +55,7 @@ Item {
     Popup {
         objectName: "whySoLowPanel"
         open: view.presenter.whySoLow
+        fadeTime: view.stepFade
         closable: true
         iconName: "sentiment_dissatisfied"
         title: Terms.tr("SendRate/low_title")
