@@ -225,6 +225,17 @@ inline constexpr auto LangChangeCloseEvent = "lang_change_close";
 inline constexpr auto LangChangeConfirmedEvent = "lang_change_confirmed";
 inline constexpr auto ConfirmedLanguageProp = "confirmed_language";
 
+// The feedback popup and the in-story rating popup.
+inline constexpr auto FeedbackPopupShownEvent = "feedback_popup_shown";
+inline constexpr auto FeedbackPopupCloseEvent = "feedback_popup_close";
+inline constexpr auto FeedbackPopupLaterEvent = "feedback_popup_later";
+inline constexpr auto FeedbackPopupPressedEvent = "feedback_popup_pressed";
+// The device preference that the mail button sets.
+inline constexpr auto FeedbackPopupPressedButtonClick = "feedback_popup_pressed";
+inline constexpr auto RateusPopupShownEvent = "rateus_popup_shown";
+inline constexpr auto RateusPopupRatedEvent = "rateus_popup_rated";
+inline constexpr auto RateusPopupSkippedEvent = "rateus_popup_skipped";
+
 // Parameter keys.
 inline constexpr auto DeviceUuidProp = "device_uuid";
 inline constexpr auto UniqueUserIdProp = "unique_user_id";
