@@ -206,6 +206,13 @@ inline constexpr auto LeaderboardWeekResultClosedEvent = "leaderboard_week_resul
 inline constexpr auto StartLoadingTimerEvent = "start_loading_timer";
 inline constexpr auto EpisodeLoadingTimerEvent = "episode_loading_timer";
 
+// The story quiz.
+inline constexpr auto QuizPopupShownEvent = "quiz_popup_shown";
+inline constexpr auto QuizNovelLikeEvent = "quiz_novel_like";
+inline constexpr auto QuizNovelDislikeEvent = "quiz_novel_dislike";
+inline constexpr auto QuizNovelNpEvent = "quiz_novel_np";
+inline constexpr auto QuizRateShownEvent = "quiz_rate_shown";
+
 // Parameter keys.
 inline constexpr auto DeviceUuidProp = "device_uuid";
 inline constexpr auto UniqueUserIdProp = "unique_user_id";
