@@ -106,7 +106,8 @@ Item {
                     required property QuizStory modelData
                     story: modelData
                     width: deck.width
-                    height: deck.height
+                    // The cards rest a little lower the nearer they lie to the top, each showing an edge above it.
+                    height: deck.height - Theme.spaceWide
                 }
             }
             MouseArea {
