@@ -29,6 +29,8 @@
 #include "screens/quiz/Quiz.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
+#include "screens/settings/SettingsScreens.h"
+#include "screens/settings/mail/MailLinks.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
 #include "screens/startpopups/StartPopupScreens.h"
@@ -138,6 +140,8 @@ void Wire(Game& game) {
     AddAdScreens(engine, game.Overlays());
     AddWheel(uis);
     AddCurrency(uis);
+    AddMailLinks(engine);
+    AddSettingsScreens(uis);
     // The start popups, in the order they are offered, after the special bonus.
     AddFreeDiamonds(uis);
     AddQuiz(uis);
