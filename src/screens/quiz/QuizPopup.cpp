@@ -87,7 +87,7 @@ QuizStory& QuizPopup::TakeCard() {
 
 void QuizPopup::PopStory() {
     if (_pooledStories.isEmpty()) {
-        Log::Info("QuizPopup.PopStory : No more stories to show!");
+        Log::Info("QuizPopup.PopStory : No more Devezuz to Show!");
         _currentStory = nullptr;
         ChangeVisibilityEndPopup(true);
         SendEvent(QuizRateShownEvent);
