@@ -150,12 +150,11 @@ Task<> OnboardingUI::AnswerAsync(int answer) {
     if (question < kAnswered) _chosen[question] = answer;
     _selectedAnswer = answer;
     SetInput(false);
-    Send(QuizAnswerSelectedEvent,
-         {{QuestionNumberIdProp, QuestionNumberId(question)},
-          {QuestionIdProp, asked.questionAnalyticsAlias},
-          {ConfirmeAnswerTextProp, asked.answerVariants[answer].answerTextAlias},
-          {AnswerPositionProp, answer + 1},
-          {QVariantProp, _configuration.QuizVariantAlias}});
+    Send(QuizAnswerSelectedEvent, {{QuestionNumberIdProp, QuestionNumberId(question)},
+                                   {QuestionIdProp, asked.questionAnalyticsAlias},
+                                   {ConfirmeAnswerTextProp, asked.answerVariants[answer].answerTextAlias},
+                                   {AnswerPositionProp, answer + 1},
+                                   {QVariantProp, _configuration.QuizVariantAlias}});
 
     const CancellationToken run = _run.Token();
     co_await Delay(kAnswerHoldSeconds, run);
@@ -227,11 +226,8 @@ Task<> OnboardingUI::RunProgressAsync() {
 }
 
 Task<bool> OnboardingUI::MoveProgress(double to, double seconds) {
-    return _progressTween.Play({.from = _progress,
-                                .to = to,
-                                .seconds = seconds,
-                                .ease = Ease::Linear,
-                                .apply = [this](double value) { SetProgress(value); }});
+    const auto show = [this](double value) { SetProgress(value); };
+    return _progressTween.Play({.from = _progress, .to = to, .seconds = seconds, .ease = Ease::Linear, .apply = show});
 }
 
 Task<> OnboardingUI::ShowPickedAsync() {

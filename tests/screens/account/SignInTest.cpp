@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/account/SocialSignInPanels.h"
 #include "screens/profile/own/PlayerProfileUI.h"
 #include "services/account/LocalAccounts.h"
@@ -8,7 +9,6 @@
 #include "services/progress/gallery/GalleryService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 #include "services/social/SocialProfilesService.h"
-#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include "device/Notifications.h"
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/ads/RewardItemView.h"
 #include "screens/home/MainMenuUI.h"
 #include "services/ads/IAdsManager.h"
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/PlayerState.h"
-#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 #include "ui/window/ManagedUIHost.h"
 #include "ui/window/ViewHost.h"

@@ -1,9 +1,9 @@
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/events/EventBannerView.h"
 #include "screens/events/EventsPopup.h"
 #include "screens/rewards/RewardMenuPopup.h"
 #include "services/progress/events/EventsService.h"
-#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/Json.h"
 #include "drive/Commands.h"
-#include "screens/startpopups/RateUsPopup.h"
 #include "drive/FirstLaunchQuiz.h"
+#include "screens/startpopups/RateUsPopup.h"
 #include "support/Testing.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // a kill mid-spin and an advert closed early. The journey from the Rewards tab plays the paid spin and the refused one.
 #include "device/Notifications.h"
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "drive/Playthrough.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/player/PlayerState.h"
-#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 #include "ui/window/GameWindow.h"
 
