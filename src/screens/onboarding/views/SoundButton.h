@@ -1,0 +1,35 @@
+// The quiz's mute button. One press silences the game on this device, as the settings screen's sound switch does and
+// where it can be turned on again; the button then shows itself crossed out, takes no further press, and its view
+// lets it fade away. The settings are saved once the engine is up, so that a press during the start cannot write over
+// those the engine has yet to read.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+namespace device {
+class IAudio;
+}
+namespace novel {
+class Engine;
+}
+
+class SoundButton : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the quiz.")
+    Q_PROPERTY(bool muted READ IsMuted NOTIFY mutedChanged)
+public:
+    SoundButton(device::IAudio& audio, novel::Engine& engine);
+
+    bool IsMuted() const { return _muted; }
+    Q_INVOKABLE void PressSoundButton();
+
+signals:
+    void mutedChanged();
+
+private:
+    device::IAudio& _audio;
+    novel::Engine& _engine;
+    bool _muted = false;
+};

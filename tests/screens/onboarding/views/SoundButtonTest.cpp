@@ -1,0 +1,35 @@
+// The quiz's mute button, which a reader may press while the engine is still starting.
+#include "novel/BuiltInServices.h"
+#include "novel/uis/UIManager.h"
+#include "screens/onboarding/views/SoundButton.h"
+#include "support/TestDevice.h"
+
+namespace {
+
+TEST(SoundButton, MutesAtOnceAndSavesTheSettingsOnceTheEngineIsUp) {
+    TestDevice device;
+    novel::UIRegistry uis;
+    novel::Engine engine{device.content};
+    engine.Provide(*device);
+    engine.Provide(device->data);
+    engine.Provide(device->preferences);
+    engine.Provide(uis);
+    novel::AddBuiltInServices(engine);
+    const QString settings = device.folder.Path("data/saves/Settings.json");
+
+    SoundButton button(device->audio, engine);
+    button.PressSoundButton();
+    EXPECT_TRUE(button.IsMuted());
+    EXPECT_EQ(device.platform.audio.masterVolume, 0);
+    device.platform.audio.masterVolume = 0.5;  // a second press changes nothing
+    button.PressSoundButton();
+    EXPECT_EQ(device.platform.audio.masterVolume, 0.5);
+    device.clock.Advance(1);
+    EXPECT_FALSE(QFileInfo::exists(settings));
+
+    Await(engine.InitializeAsync());
+    device.clock.Advance(1);
+    EXPECT_TRUE(QFileInfo::exists(settings));
+}
+
+}  // namespace
