@@ -28,6 +28,8 @@
 #include "screens/profile/public/PublicProfiles.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
+#include "screens/settings/SettingsScreens.h"
+#include "screens/settings/mail/MailLinks.h"
 #include "screens/shared/SharedScreens.h"
 #include "screens/start/Start.h"
 #include "screens/startpopups/StartPopupScreens.h"
@@ -137,6 +139,8 @@ void Wire(Game& game) {
     AddAdScreens(engine, game.Overlays());
     AddWheel(uis);
     AddCurrency(uis);
+    AddMailLinks(engine);
+    AddSettingsScreens(uis);
     // The start popups, in the order they are offered, after the special bonus.
     AddFreeDiamonds(uis);
     AddRateUsAndStoragePopups(uis);
