@@ -19,6 +19,7 @@
 #include "screens/hearts/Hearts.h"
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
+#include "screens/onboarding/Onboarding.h"
 #include "screens/leagues/LeagueScreens.h"
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
@@ -135,6 +136,7 @@ void Wire(Game& game) {
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
+    AddOnboarding(engine, game.Overlays());
     AddTutorial(uis);
     AddAdScreens(engine, game.Overlays());
     AddWheel(uis);
