@@ -72,4 +72,9 @@ Item {
     InputBlocker {
         visible: !view.presenter.inputEnabled
     }
+
+    MuteButton {
+        anchors { top: parent.top; right: parent.right; margins: Theme.space }
+        sound: view.presenter.sound
+    }
 }

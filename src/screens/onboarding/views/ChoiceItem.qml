@@ -18,10 +18,7 @@ Pressable {
     readonly property ChoiceItemUI rules: ChoiceItemUI {
         selected: item.chosen
         dimmed: item.answered
-    }
-    Connections {
-        target: item.rules
-        function onOnClicked() { item.picked() }
+        onClicked: item.picked()
     }
 
     objectName: rules.interactive && taking ? "quizAnswer" : ""

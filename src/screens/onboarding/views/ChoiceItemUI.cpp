@@ -28,7 +28,7 @@ void ChoiceItemUI::SetDimmed(bool dimmed) {
 }
 
 void ChoiceItemUI::Click() {
-    if (IsInteractive()) emit OnClicked();
+    if (IsInteractive()) emit clicked();
 }
 
 Task<> ChoiceItemUI::FadeTo(double opacity, Ease ease) {

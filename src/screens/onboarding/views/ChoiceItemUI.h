@@ -39,11 +39,11 @@ public:
     double Opacity() const { return _opacity; }
     bool IsInteractive() const { return _shown && !_dimmed && !_selected; }
 
-    // A tap on its button; ignored while it takes none.
+    // A tap on its button, passed on as `clicked` unless it takes none now.
     Q_INVOKABLE void Click();
 
 signals:
-    void OnClicked();
+    void clicked();
     void textsChanged();
     void stateChanged();
     void opacityChanged();

@@ -26,10 +26,10 @@ Item {
     // Its shadow on the card below.
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: 6
-        anchors.leftMargin: 3
+        anchors.topMargin: 5
+        anchors.leftMargin: 2
         radius: Theme.radius
-        color: Theme.alpha("#000000", 0.35)
+        color: Theme.alpha("#000000", 0.22)
     }
     TileCover {
         anchors.fill: parent

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantorel.Ui
 
@@ -70,14 +71,24 @@ Item {
         anchors { leftMargin: 2 * Theme.spaceWide; rightMargin: 2 * Theme.spaceWide; bottomMargin: 2 * Theme.spaceWide }
         height: Theme.buttonHeight
 
-        Rectangle {
+        // A soft halo of a few widening rings.
+        Item {
             id: glow
-            anchors.centerIn: parent
-            width: parent.width + 2 * Theme.space
-            height: parent.height + 2 * Theme.space
-            radius: height / 2
-            color: Theme.alpha(Theme.lilac, 0.35)
+            anchors.fill: parent
             opacity: 0
+
+            Repeater {
+                model: [{ "spread": 5, "alpha": 0.3 }, { "spread": 11, "alpha": 0.16 }, { "spread": 18, "alpha": 0.07 }]
+
+                Rectangle {
+                    required property var modelData
+                    anchors.centerIn: parent
+                    width: parent.width + 2 * modelData.spread
+                    height: parent.height + 2 * modelData.spread
+                    radius: height / 2
+                    color: Theme.alpha(Theme.lilac, modelData.alpha)
+                }
+            }
         }
         Item {
             id: spring

@@ -55,12 +55,18 @@ Pressable {
             Layout.rightMargin: Theme.space
             spacing: Theme.spaceTiny
 
-            TileBadge {
-                visible: card.novel.topMatch
-                accented: true
-                iconName: "auto_awesome"
-                text: Terms.tr("Onboarding/top_match")
+            Item {
+                Layout.fillWidth: true
                 Layout.bottomMargin: 2
+                implicitHeight: badge.height
+                visible: card.novel.topMatch
+
+                TileBadge {
+                    id: badge
+                    accented: true
+                    maximumWidth: parent.width
+                    text: Terms.tr("Onboarding/top_match")
+                }
             }
             TitleText {
                 Layout.fillWidth: true

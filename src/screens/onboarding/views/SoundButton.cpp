@@ -1,10 +1,10 @@
 #include "screens/onboarding/views/SoundButton.h"
 
-#include "device/Audio.h"
+#include "device/Device.h"
 #include "novel/Engine.h"
 #include "novel/state/StateManager.h"
 
-SoundButton::SoundButton(device::IAudio& audio, novel::Engine& engine) : _audio(audio), _engine(engine) {}
+SoundButton::SoundButton(device::Device& device, novel::Engine& engine) : _audio(device.audio), _engine(engine) {}
 
 void SoundButton::PressSoundButton() {
     if (_muted) return;

@@ -8,6 +8,7 @@
 #include <QObject>
 
 namespace device {
+class Device;
 class IAudio;
 }
 namespace novel {
@@ -20,7 +21,8 @@ class SoundButton : public QObject {
     QML_UNCREATABLE("Made by the quiz.")
     Q_PROPERTY(bool muted READ IsMuted NOTIFY mutedChanged)
 public:
-    SoundButton(device::IAudio& audio, novel::Engine& engine);
+    // The device's loudspeaker is the one muted.
+    SoundButton(device::Device& device, novel::Engine& engine);
 
     bool IsMuted() const { return _muted; }
     Q_INVOKABLE void PressSoundButton();

@@ -8,7 +8,7 @@ class ChoiceItem : public testing::Test {
 protected:
     ChoiceItem() {
         for (ChoiceItemUI* item : {&chosen, &other}) {
-            QObject::connect(item, &ChoiceItemUI::OnClicked, [this, item] { taps << item; });
+            QObject::connect(item, &ChoiceItemUI::clicked, [this, item] { taps << item; });
             item->Init("A mystery", "Locked rooms", "");
         }
     }

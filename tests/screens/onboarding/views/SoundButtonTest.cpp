@@ -17,7 +17,7 @@ TEST(SoundButton, MutesAtOnceAndSavesTheSettingsOnceTheEngineIsUp) {
     novel::AddBuiltInServices(engine);
     const QString settings = device.folder.Path("data/saves/Settings.json");
 
-    SoundButton button(device->audio, engine);
+    SoundButton button(*device, engine);
     button.PressSoundButton();
     EXPECT_TRUE(button.IsMuted());
     EXPECT_EQ(device.platform.audio.masterVolume, 0);
