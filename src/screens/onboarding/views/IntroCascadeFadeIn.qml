@@ -18,17 +18,30 @@ Item {
         cascade.start()
     }
 
+    // The sky above the moon of the start screen's art, which keeps its distance from the bottom: a short window
+    // crops the sky, a tall one scales the whole.
+    readonly property real skyRoom: (height <= 936 ? height - 552 : 384 * height / 936) - Theme.spaceHuge
+    readonly property real topLimit: Theme.spaceHuge * 2
+    // Where the sky is too short for the words of every language, the description goes down, above the button.
+    readonly property bool describedAbove: skyRoom - topLimit >= 240
+    readonly property real wordsHeight: titles.height + Theme.space + description.implicitHeight
+
     Shade {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: texts.y + texts.height + Theme.spaceHuge
+        height: Math.max(titles.y + titles.height, intro.describedAbove ? descriptionSlot.y + descriptionSlot.height : 0)
+                + Theme.spaceHuge
         fromTop: true
         strength: 0.7
     }
+    Shade {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.height - descriptionSlot.y + Theme.spaceHuge * 2
+        visible: !intro.describedAbove
+    }
 
     Column {
-        id: texts
-        // Above the moon of the art, which keeps its distance from the bottom when a short window crops the sky.
-        y: Math.max(Theme.spaceHuge * 2, Math.min(parent.height * 0.26, parent.height - 680) - height / 2)
+        id: titles
+        y: Math.max(intro.topLimit, intro.skyRoom - (intro.describedAbove ? intro.wordsHeight : height))
         anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceHuge; rightMargin: Theme.spaceHuge }
         spacing: Theme.space
 
@@ -52,6 +65,22 @@ Item {
             lineHeight: 1
             horizontalAlignment: Text.AlignHCenter
         }
+    }
+    // Under the titles, or above the button where the sky is short.
+    Item {
+        id: descriptionSlot
+        anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceHuge; rightMargin: Theme.spaceHuge }
+        anchors { top: titles.bottom; topMargin: Theme.space; bottomMargin: Theme.spaceWide }
+        height: description.implicitHeight
+        states: State {
+            when: !intro.describedAbove
+            AnchorChanges {
+                target: descriptionSlot
+                anchors.top: undefined
+                anchors.bottom: bottomBar.top
+            }
+        }
+
         BodyText {
             id: description
             width: parent.width
