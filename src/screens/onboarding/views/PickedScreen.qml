@@ -67,6 +67,18 @@ FadeGroup {
             }
         }
 
+        // More cards below on a short window.
+        Shade {
+            anchors { left: list.left; right: list.right; bottom: list.bottom }
+            height: Theme.spaceHuge * 2
+            opacity: list.atYEnd ? 0 : 1
+            visible: list.contentHeight > list.height
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.normal }
+            }
+        }
+
         SecondaryButton {
             id: seeMore
             objectName: screen.presenter.inputEnabled ? "seeMore" : ""

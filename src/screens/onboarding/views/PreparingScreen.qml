@@ -32,7 +32,7 @@ FadeGroup {
     // The deck spreads down and to the right from its top card, so its middle sits left of the screen's.
     DeckView {
         id: cards
-        cardWidth: Math.min(208, (parent.height - 560) * 0.66 + 120)
+        cardWidth: Math.min(224, (parent.height - 560) * 0.5 + 110)
         x: (parent.width - cardWidth) / 2 - 36
         y: title.y + title.height + (stepsBlock.y - title.y - title.height - cardHeight - 60) / 2
         entries: deck.items
