@@ -69,5 +69,8 @@ You open the blue book at Saturday. High water, low water, sunset, moon.
 In the margin, in pencil, you add <i>7.11</i>.
 @set G_Tide_Courage = courage
 @hide Dialogue
+// A story read to its end is the moment to ask how it was.
+@showUI SendRate
+@stop
 @showUI FinalStoryUI
 @stop

@@ -1,5 +1,6 @@
 // Opens web pages and mail addresses with the player's own programs. Where none takes an address, it is copied and
-// the player is told where the page is, as a phone offers to copy a link that no app opens.
+// the player is told where the page is, as a phone offers to copy a link that no app opens; of a mail, its address,
+// subject and text are copied as written, ready to paste into a new mail.
 #pragma once
 
 #include <QObject>

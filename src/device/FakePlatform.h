@@ -16,7 +16,7 @@ struct FakeClipboard : device::IClipboard {
 
 struct FakeLinks : device::ILinks {
     bool Launch(const QUrl& url) override {
-        if (hasBrowser) opened << url.toString();
+        if (hasBrowser) opened << url.toString(QUrl::FullyEncoded);
         return hasBrowser;
     }
 

@@ -117,6 +117,18 @@ TEST(Browser, CopiesAnAddressThatNoProgramOpensAndSaysWhereThePageIs) {
     EXPECT_EQ(device.platform.clipboard.text, "https://example.org/privacy");
 }
 
+TEST(Browser, CopiesAMailThatNoProgramOpensAsWrittenAndSaysToWhomItGoes) {
+    TestDevice device({kContent});
+    device.platform.links.hasBrowser = false;
+    QStringList notices;
+    QObject::connect(&device->browser, &device::Browser::OnNotice, [&](const QString& notice) { notices << notice; });
+    device->browser.Open("mailto:help@example.org?subject=Lost%20key%3F&body=%0AIt%20was%20here%2B2%26more");
+
+    EXPECT_THAT(notices, ElementsAre("No mail program could open your mail to help@example.org. It is ready and "
+                                     "copied: paste it into a new mail."));
+    EXPECT_EQ(device.platform.clipboard.text, "To: help@example.org\nSubject: Lost key?\n\n\nIt was here+2&more");
+}
+
 TEST(Scenes, LetTheOldPresenterFinishTheFlowThatLeftIt) {
     TestDevice device;
     device->scenes.Register("Start", [] { return std::make_unique<QObject>(); });

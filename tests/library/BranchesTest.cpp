@@ -12,6 +12,7 @@
 #include "novel/uis/VariableInputPanel.h"
 #include "screens/choices/looks/ChoiceHandlerList.h"
 #include "screens/ending/FinalStoryUI.h"
+#include "screens/settings/rating/SendRate.h"
 #include "screens/tutorial/TutorialUI.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerState.h"
@@ -46,6 +47,7 @@ protected:
     // Takes choices from their handler, past the prices, except where a panel shows them as pages.
     void Answer() {
         if (auto* tutorial = game.FindUI<TutorialUI>(); tutorial->Visible()) return tutorial->Close();
+        if (auto* rating = game.FindUI<SendRate>(); rating->Visible() && rating->Interactable()) return rating->Skip();
         if (auto* input = game.FindUI<novel::VariableInputPanel>(); input->Visible()) {
             input->HandleInputChanged("Robin");
             return input->Submit();

@@ -25,5 +25,15 @@ protected:
         return episodes;
     }
 
+    // Every term of the content's files, with all the languages that it has there.
+    device::TermSource AllTerms() {
+        const Content& content = game.Device().content;
+        device::TermSource all;
+        for (const QString& name : content.List("Terms", {"json"})) {
+            all.insert(device::ReadTermSource(content.Find("Terms/" + name, {"json"})));
+        }
+        return all;
+    }
+
     SteppedGame game;
 };

@@ -235,10 +235,7 @@ TEST_F(References, EachHeartOfTheHuntHasAnIdOfItsOwnAndAPlaceThatExists) {
 }
 
 TEST_F(References, TheTermsThatTheCodeNamesExistInEveryLanguage) {
-    device::TermSource all;
-    for (const QString& name : content.List("Terms", {"json"})) {
-        all.insert(device::ReadTermSource(content.Find("Terms/" + name, {"json"})));
-    }
+    const device::TermSource all = AllTerms();
     const QRegularExpression use(R"re((?:Terms\.tr|Translate)\("([^"]+/[^"]+)"[,)])re");
     for (QDirIterator files(TEST_FOLDER "/../../src", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString file = files.next();

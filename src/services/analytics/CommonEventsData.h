@@ -206,6 +206,16 @@ inline constexpr auto LeaderboardWeekResultClosedEvent = "leaderboard_week_resul
 inline constexpr auto StartLoadingTimerEvent = "start_loading_timer";
 inline constexpr auto EpisodeLoadingTimerEvent = "episode_loading_timer";
 
+// The feedback popup and the in-story rating popup.
+inline constexpr auto FeedbackPopupShownEvent = "feedback_popup_shown";
+inline constexpr auto FeedbackPopupCloseEvent = "feedback_popup_close";
+inline constexpr auto FeedbackPopupLaterEvent = "feedback_popup_later";
+inline constexpr auto FeedbackPopupPressedEvent = "feedback_popup_pressed";
+// The device preference that the mail button sets.
+inline constexpr auto FeedbackPopupPressedButtonClick = "feedback_popup_pressed";
+inline constexpr auto RateusPopupShownEvent = "rateus_popup_shown";
+inline constexpr auto RateusPopupRatedEvent = "rateus_popup_rated";
+inline constexpr auto RateusPopupSkippedEvent = "rateus_popup_skipped";
 // The first-launch quiz.
 inline constexpr auto FirstOnbShownEvent = "first_onb_shown";
 inline constexpr auto FirstOnbStartEvent = "first_onb_start";

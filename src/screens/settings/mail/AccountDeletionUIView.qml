@@ -8,10 +8,13 @@ Item {
     id: view
     required property AccountDeletionUI presenter
     readonly property AccountDeletionPanel form: presenter.deleteForm
+    // The steps cross-fade only while the popup is fully shown, so that a new showing starts at its first at once.
+    readonly property int stepFade: presenter.opacity < 1 ? 0 : Theme.normal
 
     Popup {
         objectName: "deleteConfirmationPopup"
         open: view.presenter.step === AccountDeletionUI.DeleteConfirmation
+        fadeTime: view.stepFade
         closable: true
         iconName: "delete_forever"
         title: Terms.tr("AccountDeletion/confirm_title")
@@ -34,6 +37,7 @@ Item {
     Popup {
         objectName: "deleteForm"
         open: view.presenter.step === AccountDeletionUI.DeleteForm
+        fadeTime: view.stepFade
         closable: true
         title: Terms.tr("AccountDeletion/form_title")
         message: Terms.tr("AccountDeletion/form_text")
@@ -67,6 +71,7 @@ Item {
     Popup {
         objectName: "afterDeletionPopup"
         open: view.presenter.step === AccountDeletionUI.AfterDeletion
+        fadeTime: view.stepFade
         closable: true
         iconName: "drafts"
         title: Terms.tr("AccountDeletion/after_title")

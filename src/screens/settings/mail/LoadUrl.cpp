@@ -22,6 +22,7 @@ LoadUrl::LoadUrl(device::Browser& browser, const IPlayerAccount& account, const 
     : _browser(browser), _account(account), _support(support), _start(start), _rateUs(rateUs) {}
 
 void LoadUrl::LoadURL(const QString& url) {
+    Log::Info("Page asked for: " + url);
     _browser.Open(url);
 }
 
@@ -65,7 +66,7 @@ void LoadUrl::OpenMail(const QString& address, const QString& subject, const QSt
     QString url = "mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=";
     for (const QString& piece : bodyPieces) url += MyEscapeURL(piece);
     Log::Info("Mail prepared: " + url);
-    LoadURL(url);
+    _browser.Open(url);
 }
 
 QStringList LoadUrl::Identity() const {
