@@ -111,9 +111,9 @@ Item {
 
                 Rectangle {
                     required property var modelData
-                    anchors.centerIn: parent
-                    width: parent.width + 2 * modelData.spread
-                    height: parent.height + 2 * modelData.spread
+                    anchors.centerIn: glow
+                    width: glow.width + 2 * modelData.spread
+                    height: glow.height + 2 * modelData.spread
                     radius: height / 2
                     color: Theme.alpha(Theme.lilac, modelData.alpha)
                 }

@@ -58,7 +58,7 @@ FadeGroup {
                         required property var modelData
                         required property int index
 
-                        width: parent.width
+                        width: cards.width
                         novel: modelData
                         taking: screen.presenter.inputEnabled
                         onClicked: screen.presenter.PickNovel(index)

@@ -58,7 +58,7 @@ FadeGroup {
                 PreparingStep {
                     required property var modelData
 
-                    width: parent.width
+                    width: list.width
                     label: modelData.label
                     summary: modelData.summary
                     done: modelData.done

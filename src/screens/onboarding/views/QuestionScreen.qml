@@ -53,7 +53,7 @@ FadeGroup {
                         required property var modelData
                         required property int index
 
-                        width: parent.width
+                        width: block.width
                         answer: modelData
                         chosen: index === screen.presenter.selectedAnswer
                         answered: screen.presenter.selectedAnswer >= 0

@@ -10,7 +10,7 @@
 namespace device {
 class Device;
 class IAudio;
-}
+}  // namespace device
 namespace novel {
 class Engine;
 }
