@@ -1,7 +1,7 @@
 // The quiz's mute button. One press silences the game on this device, as the settings screen's sound switch does and
 // where it can be turned on again; the button then shows itself crossed out, takes no further press, and its view
-// lets it fade away. The settings are saved once the engine is up, so that a press during the start cannot write over
-// those the engine has yet to read.
+// lets it fade away. The settings are saved once the engine is up: a press while it starts, as the quiz runs, waits
+// for that.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
