@@ -244,7 +244,8 @@ Task<> OnboardingUI::ShowPickedAsync() {
     _novels = _cards.Novels(_resolvedNovelIds);
     _novelsShown = true;
     emit changed();
-    co_await Delay(kNovelsFadeSeconds, run);
+    // The screen began to fade in at the hand-over, and takes taps once it is in.
+    co_await Delay(kScreenFadeSeconds - kHandOverSeconds, run);
     SetInput(true);
 }
 

@@ -38,8 +38,8 @@ class OnboardingUI : public QObject, public IFirstLaunchIntro {
     // The overlay is on screen (it fades in as this turns true) until it closes.
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
     Q_PROPERTY(Screen screen READ CurrentScreen NOTIFY changed)
-    // Taps reach the current screen; off while screens hand over and after an answer. A control that a reader could
-    // tap carries its name only while this is on.
+    // Taps reach the current screen once it has faded in; off while screens hand over and after an answer. A control
+    // that a reader could tap carries its name only while this is on, so that a tap is never lost on one that fades.
     Q_PROPERTY(bool inputEnabled READ InputEnabled NOTIFY changed)
 
     // Questions: the header (question and slide indicators) and the answers fade in with `questionShown`.
@@ -63,7 +63,7 @@ class OnboardingUI : public QObject, public IFirstLaunchIntro {
 
     // Picked: each {storyId, position, topMatch, cover, title, description, tags (texts), primaryTag (an index)}.
     Q_PROPERTY(QVariantList novels READ Novels NOTIFY changed)
-    // The cards fade in with it, over `kNovelsFadeSeconds`.
+    // The cards fade in with it, over `kNovelsFadeSeconds`; they take taps with the rest of the screen.
     Q_PROPERTY(bool novelsShown READ NovelsShown NOTIFY changed)
 
     // The mute button, on every screen.

@@ -8,6 +8,7 @@
 #include "services/ads/IAdsManager.h"
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/PlayerState.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 #include "ui/window/ManagedUIHost.h"
 #include "ui/window/ViewHost.h"
@@ -99,9 +100,9 @@ private:
 // A fresh player on a second launch, which may be reminded.
 void Launch(drive::Playthrough& play) {
     play.Relaunch(false);
-    Play(play,
-         "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; tap maybeLater; "
-         "gone rateUsSheet");
+    Play(play, "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+                   "; gone startScreen; restart; gone startScreen; tap maybeLater; "
+                   "gone rateUsSheet");
 }
 
 TEST(AdItems, PayAtTheEndOfTheAdvertOnceADayAndRemindSilentlyAtMidnight) {

@@ -87,9 +87,8 @@ protected:
 TEST(OnboardingConfigurationTest, AnswersOutsideTheTableFallBack) {
     const auto quiz = FromJsonText<OnboardingConfiguration>(kQuiz);
     const std::vector<std::pair<QList<int>, QList<int>>> cases = {
-        {{0, 0, 0}, {2, 99, 3, 4, 6}}, {{0, 0, 1}, {6}},        {{0, 0, 2}, {2, 3, 4}},
-        {{0, 1, 0}, {2, 3, 4}},        {{1, 0, 0}, {2, 3, 4}},  {{0, 0}, {2, 99, 3, 4, 6}},
-        {{-1, 0, 0}, {2, 3, 4}},       {{0, 0, -1}, {2, 3, 4}},
+        {{0, 0, 0}, {2, 99, 3, 4, 6}}, {{0, 0, 1}, {6}},           {{0, 0, 2}, {2, 3, 4}},  {{0, 1, 0}, {2, 3, 4}},
+        {{1, 0, 0}, {2, 3, 4}},        {{0, 0}, {2, 99, 3, 4, 6}}, {{-1, 0, 0}, {2, 3, 4}}, {{0, 0, -1}, {2, 3, 4}},
     };
     for (const auto& [answers, stories] : cases) EXPECT_EQ(quiz.MatchNovels(answers), stories) << answers.size();
 
@@ -183,7 +182,7 @@ TEST_F(OnboardingTest, ALateEngineHoldsThePreparingScreenAndSeeMoreGoesHome) {
     EXPECT_GT(Quiz().Progress(), 0.3);
     game.clock.Advance(1.9);
     EXPECT_EQ(Quiz().CurrentScreen(), OnboardingUI::Preparing);
-    ASSERT_TRUE(WaitForPicked(0.1 + 0.4 + 0.4 + 1.2 + 0.1));
+    ASSERT_TRUE(WaitForPicked(0.1 + 0.4 + 0.2 + 0.4 + 0.1));
     EXPECT_EQ(Quiz().Novels().size(), 3);
 
     Quiz().OnSeeMorePressed();

@@ -5,6 +5,7 @@
 #include "drive/Playthrough.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/player/PlayerState.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 #include "ui/window/GameWindow.h"
 
@@ -29,9 +30,9 @@ class WheelJourney : public testing::Test {
 protected:
     WheelJourney() {
         play.Relaunch(false);
-        Play(play,
-             "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; tap maybeLater; "
-             "gone rateUsSheet; advert ready");
+        Play(play, "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+                       "; gone startScreen; restart; gone startScreen; tap maybeLater; "
+                       "gone rateUsSheet; advert ready");
         diamonds = PlayerState::DiamondsCount();
         first = play.Stepped().Get<const FortuneWheelConfiguration>().simpleWheelPrize[0];
     }
