@@ -27,6 +27,7 @@
 #include "screens/profile/followers/Followers.h"
 #include "screens/profile/own/OwnProfile.h"
 #include "screens/profile/public/PublicProfiles.h"
+#include "screens/quiz/Quiz.h"
 #include "screens/referral/Referral.h"
 #include "screens/rewards/Rewards.h"
 #include "screens/settings/SettingsScreens.h"
@@ -145,6 +146,7 @@ void Wire(Game& game) {
     AddSettingsScreens(uis);
     // The start popups, in the order they are offered, after the special bonus.
     AddFreeDiamonds(uis);
+    AddQuiz(uis);
     AddRateUsAndStoragePopups(uis);
     // Last, since it watches whether any other covers the story.
     uis.Add<novel::ContinueInputUI>();

@@ -236,6 +236,13 @@ inline constexpr auto CardPositionProp = "card_position";
 inline constexpr auto IsTopMatchProp = "is_top_match";
 inline constexpr auto StoryTagsProp = "story_tags";
 
+// The story quiz.
+inline constexpr auto QuizPopupShownEvent = "quiz_popup_shown";
+inline constexpr auto QuizNovelLikeEvent = "quiz_novel_like";
+inline constexpr auto QuizNovelDislikeEvent = "quiz_novel_dislike";
+inline constexpr auto QuizNovelNpEvent = "quiz_novel_np";
+inline constexpr auto QuizRateShownEvent = "quiz_rate_shown";
+
 // Parameter keys.
 inline constexpr auto DeviceUuidProp = "device_uuid";
 inline constexpr auto UniqueUserIdProp = "unique_user_id";

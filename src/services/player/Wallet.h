@@ -49,10 +49,12 @@ enum class GrantReason {
     FreeDiamonds,
     StoryLike,
     // A place of a finished league week.
-    LeagueReward
+    LeagueReward,
+    // The story quiz, answered to its last card.
+    StoryQuiz
 };
 NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
-           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike, LeagueReward)
+           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike, LeagueReward, StoryQuiz)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

@@ -1,7 +1,6 @@
 #include "screens/leagues/results/WeekResultsPopup.h"
 
 #include "core/Log.h"
-#include "core/Signals.h"
 #include "device/Preferences.h"
 #include "device/Terms.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -25,14 +24,14 @@ WeekResultsPopup::WeekResultsPopup(LeaderboardsService& leaderboards,
       _saves(saves),
       _preferences(preferences),
       _framePortrait(profile, this),
-      _animation("/WeekResultsPopup", wallet, this) {
+      _diamondsBar("/WeekResultsPopup", wallet, SlideTime, this) {
     connect(&terms, &device::Terms::OnLanguageChanged, this, [this] {
         if (Visible()) Refresh();
     });
 }
 
 void WeekResultsPopup::Start() {
-    ResetDiamondsBar();
+    _diamondsBar.Reset();
 }
 
 bool WeekResultsPopup::CanBeShown() {
@@ -58,7 +57,7 @@ void WeekResultsPopup::ShowResult(LeaderboardResultData result) {
     _displayed = result;
     _rewardsApplied = false;
     _uncounted.reset();
-    ResetDiamondsBar();
+    _diamondsBar.Reset();
     ManagedUI::Show();
     Refresh();
     SendEvent(LeaderboardWeekResultShownEvent);
@@ -70,13 +69,6 @@ void WeekResultsPopup::Refresh() {
     _page = WeekResultPage::Of(*_displayed, _leaderboards.Configuration(), _looks, frame);
     if (frame) _framePortrait.LoadAsync(PlayerState::SelectedPlayerIcon(), frame->id);
     emit changed();
-}
-
-void WeekResultsPopup::ResetDiamondsBar() {
-    _barTween.Stop();
-    _barShown = 0;
-    emit barShownChanged();
-    _animation.ShowBalances();
 }
 
 Task<> WeekResultsPopup::CloseResultAsync(QString action) {
@@ -101,7 +93,8 @@ Task<> WeekResultsPopup::CloseResultAsync(QString action) {
         _preferences.Save();
     }
     // Only now that nothing can pay it again.
-    if (const auto change = std::exchange(_uncounted, std::nullopt)) co_await CountDiamondsAsync(*change);
+    if (const auto change = std::exchange(_uncounted, std::nullopt))
+        co_await _diamondsBar.CountAsync(*change, Visible());
     MarkSeen(action);
 }
 
@@ -114,22 +107,6 @@ void WeekResultsPopup::PayRewards(const LeaderboardResultData& result) {
             .currency = CurrencyType::Diamonds, .before = before, .after = _wallet.Balance(CurrencyType::Diamonds)};
     }
     WeekResults::UnlockProfileRewards(result, _profile);
-}
-
-Task<> WeekResultsPopup::CountDiamondsAsync(BalanceChange change) {
-    if (!co_await SlideBarAsync(1)) co_return;
-    const Task<> counted = WaitSignal(_animation, &AnimateCurrency::AnimationComplete);
-    _animation.Animate(change, Visible());
-    co_await counted;
-    co_await SlideBarAsync(0);
-}
-
-Task<bool> WeekResultsPopup::SlideBarAsync(double to) {
-    return _barTween.Play(
-        {.from = _barShown, .to = to, .seconds = SlideTime, .ease = Ease::InOutSine, .apply = [this](double shown) {
-             _barShown = shown;
-             emit barShownChanged();
-         }});
 }
 
 void WeekResultsPopup::MarkSeen(const QString& action) {

@@ -13,7 +13,7 @@
 
 #include "core/Flow.h"
 #include "novel/uis/ManagedUI.h"
-#include "screens/currency/AnimateCurrency.h"
+#include "screens/currency/SlidingCurrencyBar.h"
 #include "screens/leagues/results/WeekResultPage.h"
 #include "screens/shared/StartPopups.h"
 #include "screens/shared/portrait/PlayerPortrait.h"
@@ -33,9 +33,8 @@ class WeekResultsPopup : public novel::ManagedUI, public IDisplayableOnStart {
     Q_PROPERTY(WeekResultPage page READ Page NOTIFY changed)
     // The player's avatar in the frame won, while the page shows one.
     Q_PROPERTY(PlayerPortrait* framePortrait READ FramePortrait CONSTANT)
-    Q_PROPERTY(AnimateCurrency* animation READ Animation CONSTANT)
-    // How far the diamonds bar has slid down from its resting place, from 0 to 1.
-    Q_PROPERTY(double barShown MEMBER _barShown NOTIFY barShownChanged)
+    // Slides down from above the screen to count the diamonds paid.
+    Q_PROPERTY(SlidingCurrencyBar* diamondsBar READ DiamondsBar CONSTANT)
     // A close is under way: the buttons wait.
     Q_PROPERTY(bool closing READ Closing NOTIFY changed)
 public:
@@ -62,22 +61,18 @@ public:
 
 signals:
     void changed();
-    void barShownChanged();
 
 private:
     PlayerPortrait* FramePortrait() { return &_framePortrait; }
-    AnimateCurrency* Animation() { return &_animation; }
+    SlidingCurrencyBar* DiamondsBar() { return &_diamondsBar; }
     bool Closing() const { return _closing.IsRunning(); }
 
     // The league state's own copy of the result, which the popup writes too; null for a result from elsewhere.
     LeaderboardResultData* CachedResult(const LeaderboardResultData& result);
     void Refresh();
-    void ResetDiamondsBar();
     Task<> CloseResultAsync(QString action);
     // Pays what the result names, unless this showing has.
     void PayRewards(const LeaderboardResultData& result);
-    Task<> CountDiamondsAsync(BalanceChange change);
-    Task<bool> SlideBarAsync(double to);
     void MarkSeen(const QString& action);
     Task<> MarkResultSeenAsync(QString weekKey);
     void SendEvent(const char* event, const QString& action = {}) const;
@@ -89,13 +84,11 @@ private:
     ICustomSaves& _saves;
     device::Preferences& _preferences;
     PlayerPortrait _framePortrait;
-    AnimateCurrency _animation;
-    Tween _barTween;
+    SlidingCurrencyBar _diamondsBar;
     Flow _closing{[this] { emit changed(); }};
     std::optional<LeaderboardResultData> _displayed;
     WeekResultPage _page;
     // This showing has paid; the diamonds it paid wait to be counted.
     bool _rewardsApplied = false;
     std::optional<BalanceChange> _uncounted;
-    double _barShown = 0;
 };

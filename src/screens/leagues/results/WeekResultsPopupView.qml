@@ -20,9 +20,9 @@ Item {
         id: diamonds
         objectName: "diamondsBar"
         x: parent.width - width - Theme.spaceLarge
-        y: -height - Theme.spaceSmall + view.presenter.barShown * view.barOffset
+        y: -height - Theme.spaceSmall + view.presenter.diamondsBar.shift * view.barOffset
         source: "image://content/Interface/diamond"
-        text: view.presenter.animation.diamonds
+        text: view.presenter.diamondsBar.animation.diamonds
     }
     ConfettiShower {
         anchors.fill: parent
@@ -102,7 +102,7 @@ Item {
                 visible: view.rewards
                 page: view.page
                 portrait: view.presenter.framePortrait
-                animation: view.presenter.animation
+                animation: view.presenter.diamondsBar.animation
                 diamondsField: diamonds
             }
             // The held panel: how near the promotion places were.

@@ -132,7 +132,8 @@ TEST_F(WeekResultsTest, ClosingPaysAndClaimsBeforeTheDiamondsAreCountedAndAResul
 
     ASSERT_TRUE(game.clock.AdvanceUntil([&] { return !Popup().Visible(); }, 5));
     EXPECT_TRUE(Popup().DisplayedResult()->seen);
-    EXPECT_EQ(Popup().property("barShown").toDouble(), 0) << "the bar is back in its place";
+    EXPECT_EQ(Popup().property("diamondsBar").value<SlidingCurrencyBar*>()->Shift(), 0)
+        << "the bar is back in its place";
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 80);
 
     // The backend may still report it unseen.
