@@ -12,6 +12,7 @@ SystemInfo SystemInfo::Detect(const QString& language, const QString& deviceId) 
     return {
         .language = language.isEmpty() ? QLocale::languageToCode(QLocale::system().language()) : language,
         .appVersion = VANTOREL_VERSION,
+        .versionCode = VANTOREL_VERSION_CODE,
         .deviceId = deviceId,
         .platform = "Linux",
         .operatingSystem = QSysInfo::prettyProductName(),

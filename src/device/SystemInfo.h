@@ -6,9 +6,10 @@
 namespace device {
 
 struct SystemInfo {
-    QString language;    // The system's language as a two-letter code; not always one the game speaks.
-    QString appVersion;  // "1.2.3"
-    QString deviceId;    // Random, and lasts as long as the data folder. It signs the player in: keep it out of logs.
+    QString language;     // The system's language as a two-letter code; not always one the game speaks.
+    QString appVersion;   // "1.2.3"
+    int versionCode = 0;  // The build's number, as the store counts builds; 0 where nothing counts them.
+    QString deviceId;     // Random, and lasts as long as the data folder. It signs the player in: keep it out of logs.
     QString platform;
     QString operatingSystem;
     QString model;

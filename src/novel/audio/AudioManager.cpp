@@ -7,6 +7,7 @@ namespace novel {
 namespace {
 
 const QString kRecord = "AudioManager.GameState";
+const QString kMasterVolumeRecord = "AudioManager.MasterVolume";
 constexpr double kStateChangeFade = 0.4;
 // Only a script that goes round in circles starts this many.
 constexpr size_t kMaxVoices = 64;
@@ -42,6 +43,23 @@ void AudioManager::Play(const Track& track, double fadeSeconds) {
         });
     }
     Fade(voice, track.volume, fadeSeconds);
+}
+
+double AudioManager::MasterVolume() const {
+    return _speaker ? _speaker->MasterVolume() : _masterVolume;
+}
+
+void AudioManager::SetMasterVolume(double volume) {
+    _masterVolume = std::clamp(volume, 0.0, 1.0);
+    if (_speaker) _speaker->SetMasterVolume(_masterVolume);
+}
+
+void AudioManager::SaveSettings(StateMap& settings) const {
+    settings.Set(kMasterVolumeRecord, MasterVolume());
+}
+
+void AudioManager::LoadSettings(const StateMap& settings) {
+    if (const auto saved = settings.Get<double>(kMasterVolumeRecord)) SetMasterVolume(*saved);
 }
 
 void AudioManager::StopMusic(double fadeSeconds) {

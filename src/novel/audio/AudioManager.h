@@ -39,10 +39,17 @@ public:
     // Those that play in a loop and are not fading out.
     std::vector<Track> Loops() const;
 
+    // The speaker's, from 0 to 1, also as set before the engine started. Kept with the settings, which the caller
+    // saves; a player without them keeps what the speaker has.
+    double MasterVolume() const;
+    void SetMasterVolume(double volume);
+
     void ResetService() override;
     void DestroyService() override { _voices.clear(); }
     void SaveServiceState(StateMap& state) const override;
     Task<> LoadServiceStateAsync(StateMap state) override;
+    void SaveSettings(StateMap& settings) const override;
+    void LoadSettings(const StateMap& settings) override;
 
 private:
     struct Voice {
@@ -60,6 +67,7 @@ private:
     device::IAudio* _speaker;
     ResourceLoader _files;
     std::list<Voice> _voices;
+    double _masterVolume = 1;
 };
 
 }  // namespace novel

@@ -5,6 +5,7 @@ import Vantorel.Ui
 Rectangle {
     property alias source: icon.source
     property alias text: amount.text
+    property string fontFamily: Theme.sans
 
     width: amount.x + amount.width + Theme.space
     height: 36
@@ -21,6 +22,7 @@ Rectangle {
     BodyText {
         id: amount
         anchors { left: icon.right; leftMargin: 5; verticalCenter: parent.verticalCenter }
+        font.family: parent.fontFamily
         font.pixelSize: Theme.smallSize
         font.weight: Font.Bold
         wrapMode: Text.NoWrap

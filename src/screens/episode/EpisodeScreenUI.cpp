@@ -4,6 +4,7 @@
 #include "device/Terms.h"
 #include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
+#include "screens/settings/language/ChooseLanguageUI.h"
 #include "screens/shared/stats/StatsUI.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -160,6 +161,12 @@ void EpisodeScreenUI::DisableInteractionFor(double seconds) {
     });
 }
 
+void EpisodeScreenUI::Start() {
+    // The controls come in again for the new language, and the cover too unless the screen is on show.
+    if (auto* languages = _navigator.Find<ChooseLanguageUI>())
+        connect(languages, &ChooseLanguageUI::OnLanguageChanged, this, [this] { emit entered(Visible()); });
+}
+
 void EpisodeScreenUI::Show() {
     if (!Visible() || Interactable()) ManagedUI::Show();
 }
@@ -225,6 +232,10 @@ void EpisodeScreenUI::OnClickTrope(int index) {
 
 void EpisodeScreenUI::ShowStatsPopup() {
     if (auto* stats = _navigator.Find<StatsUI>()) stats->Initialize(_selectedNovel, _selectedEpisode, StartButton());
+}
+
+void EpisodeScreenUI::ShowLanguagePopup() {
+    if (auto* languages = _navigator.Find<ChooseLanguageUI>()) languages->Open("episode_screen");
 }
 
 void EpisodeScreenUI::ShowDisclaimerPopup() {

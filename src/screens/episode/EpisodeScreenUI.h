@@ -44,6 +44,7 @@ public:
     void InitAndShow(const Story& story, const EpisodePtr& episode) override;
     void PreloadCover(const QString& coverAlias, const Story& story, const EpisodePtr& episode) override;
     void DisableInteractionFor(double seconds);
+    void Start() override;
     void Show() override;
 
     const Story& SelectedNovel() const { return _selectedNovel; }
@@ -60,6 +61,7 @@ public:
     Q_INVOKABLE void OnClickGenre(int index);
     Q_INVOKABLE void OnClickTrope(int index);
     Q_INVOKABLE void ShowStatsPopup();
+    Q_INVOKABLE void ShowLanguagePopup();
     Q_INVOKABLE void ShowDisclaimerPopup();
     Q_INVOKABLE void RestartNovel();
     Q_INVOKABLE void ContinueWithMainStory();

@@ -85,13 +85,22 @@ Rectangle {
 
             BackAction { onTriggered: back.clicked() }
         }
-        IconButton {
-            objectName: "showDisclaimer"
+        Row {
             anchors.right: parent.right
-            visible: view.details.hasDisclaimer
-            iconName: "info_outline"
-            iconColor: Theme.gold
-            onClicked: view.presenter.ShowDisclaimerPopup()
+            spacing: Theme.spaceSmall
+
+            IconButton {
+                objectName: "showLanguages"
+                iconName: "translate"
+                onClicked: view.presenter.ShowLanguagePopup()
+            }
+            IconButton {
+                objectName: "showDisclaimer"
+                visible: view.details.hasDisclaimer
+                iconName: "info_outline"
+                iconColor: Theme.gold
+                onClicked: view.presenter.ShowDisclaimerPopup()
+            }
         }
     }
     Column {

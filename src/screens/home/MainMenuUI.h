@@ -12,6 +12,7 @@
 #include "screens/shared/StartPopupsManager.h"
 #include "screens/shared/header/CurrencyToolbars.h"
 #include "screens/shared/hearts/HeartViews.h"
+#include "services/analytics/AnalyticsLinks.h"
 #include "services/player/PlayerLinks.h"
 #include "ui/paging/DoubleScreenSwiper.h"
 
@@ -28,7 +29,7 @@ class Engine;
 class Navigator;
 }  // namespace novel
 
-class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySelection {
+class MainMenuUI : public novel::ManagedUI, public IMainMenuUI, public IStorySelection, public ITitleScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")

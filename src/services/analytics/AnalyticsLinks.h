@@ -28,3 +28,13 @@ struct IConfirmationDialog {
 struct IProfileScreen {
     virtual ~IProfileScreen() = default;
 };
+
+// The settings that a story's pause button opens.
+struct IStorySettingsScreen {
+    virtual ~IStorySettingsScreen() = default;
+};
+
+// The home scene's main page. Leaving the settings while it is on the screen, faded in or not, goes back home.
+struct ITitleScreen {
+    virtual ~ITitleScreen() = default;
+};

@@ -206,6 +206,25 @@ inline constexpr auto LeaderboardWeekResultClosedEvent = "leaderboard_week_resul
 inline constexpr auto StartLoadingTimerEvent = "start_loading_timer";
 inline constexpr auto EpisodeLoadingTimerEvent = "episode_loading_timer";
 
+// The settings, the settings inside a story and the language popup.
+inline constexpr auto ProfileSettingsPressedEvent = "profile_settings_pressed";
+inline constexpr auto ProfileSoundEvent = "profile_sound";
+inline constexpr auto ProfileFpsEvent = "profile_fps";
+inline constexpr auto ProfileBackEvent = "profile_back";
+inline constexpr auto ProfileSupportEvent = "profile_support";
+inline constexpr auto ProfileTosEvent = "profile_tos";
+inline constexpr auto ProfilePpEvent = "profile_pp";
+inline constexpr auto ProfileDeleteAccEvent = "profile_delete_acc";
+inline constexpr auto StorySettingsShownEvent = "story_settings_shown";
+inline constexpr auto StorySettingsSoundEvent = "story_settings_sound";
+inline constexpr auto StorySettingsFpsEvent = "story_settings_fps";
+inline constexpr auto StorySettingsSupportEvent = "story_settings_support";
+inline constexpr auto StorySettingsCloseEvent = "story_settings_close";
+inline constexpr auto LangChangeShownEvent = "lang_change_shown";
+inline constexpr auto LangChangeCloseEvent = "lang_change_close";
+inline constexpr auto LangChangeConfirmedEvent = "lang_change_confirmed";
+inline constexpr auto ConfirmedLanguageProp = "confirmed_language";
+
 // The feedback popup and the in-story rating popup.
 inline constexpr auto FeedbackPopupShownEvent = "feedback_popup_shown";
 inline constexpr auto FeedbackPopupCloseEvent = "feedback_popup_close";

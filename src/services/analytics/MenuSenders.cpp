@@ -2,7 +2,9 @@
 
 #include "novel/Engine.h"
 #include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
 #include "services/abtests/AbTestsService.h"
+#include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/EventValues.h"
 #include "services/analytics/FortuneWheelAnalytics.h"
 #include "services/foundation/Constants.h"
@@ -22,6 +24,11 @@ bool AnyEpisodeIsSaved() {
         }
     }
     return false;
+}
+
+QString BackDirection() {
+    const novel::ManagedUI* title = novel::Get<novel::Navigator>().UIOf<ITitleScreen>();
+    return title && title->Opacity() > 0 ? "Home" : "Story";
 }
 
 }  // namespace
@@ -59,7 +66,14 @@ void GalleryAnalytics::SendEvent(const QString& eventName, const QString& storyN
 }
 
 void SettingsAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
-    if (IsOneOf(eventName, {IconChangePressedEvent, LevelInfoPressedEvent, LevelInfoShownEvent, LevelInfoCloseEvent})) {
+    if (IsOneOf(eventName, {ProfileSoundEvent})) {
+        // Empty outside a story.
+        parameters.Set(StoryNameProp, QString());
+        for (const auto& [key, value] : PlayedEpisode()) parameters.Set(key, value);
+    } else if (IsOneOf(eventName, {ProfileBackEvent})) {
+        parameters.Set(DirectionProp, BackDirection());
+    } else if (IsOneOf(eventName,
+                       {IconChangePressedEvent, LevelInfoPressedEvent, LevelInfoShownEvent, LevelInfoCloseEvent})) {
         parameters.Set(BalanceKeysProp, PlayerState::KeysCount());
         parameters.Set(BalanceDiamondsProp, PlayerState::DiamondsCount());
     }

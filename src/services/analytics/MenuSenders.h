@@ -17,7 +17,8 @@ void SendEvent(const QString& eventName, const QString& storyName, const QString
                const QString& artsName = {});
 }
 
-// Settings, the profile and the achievement popups. The profile's avatar and level buttons add the balances, keys
+// Settings, the profile and the achievement popups. The sound switch adds the played story and episode, the way back
+// says whether it leads home or into a story, and the profile's avatar and level buttons add the balances, keys
 // first; the other events carry only what the caller gives.
 namespace SettingsAnalytics {
 void SendEvent(const QString& eventName, EventParameters parameters = {});

@@ -110,7 +110,7 @@ void StoryDropoutAnalytics::Send() {
 }
 
 QString StoryDropoutAnalytics::DropoutPlace() const {
-    if (_navigator.IsShowing<IProfileScreen>()) return "settings";
+    if (_navigator.IsShowing<IProfileScreen>() || _navigator.IsShowing<IStorySettingsScreen>()) return "settings";
     if (_navigator.IsShowing<IPurchaseOffer>()) return "buy_for_diamonds";
     return _navigator.IsShowing<IConfirmationDialog>() ? "home" : "story";
 }

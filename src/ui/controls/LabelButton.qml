@@ -8,6 +8,7 @@ Pressable {
     property string iconName
     property color textColor: Theme.textSoft
     property int textSize: Theme.bodySize
+    property string fontFamily: Theme.sans
     // Shows a spinner in place of the caption.
     property bool busy: false
     property int maximumLineCount: 1
@@ -45,6 +46,7 @@ Pressable {
                 height: button.height
                 text: button.text
                 color: button.textColor
+                font.family: button.fontFamily
                 font.pixelSize: button.textSize
                 font.weight: Font.DemiBold
                 fontSizeMode: button.maximumLineCount > 1 ? Text.Fit : Text.HorizontalFit

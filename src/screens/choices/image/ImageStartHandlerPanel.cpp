@@ -13,9 +13,10 @@ struct GameState {
 }  // namespace
 
 ImageStartHandlerPanel::ImageStartHandlerPanel(const QString&, const novel::ChoiceHandlerMetadata& metadata,
-                                               novel::ContinueInput& input)
+                                               novel::ContinueInput& input, novel::FontSettings& fonts)
     : ChoicePanel({.layer = novel::UILayer::Choices, .fadeTime = 0.4}),
       _input(input),
+      _fonts(fonts),
       _picture(Content::PictureAddress(metadata.Data.value("Picture"))) {}
 
 void ImageStartHandlerPanel::SetChoiceState(const novel::ChoiceState& choice) {

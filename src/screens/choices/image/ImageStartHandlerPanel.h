@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "novel/actors/choices/ChoicePanel.h"
+#include "novel/uis/FontSettings.h"
 
 namespace novel {
 class ContinueInput;
@@ -15,11 +16,14 @@ class ImageStartHandlerPanel : public novel::ChoicePanel {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString picture MEMBER _picture CONSTANT)
     Q_PROPERTY(QString caption READ Caption NOTIFY changed)
+    // The reader's choice of font, for the view's FontChanger.
+    Q_PROPERTY(novel::FontSettings* fontSettings READ Fonts CONSTANT)
 public:
-    ImageStartHandlerPanel(const QString& id, const novel::ChoiceHandlerMetadata& metadata,
-                           novel::ContinueInput& input);
+    ImageStartHandlerPanel(const QString& id, const novel::ChoiceHandlerMetadata& metadata, novel::ContinueInput& input,
+                           novel::FontSettings& fonts);
 
     QString Caption() const { return _choiceState.summary; }
+    novel::FontSettings* Fonts() const { return &_fonts; }
     void SetChoiceState(const novel::ChoiceState& choice);
     Q_INVOKABLE void OnConfirmButtonClick();
 
@@ -37,6 +41,7 @@ signals:
 
 private:
     novel::ContinueInput& _input;
+    novel::FontSettings& _fonts;
     QString _picture;
     novel::ChoiceState _choiceState;
 };

@@ -6,6 +6,14 @@ Item {
     id: view
     required property ImageStartHandlerPanel presenter
 
+    FontChanger {
+        id: fonts
+        settings: view.presenter.fontSettings
+        defaultFont: Theme.sans
+        defaultSize: Theme.bodySize
+        fontSizes: [Theme.smallSize, Theme.bodySize, Theme.readingSize, Theme.headingSize]
+    }
+
     Scrim {}
     Column {
         anchors.centerIn: parent
@@ -30,6 +38,8 @@ Item {
             objectName: "confirmImage"
             width: picture.width
             text: view.presenter.caption
+            fontFamily: fonts.font
+            textSize: fonts.size
             onClicked: view.presenter.OnConfirmButtonClick()
 
             // Under the label: a control's background lies at z -1.

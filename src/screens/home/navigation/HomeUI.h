@@ -6,6 +6,7 @@
 
 #include "novel/uis/ManagedUI.h"
 #include "screens/episode/EpisodeLinks.h"
+#include "screens/settings/SettingsLinks.h"
 #include "services/analytics/CommonEventsData.h"
 
 class DailyTasksService;
@@ -16,7 +17,7 @@ namespace novel {
 class Navigator;
 }
 
-class HomeUI : public novel::ManagedUI, public INavigationBar {
+class HomeUI : public novel::ManagedUI, public INavigationBar, public IHomeTab {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
@@ -38,7 +39,7 @@ public:
     // Only in the home scene.
     void Show() override;
 
-    Q_INVOKABLE void OpenHome();
+    Q_INVOKABLE void OpenHome() override;
     Q_INVOKABLE void OpenGallery();
     // Opens the menu again after it was closed on its own, with the tab still on Rewards.
     Q_INVOKABLE void OpenRewardMenu();

@@ -2,16 +2,18 @@
 
 #include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
+#include "screens/settings/GameplaySettingsUI.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/StorySenders.h"
 
 InGameHeader::InGameHeader(PlayFabDataService& playFab, Wallet& wallet, novel::ChoiceHandlerManager& choices,
-                           const novel::Navigator& navigator)
+                           const novel::Navigator& navigator, novel::FontSettings& fonts)
     : ManagedUI({.layer = novel::UILayer::StoryBar}),
       _playFab(playFab),
       _wallet(wallet),
       _navigator(navigator),
+      _fonts(fonts),
       _topMenu(wallet, choices, navigator, this) {}
 
 void InGameHeader::Start() {
@@ -21,6 +23,11 @@ void InGameHeader::Start() {
         if (change.currency == CurrencyType::Diamonds) _animateCurrency.Animate(change, Visible());
     });
     _topMenu.Start();
+}
+
+void InGameHeader::OnPauseClick() {
+    InGameHeaderAnalytics::SendEvent(CommonEventsData::StorySettingsEvent);
+    _navigator.Show<GameplaySettingsUI>();
 }
 
 void InGameHeader::OnHomeButtonClick() {

@@ -9,6 +9,13 @@ Item {
     readonly property TopMenuAnimator topMenu: presenter.topMenu
     readonly property int slideMs: 1000 * topMenu.slideSeconds
 
+    // The font follows the reader's; the bar keeps its size.
+    FontChanger {
+        id: fonts
+        settings: view.presenter.fontSettings
+        defaultFont: Theme.sans
+    }
+
     MouseArea {
         objectName: "tapArea"
         width: parent.width
@@ -42,6 +49,13 @@ Item {
             NumberAnimation { duration: view.slideMs; easing.type: Easing.OutQuint }
         }
     }
+    IconButton {
+        objectName: "storyPause"
+        x: home.x + home.width + Theme.spaceSmall
+        y: home.y
+        iconName: "pause"
+        onClicked: view.presenter.OnPauseClick()
+    }
     BalanceField {
         id: diamonds
         objectName: "collectedDiamonds"
@@ -49,6 +63,7 @@ Item {
         y: view.topMenu.diamondsOpen ? Theme.spaceLarge + (home.height - height) / 2 : -height
         source: "image://content/Interface/diamond"
         text: view.presenter.animation.diamonds
+        fontFamily: fonts.font
 
         Behavior on y {
             NumberAnimation { duration: view.slideMs; easing.type: Easing.OutQuint }

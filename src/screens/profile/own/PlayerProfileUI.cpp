@@ -10,6 +10,7 @@
 #include "screens/leagues/board/LeaderboardsPopup.h"
 #include "screens/profile/own/ProfileLinks.h"
 #include "screens/profile/own/XpDetailsPopup.h"
+#include "screens/settings/GameSettingsUI.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
@@ -154,6 +155,11 @@ void PlayerProfileUI::BuildAchieves() {
 void PlayerProfileUI::OpenIconMenu() {
     SettingsAnalytics::SendEvent(IconChangePressedEvent);
     _navigator.Show<IProfileEditor>();
+}
+
+void PlayerProfileUI::OpenSettings() {
+    SettingsAnalytics::SendEvent(ProfileSettingsPressedEvent);
+    _navigator.Show<GameSettingsUI>();
 }
 
 void PlayerProfileUI::OpenLevelInfoPopup() {

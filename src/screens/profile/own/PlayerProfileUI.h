@@ -1,10 +1,11 @@
 // The player's own profile, the navigation bar's Profile tab: the avatar in its frame, the name and the bio, the level
 // with its progress, the stories and episodes finished, the cards collected, the followers and the players followed,
 // the league block, the achievements nearest to completion, and the sign-in panel. From it the player opens the level
-// information, the achievements list, the lists of followers and followed players, the leaderboards and the editor of
-// the profile. It follows experience, unlocks and the language while hidden, and asks the backend for its social
-// counters and its league each time it is shown. Once a sign-in has settled whose progress stays, it draws that player.
-// Below the leagues' level the league block is a locked placeholder, and nothing about the league is asked.
+// information, the achievements list, the lists of followers and followed players, the leaderboards, the editor of
+// the profile and the settings. It follows experience, unlocks and the language while hidden, and asks the backend for
+// its social counters and its league each time it is shown. Once a sign-in has settled whose progress stays, it draws
+// that player. Below the leagues' level the league block is a locked placeholder, and nothing about the league is
+// asked.
 #pragma once
 
 #include "core/Flow.h"
@@ -93,6 +94,7 @@ public:
     Q_INVOKABLE void OpenFollowersPopup();
     Q_INVOKABLE void OpenFollowingPopup();
     Q_INVOKABLE void ShowLeaderboards();
+    Q_INVOKABLE void OpenSettings();
     // The back arrow: to the Home tab.
     Q_INVOKABLE void Close();
 

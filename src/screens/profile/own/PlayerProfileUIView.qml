@@ -18,7 +18,7 @@ Rectangle {
     }
     RowLayout {
         id: bar
-        anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceSmall; rightMargin: Theme.spaceLarge }
+        anchors { left: parent.left; right: parent.right; leftMargin: Theme.spaceSmall; rightMargin: Theme.spaceSmall }
         height: 64
         spacing: 0
 
@@ -40,6 +40,13 @@ Rectangle {
             objectName: "loadingAnim"
             visible: view.presenter.loading
             size: Theme.iconSize
+        }
+        IconButton {
+            objectName: "openSettings"
+            floating: false
+            iconName: "settings"
+            iconColor: Theme.textSoft
+            onClicked: view.presenter.OpenSettings()
         }
     }
     Flickable {
