@@ -6,13 +6,14 @@
 
 namespace {
 
-TEST(SoundButton, MutesAtOnceAndSavesTheSettingsOnceTheEngineIsUp) {
+TEST(SoundButton, MutesAtOnceAndKeepsItInTheSettingsOnceTheEngineIsUp) {
     TestDevice device;
     novel::UIRegistry uis;
     novel::Engine engine{device.content};
     engine.Provide(*device);
     engine.Provide(device->data);
     engine.Provide(device->preferences);
+    engine.Provide(device->audio);
     engine.Provide(uis);
     novel::AddBuiltInServices(engine);
     const QString settings = device.folder.Path("data/saves/Settings.json");
@@ -21,15 +22,18 @@ TEST(SoundButton, MutesAtOnceAndSavesTheSettingsOnceTheEngineIsUp) {
     button.PressSoundButton();
     EXPECT_TRUE(button.IsMuted());
     EXPECT_EQ(device.platform.audio.masterVolume, 0);
-    device.platform.audio.masterVolume = 0.5;  // a second press changes nothing
-    button.PressSoundButton();
-    EXPECT_EQ(device.platform.audio.masterVolume, 0.5);
     device.clock.Advance(1);
     EXPECT_FALSE(QFileInfo::exists(settings));
 
     Await(engine.InitializeAsync());
     device.clock.Advance(1);
-    EXPECT_TRUE(QFileInfo::exists(settings));
+    EXPECT_EQ(device.platform.audio.masterVolume, 0);
+    EXPECT_THAT(device.folder.Read("data/saves/Settings.json").toStdString(),
+                testing::HasSubstr(R"("AudioManager.MasterVolume":0)"));
+
+    device.platform.audio.masterVolume = 0.5;  // a second press changes nothing
+    button.PressSoundButton();
+    EXPECT_EQ(device.platform.audio.masterVolume, 0.5);
 }
 
 }  // namespace
