@@ -18,6 +18,7 @@
 #include "core/Tween.h"
 #include "screens/onboarding/OnboardingCards.h"
 #include "screens/onboarding/OnboardingStory.h"
+#include "screens/onboarding/views/SoundButton.h"
 #include "screens/start/StartLinks.h"
 
 class AnimatedCoversService;
@@ -65,6 +66,9 @@ class OnboardingUI : public QObject, public IFirstLaunchIntro {
     // The cards fade in with it, over `kNovelsFadeSeconds`; they take taps with the rest of the screen.
     Q_PROPERTY(bool novelsShown READ NovelsShown NOTIFY changed)
 
+    // The mute button, on every screen.
+    Q_PROPERTY(SoundButton* sound READ Sound CONSTANT)
+
 public:
     enum Screen { None, Intro, Questions, Preparing, Picked };
     Q_ENUM(Screen)
@@ -101,6 +105,7 @@ public:
     bool DeckRunning() const { return _deckRunning; }
     QVariantList Novels() const { return _novels; }
     bool NovelsShown() const { return _novelsShown; }
+    SoundButton* Sound() { return &_sound; }
 
     Q_INVOKABLE void OnStartPressed();
     Q_INVOKABLE void SelectAnswer(int answer);
@@ -149,6 +154,7 @@ private:
     Tween _progressTween;
     CompletionSource<> _engineReadyNow;
     std::unique_ptr<device::ISound> _music;
+    SoundButton _sound{_device, _engine};
 
     bool _shown = false;
     bool _closed = false;
