@@ -28,7 +28,8 @@ void ManagedUI::Hide() {
 }
 
 Task<> ManagedUI::ChangeVisibilityAsync(bool visible, std::optional<double> seconds) {
-    return FadeAsync(visible, seconds.value_or(FadeTime()));
+    const double fadeSeconds = seconds.value_or(FadeTime());
+    return _options.inputOnceShown ? FadeInBeforeInputAsync(visible, fadeSeconds) : FadeAsync(visible, fadeSeconds);
 }
 
 void ManagedUI::SetVisibility(bool visible) {
@@ -47,6 +48,13 @@ Task<> ManagedUI::FadeAsync(bool visible, double seconds) {
     // The handler may have changed it back, and has then told the listeners itself.
     if (changes && _visible == visible) emit OnVisibilityChanged(visible);
     return fade;
+}
+
+// Input comes back when the fade ends, unless a later show or hide has taken over meanwhile.
+Task<> ManagedUI::FadeInBeforeInputAsync(bool visible, double seconds) {
+    if (visible && !_visible) SetInteractable(false);
+    co_await FadeAsync(visible, seconds);
+    if (_visible == visible) SetInteractable(true);
 }
 
 Task<> ManagedUI::FadeToAsync(double target, double seconds) {

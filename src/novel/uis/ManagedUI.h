@@ -28,6 +28,9 @@ struct UIOptions {
     double fadeTime = 0.25;
     // While it is visible, no input reaches what lies behind it.
     bool modal = false;
+    // Takes no input until it has faded in, so that the second tap of a quick double tap on what showed it does not
+    // land on it.
+    bool inputOnceShown = false;
 };
 
 class ManagedUI : public QObject {
@@ -88,6 +91,7 @@ protected:
 
 private:
     Task<> FadeAsync(bool visible, double seconds);
+    Task<> FadeInBeforeInputAsync(bool visible, double seconds);
     Task<> FadeToAsync(double target, double seconds);
     Task<> JumpTo(double opacity);
     void SetOpacity(double opacity);

@@ -20,7 +20,10 @@ GameSettingsUI::GameSettingsUI(const ChooseLanguageConfiguration& languages, dev
                                device::IClipboard& clipboard, const novel::Navigator& navigator, LoadUrl& load,
                                novel::AudioManager& audio, novel::StateManager& state, device::Preferences& preferences,
                                const AppLifecycle& lifecycle, ICustomSaves& saves, SocialProfilesService& social)
-    : ManagedUI({.layer = novel::UILayer::Screen, .role = novel::StoryRole::Independent, .modal = true}),
+    : ManagedUI({.layer = novel::UILayer::Screen,
+                 .role = novel::StoryRole::Independent,
+                 .modal = true,
+                 .inputOnceShown = true}),
       _languages(languages),
       _terms(terms),
       _system(system),

@@ -27,7 +27,10 @@ void AddLastOpened(EventParameters& parameters) {
 
 GameplaySettingsUI::GameplaySettingsUI(LoadUrl& load, novel::AudioManager& audio, novel::StateManager& state,
                                        device::Preferences& preferences, const AppLifecycle& lifecycle)
-    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
+    : ManagedUI({.layer = novel::UILayer::Popup,
+                 .role = novel::StoryRole::HiddenOnLoad,
+                 .modal = true,
+                 .inputOnceShown = true}),
       _load(load),
       _sound(audio, state, this),
       _fps(preferences, lifecycle, this) {}

@@ -22,7 +22,10 @@ QString ChooseLanguageConfiguration::NameOf(const QString& locale) const {
 ChooseLanguageUI::ChooseLanguageUI(const ChooseLanguageConfiguration& configuration, device::Terms& terms,
                                    novel::LocalizationManager& localization, ICustomSaves& saves,
                                    const novel::Navigator& navigator)
-    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
+    : ManagedUI({.layer = novel::UILayer::Popup,
+                 .role = novel::StoryRole::Independent,
+                 .modal = true,
+                 .inputOnceShown = true}),
       _configuration(configuration),
       _terms(terms),
       _localization(localization),

@@ -4,7 +4,10 @@
 #include "screens/settings/mail/SupportConfiguration.h"
 
 AccountDeletionUI::AccountDeletionUI(LoadUrl& load, const SupportConfiguration& configuration)
-    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::Independent, .modal = true}),
+    : ManagedUI({.layer = novel::UILayer::Popup,
+                 .role = novel::StoryRole::Independent,
+                 .modal = true,
+                 .inputOnceShown = true}),
       _load(load),
       _form(configuration.deletionMinSymbols, configuration.deletionMaxSymbols) {}
 

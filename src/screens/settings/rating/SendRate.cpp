@@ -14,8 +14,13 @@ constexpr auto kEpisodeKey = "book1";
 
 }  // namespace
 
+// It cannot be pressed until it is fully shown: closed sooner, it would play the story on before the story had reached
+// the stop behind it, and nothing would lift that stop.
 SendRate::SendRate(LoadUrl& load, novel::ScriptPlayer& player, device::Preferences& preferences)
-    : ManagedUI({.layer = novel::UILayer::Popup, .role = novel::StoryRole::HiddenOnLoad, .modal = true}),
+    : ManagedUI({.layer = novel::UILayer::Popup,
+                 .role = novel::StoryRole::HiddenOnLoad,
+                 .modal = true,
+                 .inputOnceShown = true}),
       _load(load),
       _player(player),
       _preferences(preferences) {}
@@ -71,12 +76,6 @@ void SendRate::SendEvent(const QString& eventName) {
         parameters.Set(RatingProp, QString::number(_starValue));
     }
     AnalyticsManager::Instance().SendEvent(name, parameters);
-}
-
-Task<> SendRate::ChangeVisibilityAsync(bool visible, std::optional<double> seconds) {
-    if (visible) SetInteractable(false);
-    co_await ManagedUI::ChangeVisibilityAsync(visible, seconds);
-    SetInteractable(true);
 }
 
 void SendRate::HandleVisibilityChanged(bool visible) {

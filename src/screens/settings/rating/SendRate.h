@@ -46,10 +46,6 @@ public:
     // The name is compared without surrounding blanks.
     void SendEvent(const QString& eventName);
 
-    // It cannot be pressed until it is fully shown: closed sooner, it would play the story on before the story had
-    // reached the stop behind it, and nothing would lift that stop.
-    Task<> ChangeVisibilityAsync(bool visible, std::optional<double> seconds = {}) override;
-
 signals:
     void changed();
 
