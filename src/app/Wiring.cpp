@@ -20,6 +20,7 @@
 #include "screens/home/Home.h"
 #include "screens/insights/Insights.h"
 #include "screens/leagues/LeagueScreens.h"
+#include "screens/onboarding/Onboarding.h"
 #include "screens/playback/Playback.h"
 #include "screens/profile/editor/ProfileEditor.h"
 #include "screens/profile/experience/ExperienceBar.h"
@@ -136,6 +137,7 @@ void Wire(Game& game) {
     AddExperienceBar(uis);
     AddHome(uis, device.scenes);
     AddStart(engine, device, uis, game.Overlays());
+    AddOnboarding(engine, game.Overlays());
     AddTutorial(uis);
     AddAdScreens(engine, game.Overlays());
     AddWheel(uis);

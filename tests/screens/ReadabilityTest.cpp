@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     // Started, and past the first questions.
     static void Begin(drive::Playthrough& play) {
         play.Stepped().TheGame().Start();
-        Play(play, "tap acceptTerms; tap allowNotifications; gone startScreen");
+        Play(play, "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz + "; gone startScreen");
     }
 
     static QRectF AreaOf(drive::Playthrough& play, const QString& name) {

@@ -11,6 +11,7 @@
 #include "bench/Budget.h"
 #include "core/Files.h"
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "novel/uis/UIManager.h"
 #include "screens/shared/loading/LoadingPanel.h"
 #include "services/player/ICustomSaves.h"
@@ -22,7 +23,8 @@ constexpr double kFixedStartWaitsMs = 1300;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kTapsOnLines = 4;
 constexpr int kWarmUpTrips = 5;
-constexpr auto kFirstLaunch = "tap acceptTerms; tap allowNotifications; wait discoverPage; gone startScreen";
+const QString kFirstLaunch =
+    "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz + "; wait discoverPage; gone startScreen";
 constexpr auto kLeaveEpisode = "tap tapArea; tap storyHome; tap quit; wait discoverPage; advance 2";
 
 class Session : public drive::Playthrough {

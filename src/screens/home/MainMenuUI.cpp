@@ -70,7 +70,8 @@ MainMenuUI::MainMenuUI(novel::Engine& engine, StoriesStateService& stories, Play
       _toolbars(toolbars),
       _hearts(hearts),
       _leaderboards(leaderboards),
-      _billboard(stories, [this] { return IsInFront(); }),
+      // It turns only while home is in sight, which the first launch's quiz hides.
+      _billboard(stories, [this] { return IsInFront() && _session.OnboardingClosed(); }),
       _blocks(stories, charts, tiles),
       _categories(stories, tiles) {}
 

@@ -1,88 +1,80 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Vantorel.Onboarding
 import Vantorel.Ui
 
+// The first-launch quiz over the start screen and home: the welcome, three questions, the preparing screen and the
+// stories it picked. It fades in over the start screen's own art, which darkens behind the questions; each screen
+// fades in and out as the presenter moves on. Taps reach a screen only while the presenter takes them.
 Item {
     id: view
     required property OnboardingUI presenter
+    readonly property int screen: presenter.screen
+    property bool quizBegun: false
 
-    anchors.fill: parent
-    visible: presenter.shown
+    objectName: "onboarding"
+    opacity: presenter.shown ? 1 : 0
+    visible: opacity > 0
 
-    Rectangle {
-        objectName: "onboarding"
+    Behavior on opacity {
+        NumberAnimation { duration: 800; easing.type: Easing.InOutSine }
+    }
+
+    // Nothing behind it takes a tap or the back key while it is up.
+    InputBlocker {}
+    BackAction {}
+
+    Picture {
         anchors.fill: parent
-        color: "#1d1030"
-        enabled: view.presenter.inputEnabled
+        source: "image://content/Interface/start"
+        placeholder: Theme.ground
+        focusY: 1
+    }
+    // The art stays bright for the welcome, as on the start screen, and darkens once the quiz begins.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+        opacity: view.quizBegun ? 0.84 : 0
 
-        // Swallows the taps meant for the screens under the overlay.
-        MouseArea {
+        Behavior on opacity {
+            NumberAnimation { duration: 400; easing.type: Easing.InOutSine }
+        }
+    }
+
+    FadeGroup {
+        anchors.fill: parent
+        shown: view.screen === OnboardingUI.Intro
+        onShownChanged: shown ? intro.play(0.5) : view.quizBegun = true
+
+        IntroCascadeFadeIn {
+            id: intro
             anchors.fill: parent
+            taking: view.presenter.inputEnabled
+            onStart: view.presenter.OnStartPressed()
         }
+    }
+    QuestionScreen {
+        anchors.fill: parent
+        presenter: view.presenter
+        shown: view.screen === OnboardingUI.Questions
+    }
+    PreparingScreen {
+        anchors.fill: parent
+        presenter: view.presenter
+        shown: view.screen === OnboardingUI.Preparing
+    }
+    PickedScreen {
+        anchors.fill: parent
+        presenter: view.presenter
+        shown: view.screen === OnboardingUI.Picked
+    }
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
+    // Between screens and after an answer, until the presenter takes taps again.
+    InputBlocker {
+        visible: !view.presenter.inputEnabled
+    }
 
-            PrimaryButton {
-                objectName: "introStart"
-                visible: view.presenter.screen === OnboardingUI.Intro
-                text: Terms.tr("Onboarding/intro_start")
-                onClicked: view.presenter.OnStartPressed()
-            }
-
-            Text {
-                visible: view.presenter.screen === OnboardingUI.Questions
-                text: view.presenter.questionText
-                color: "white"
-            }
-
-            Repeater {
-                model: view.presenter.screen === OnboardingUI.Questions ? view.presenter.answers : []
-                delegate: PrimaryButton {
-                    id: answer
-                    required property var modelData
-                    required property int index
-                    objectName: "quizAnswer"
-                    text: answer.modelData.title
-                    onClicked: view.presenter.SelectAnswer(answer.index)
-                }
-            }
-
-            Item {
-                objectName: "preparingScreen"
-                visible: view.presenter.screen === OnboardingUI.Preparing
-                width: 1
-                height: 1
-            }
-
-            Repeater {
-                model: view.presenter.screen === OnboardingUI.Picked ? view.presenter.novels : []
-                delegate: PrimaryButton {
-                    id: card
-                    required property var modelData
-                    required property int index
-                    objectName: "novelCard"
-                    text: card.modelData.title
-                    onClicked: view.presenter.PickNovel(card.index)
-                }
-            }
-
-            PrimaryButton {
-                objectName: "seeMore"
-                visible: view.presenter.screen === OnboardingUI.Picked
-                text: Terms.tr("Onboarding/see_more")
-                onClicked: view.presenter.OnSeeMorePressed()
-            }
-        }
-
-        PrimaryButton {
-            objectName: "onboardingMute"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            text: "♪"
-        }
+    MuteButton {
+        anchors { top: parent.top; right: parent.right; margins: Theme.space }
+        sound: view.presenter.sound
     }
 }

@@ -7,8 +7,8 @@
 #include "services/analytics/CommonEventsData.h"
 #include "services/catalogue/StoriesStateConfiguration.h"
 #include "services/foundation/StringExtensions.h"
-#include "services/player/GlobalValues.h"
 #include "services/player/ICustomSaves.h"
+#include "services/player/PlayerState.h"
 
 using namespace CommonEventsData;
 
@@ -40,9 +40,11 @@ QuizPopup::QuizPopup(const StoriesStateConfiguration& catalogue, NovelCoversServ
 
 void QuizPopup::HandleVisibilityChanged(bool visible) {
     if (!visible) return;
+    // A deal again on the screen is the same showing, which has paid or not.
+    _paid = false;
     Init();
-    GlobalValues::WriteInt(kShownCountKey, GlobalValues::ReadInt(kShownCountKey) + 1);
-    GlobalValues::WriteInt(kSessionsToShowKey, 1);
+    PlayerState::SetQuizPopupShownCount(PlayerState::QuizPopupShownCount() + 1);
+    PlayerState::SetSessionsToShowQuizPopup(1);
     SendEvent(QuizPopupShownEvent);
 }
 
@@ -57,7 +59,6 @@ void QuizPopup::Init() {
     ChangeVisibilityEndPopup(false);
     _diamondsBar.Reset();
     ResetButtons();
-    _paid = false;
 
     // The cards of a showing before go back to the pool, wherever they were.
     for (QuizStory* card : _pool) card->disconnect(this);
@@ -107,7 +108,7 @@ QString QuizPopup::StepText() const {
 void QuizPopup::Pay() {
     if (std::exchange(_paid, true)) return;
     _wallet.Grant(CurrencyType::Diamonds, kRewardDiamonds, GrantReason::StoryQuiz);
-    GlobalValues::WriteText(kCompletedKey, "1");
+    PlayerState::SetQuizPopupCompleted(true);
     _saves.SaveGlobalAsync(true);
 }
 
@@ -189,6 +190,6 @@ void QuizPopup::SendEvent(const QString& eventName) const {
     EventParameters parameters;
     if (_currentStory)
         parameters.Set(StoryNameProp, StringExtensions::ToAnalyticsName(_currentStory->ShownStory().title));
-    parameters.Set(FirstTimeShownProp, GlobalValues::ReadInt(kShownCountKey) < 2);
+    parameters.Set(FirstTimeShownProp, PlayerState::QuizPopupShownCount() < 2);
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }

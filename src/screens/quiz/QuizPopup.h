@@ -49,9 +49,6 @@ public:
     static constexpr int kRewardDiamonds = 50;
     static constexpr double kDiamondsBarSlide = 0.5;
     static constexpr double kDimmedButton = 0.3;
-    static constexpr auto kShownCountKey = "G_QuizPopupShownCount";
-    static constexpr auto kSessionsToShowKey = "G_SessionsToShowQuiz";
-    static constexpr auto kCompletedKey = "G_QuizPopupCompletedCount";
 
     QuizPopup(const StoriesStateConfiguration& catalogue, NovelCoversService& covers, Wallet& wallet,
               ICustomSaves& saves, const RateUsConfiguration& rating, device::Terms& terms);

@@ -4,6 +4,7 @@
 
 #include "core/Signals.h"
 #include "novel/uis/UIManager.h"
+#include "screens/start/StartLinks.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/TimersEvent.h"
@@ -19,6 +20,8 @@ constexpr auto kNotificationPromptShown = "ShowNotificationAlert";
 constexpr std::array kLaunchCounts = {2, 5};
 
 constexpr double kAnalyticsDelaySeconds = 1;
+// What the first-launch intro has to itself before the engine starts under it.
+constexpr double kIntroSeconds = 2.5;
 constexpr double kTipSeconds = 5;
 constexpr double kFullBarSeconds = 0.3;
 // The services fill this much of the bar, and the UIs the rest.
@@ -106,7 +109,13 @@ Task<> StartUI_Load::AskForNotificationsAsync() {
 Task<> StartUI_Load::LoadGameAsync() {
     const QString home = EnumName(SceneNames::Home);
     _timers.StartTimer(home);
-    _session.SetOnboardingClosed(true);
+    auto* intro = _engine.Find<IFirstLaunchIntro>();
+    if (intro && _device.preferences.GetInt(Constants::LaunchesCount) < 2) {
+        intro->Show();
+        co_await Delay(kIntroSeconds);
+    } else {
+        _session.SetOnboardingClosed(true);
+    }
     co_await InitializeEngineAsync();
     _tipRotation.Stop();
 

@@ -1,5 +1,5 @@
-// The start screen. It takes a launch through the version check, the terms and the notification prompt, initialises
-// the engine behind a progress bar with tips, and loads the home scene.
+// The start screen. It takes a launch through the version check, the terms and the notification prompt, gives the
+// first launch's intro a head start, initialises the engine behind a progress bar with tips, and loads the home scene.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

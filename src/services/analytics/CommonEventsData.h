@@ -243,6 +243,26 @@ inline constexpr auto QuizNovelDislikeEvent = "quiz_novel_dislike";
 inline constexpr auto QuizNovelNpEvent = "quiz_novel_np";
 inline constexpr auto QuizRateShownEvent = "quiz_rate_shown";
 
+// The first-launch quiz.
+inline constexpr auto FirstOnbShownEvent = "first_onb_shown";
+inline constexpr auto FirstOnbStartEvent = "first_onb_start";
+inline constexpr auto QuizShownEvent = "quiz_shown";
+inline constexpr auto QuizAnswerSelectedEvent = "quiz_answer_selected";
+inline constexpr auto PersonOnbShownEvent = "person_onb_shown";
+inline constexpr auto RecommendationsShownEvent = "recommendations_shown";
+inline constexpr auto QuizStorySelectedEvent = "quiz_story_selected";
+inline constexpr auto QuizHomeSelectedEvent = "quiz_home_selected";
+inline constexpr auto SkiphomePlayPressedEvent = "skiphome_play_pressed";
+inline constexpr auto QuestionNumberIdProp = "question_number_id";
+inline constexpr auto QuestionIdProp = "question_id";
+inline constexpr auto QVariantProp = "q_variant";
+inline constexpr auto ConfirmeAnswerTextProp = "confirme_answer_text";
+inline constexpr auto AnswerPositionProp = "answer_position";
+inline constexpr auto RecommendedStoryIdsProp = "recommended_story_ids";
+inline constexpr auto CardPositionProp = "card_position";
+inline constexpr auto IsTopMatchProp = "is_top_match";
+inline constexpr auto StoryTagsProp = "story_tags";
+
 // Parameter keys.
 inline constexpr auto DeviceUuidProp = "device_uuid";
 inline constexpr auto UniqueUserIdProp = "unique_user_id";

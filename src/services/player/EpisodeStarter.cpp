@@ -96,8 +96,8 @@ void EpisodeStarter::RecordOpened(const Story& story, const EpisodePtr& episode)
     PlayerState::SetCurrentLoadedBook(story.id);
     PlayerState::SetCurrentLoadedBookPart(episode->id);
     _session.SetLastOpenedEpisode(episode);
+    _session.PushedToNovelFromOnboarding = false;
     if (staysInStory) return;
-    if (PlayerState::IsPlayingEpisode()) _session.PushedToNovelFromOnboarding = false;
     _session.SetLastOpenedStory(story);
     PlayerState::SetPlayedStory(story.id);
 }

@@ -2,7 +2,8 @@
 //
 // Every launch makes the episode the current and last opened one, saves and uploads the global state, runs the loading
 // timer, shows the reading UIs and loads the story scene. Entering a story, from outside or from another story, also
-// counts an open of it and moves it to the head of the history.
+// counts an open of it and moves it to the head of the history. Every launch leaves the episode that the onboarding
+// opened, and with it that episode's price cap.
 //
 // A launch gives true once the episode plays. It gives false, having changed nothing, for a null episode and while
 // another is under way: ask `IsLaunching` before charging. After a failure it gives false with the player back home.

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/account/SocialSignInPanels.h"
 #include "screens/profile/own/PlayerProfileUI.h"
 #include "services/account/LocalAccounts.h"
@@ -30,7 +31,8 @@ protected:
         ui::GameWindow::PrepareProcess();
         play.emplace(GameOptions{}, QSize(432, 936));
         play->Relaunch(false);
-        Play(*play, "tap acceptTerms; tap allowNotifications; gone startScreen; " + kToPanel);
+        Play(*play,
+             "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz + "; gone startScreen; " + kToPanel);
     }
 
     SteppedGame& Game() { return play->Stepped(); }
@@ -181,7 +183,8 @@ TEST_F(SignInTest, AnotherPlayersAccountIsDrawnOnceItsProgressIsChosen) {
     Await(Game().Get<ICustomSaves>().SaveGlobalAsync(true));
     ASSERT_TRUE(Await(Game().Get<SocialProfilesService>().EnsurePublicProfileAsync()).eligible);
 
-    Play(*play, "device second; tap acceptTerms; tap allowNotifications; gone startScreen; " + kToPanel);
+    Play(*play, "device second; tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+                    "; gone startScreen; " + kToPanel);
     Play(*play, R"(tap signInGoogle; tap accountName; type "Ada\n"; type "a password"; tap submitAccount)");
     Play(*play, "tap allowAccount; gone signInSheet; wait keepRemote; advance 1");
     const auto shown = [this](const char* name) { return Profile().property(name).toString(); };

@@ -3,6 +3,7 @@
 
 #include "device/Notifications.h"
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/ads/RewardItemView.h"
 #include "screens/home/MainMenuUI.h"
 #include "services/ads/IAdsManager.h"
@@ -99,9 +100,9 @@ private:
 // A fresh player on a second launch, which may be reminded.
 void Launch(drive::Playthrough& play) {
     play.Relaunch(false);
-    Play(play,
-         "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; tap maybeLater; "
-         "gone rateUsSheet");
+    Play(play, "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+                   "; gone startScreen; restart; gone startScreen; tap maybeLater; "
+                   "gone rateUsSheet");
 }
 
 TEST(AdItems, PayAtTheEndOfTheAdvertOnceADayAndRemindSilentlyAtMidnight) {

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, DockToKeyboardTest, testing::Values(QSize(432,
 
 TEST_P(DockToKeyboardTest, TheInputRisesByTheKeyboardsShareOfTheScreenAndComesBackWhenItCloses) {
     play.Stepped().TheGame().Start();
-    Play("tap acceptTerms; tap allowNotifications; gone startScreen; tap billboard; tap openComments");
+    Play("tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+         "; gone startScreen; tap billboard; tap openComments");
     Play("tap allComments; wait typeYourComment");
     const double resting = InputTop();
     const double quarter = GetParam().height() / 4.0;

@@ -1,5 +1,6 @@
 // The episode screen keeps what it places over the cover apart on every common phone shape.
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "support/Testing.h"
 
 namespace {
@@ -17,7 +18,8 @@ TEST(EpisodeScreenLayout, TheHiddenHeartKeepsOutOfTheWayOfTheStorysActions) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         drive::Playthrough play({}, size);
         play.Stepped().TheGame().Start();
-        drive::ExecuteAll(play, "tap acceptTerms; tap allowNotifications; gone startScreen; tap categoriesTitle");
+        drive::ExecuteAll(play, "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+                                    "; gone startScreen; tap categoriesTitle");
         drive::ExecuteAll(play, R"(tap genresButton; drag categoryRail -300 0; advance 1; tap "Horror")");
         drive::ExecuteAll(play, "tap story10; wait heart6; advance 2");
 

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/events/EventBannerView.h"
 #include "screens/events/EventsPopup.h"
 #include "screens/rewards/RewardMenuPopup.h"
@@ -57,7 +58,7 @@ protected:
             "backend/remote-config.json",
             QString(R"({"EventsConfiguration": {"timesToShow": 2, "events": [%1]}})").arg(events.join(',')).toUtf8());
         play.Relaunch(false);
-        Play("tap acceptTerms; tap allowNotifications; gone startScreen");
+        Play("tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz + "; gone startScreen");
     }
 
     void Play(const QString& lines) { drive::ExecuteAll(play, lines); }

@@ -4,6 +4,7 @@
 
 #include "core/Json.h"
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "screens/startpopups/RateUsPopup.h"
 #include "support/Testing.h"
 
@@ -29,7 +30,7 @@ protected:
         content.Write("Configs/StoriesStateConfiguration.json", QByteArray::fromStdString(catalogue.dump()));
         play.Relaunch(false);
         if (!std::exchange(_launched, true)) {
-            Play("tap acceptTerms; tap allowNotifications");
+            Play("tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz);
             // The player has rated already, so that no start popup covers the page at later launches.
             play.Device().preferences.SetInt(RateUsPopup::kCompletedKey, 1);
         }

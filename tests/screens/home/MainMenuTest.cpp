@@ -4,6 +4,8 @@
 #include "screens/home/MainMenuUI.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/player/PlayerProgress.h"
+#include "services/player/PlayerSession.h"
+#include "services/player/PlayerState.h"
 
 using testing::ElementsAre;
 
@@ -30,6 +32,9 @@ protected:
 
 TEST_F(MainMenuTest, TheBillboardTurnsByItselfRestsAfterADragAndWaitsWhileCovered) {
     Launch();
+    // The first launch's quiz covers it until it closes.
+    EXPECT_EQ(BillboardAfter(3.7), 0);
+    PlayerState::Session().SetOnboardingClosed(true);
     EXPECT_EQ(BillboardAfter(3.7), 1);
     EXPECT_EQ(BillboardAfter(3), 2);
     EXPECT_EQ(BillboardAfter(3), 0);

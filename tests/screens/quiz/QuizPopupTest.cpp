@@ -64,35 +64,35 @@ TEST_F(QuizPopupTest, EveryShowingDealsTheCatalogueOnceInAFreshStackWithTheLastS
     EXPECT_FALSE(Quiz().property("quizShown").toBool());
     EXPECT_EQ(Dealt(), total);
     EXPECT_EQ(Current(), Stories().last().title);
-    EXPECT_EQ(Quiz().StepText(), "Story 1" + of);
-    EXPECT_EQ(GlobalValues::ReadInt(QuizPopup::kShownCountKey), 1);
-    EXPECT_EQ(GlobalValues::ReadInt(QuizPopup::kSessionsToShowKey), 1);
+    EXPECT_EQ(Quiz().StepText(), "Step 1" + of);
+    EXPECT_EQ(GlobalValues::ReadInt("G_QuizPopupShownCount"), 1);
+    EXPECT_EQ(GlobalValues::ReadInt("G_SessionsToShowQuiz"), 1);
 
     Quiz().LikeButtonPress();
     Quiz().DislikeButtonPress();
     EXPECT_EQ(Current(), Stories()[total - 3].title);
-    EXPECT_EQ(Quiz().StepText(), "Story 3" + of);
+    EXPECT_EQ(Quiz().StepText(), "Step 3" + of);
 
     // Dealt again on the screen, with two cards still in flight: a fresh stack, not a second one on the first.
     Quiz().TestInit();
     EXPECT_EQ(Quiz().Cards().size(), total);
     EXPECT_EQ(Dealt(), total);
     EXPECT_EQ(Current(), Stories().last().title);
-    EXPECT_EQ(Quiz().StepText(), "Story 1" + of);
+    EXPECT_EQ(Quiz().StepText(), "Step 1" + of);
     game.clock.Advance(1);
     EXPECT_EQ(Dealt(), total) << "the flights that the new deal stopped hide no card of it";
-    EXPECT_EQ(Quiz().StepText(), "Story 1" + of);
-    EXPECT_EQ(GlobalValues::ReadInt(QuizPopup::kShownCountKey), 1) << "still the same showing";
+    EXPECT_EQ(Quiz().StepText(), "Step 1" + of);
+    EXPECT_EQ(GlobalValues::ReadInt("G_QuizPopupShownCount"), 1) << "still the same showing";
 
     Quiz().DestroyPopup();
     game.clock.Advance(1);
     Quiz().TestInit();
-    EXPECT_EQ(GlobalValues::ReadInt(QuizPopup::kShownCountKey), 2);
+    EXPECT_EQ(GlobalValues::ReadInt("G_QuizPopupShownCount"), 2);
     EXPECT_THAT(Sent("quiz_popup_shown"), ElementsAre(Name(Stories().last()), Name(Stories().last())));
     EXPECT_THAT(FirstTimes("quiz_popup_shown"), ElementsAre("True", "False"));
 
     game.Device().terms.SetLanguage("de");
-    EXPECT_EQ(Quiz().StepText(), QString("Geschichte 1 von %1").arg(total));
+    EXPECT_EQ(Quiz().StepText(), QString("Schritt 1 von %1").arg(total));
 }
 
 TEST_F(QuizPopupTest, TheLastAnswerPaysOnceAShowingWhateverIsPressedAfterAndTheBarCountsIt) {
@@ -110,7 +110,7 @@ TEST_F(QuizPopupTest, TheLastAnswerPaysOnceAShowingWhateverIsPressedAfterAndTheB
     EXPECT_TRUE(Quiz().property("endShown").toBool());
     EXPECT_EQ(Quiz().CurrentStory(), nullptr);
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 50);
-    EXPECT_EQ(GlobalValues::ReadText(QuizPopup::kCompletedKey), "1");
+    EXPECT_EQ(GlobalValues::ReadText("G_QuizPopupCompletedCount"), "1");
 
     // Nothing is left to answer, and an empty stack pays no more.
     Quiz().LikeButtonPress();
@@ -125,7 +125,14 @@ TEST_F(QuizPopupTest, TheLastAnswerPaysOnceAShowingWhateverIsPressedAfterAndTheB
     EXPECT_EQ(Bar().Shift(), 0) << "the bar has slid in, counted the gain and slid away";
     EXPECT_EQ(Bar().Animation()->Diamonds(), diamonds + 50);
 
+    // Dealt again on the screen, it is the same showing, which has paid.
+    Start();
+    for (qsizetype answer = 0; answer < Stories().size(); ++answer) Quiz().LikeButtonPress();
+    EXPECT_TRUE(Quiz().property("endShown").toBool());
+    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 50);
+
     // A later showing pays again, once.
+    Quiz().DestroyPopup();
     Start();
     for (qsizetype answer = 0; answer < Stories().size(); ++answer) Quiz().LikeButtonPress();
     Quiz().PopStory();

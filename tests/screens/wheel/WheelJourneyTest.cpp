@@ -2,6 +2,7 @@
 // a kill mid-spin and an advert closed early. The journey from the Rewards tab plays the paid spin and the refused one.
 #include "device/Notifications.h"
 #include "drive/Commands.h"
+#include "drive/FirstLaunchQuiz.h"
 #include "drive/Playthrough.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/player/PlayerState.h"
@@ -29,9 +30,9 @@ class WheelJourney : public testing::Test {
 protected:
     WheelJourney() {
         play.Relaunch(false);
-        Play(play,
-             "tap acceptTerms; tap allowNotifications; gone startScreen; restart; gone startScreen; tap maybeLater; "
-             "gone rateUsSheet; advert ready");
+        Play(play, "tap acceptTerms; tap allowNotifications; " + kPassFirstLaunchQuiz +
+                       "; gone startScreen; restart; gone startScreen; tap maybeLater; "
+                       "gone rateUsSheet; advert ready");
         diamonds = PlayerState::DiamondsCount();
         first = play.Stepped().Get<const FortuneWheelConfiguration>().simpleWheelPrize[0];
     }

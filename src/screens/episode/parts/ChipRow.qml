@@ -20,15 +20,11 @@ ListView {
         contentX = originX - leftMargin
     }
 
-    delegate: Chip {
+    delegate: GenreChip {
         required property int index
         required property string modelData
 
-        topInset: 6
-        bottomInset: 6
-        horizontalPadding: Theme.space
         text: modelData
-        textSize: 13
         textColor: row.textColor
         onClicked: row.chosen(index)
     }

@@ -47,12 +47,19 @@ Item {
             target: view.form
             function onCleared() { reason.text = "" }
         }
-        TextArea {
-            id: reason
-            objectName: "deletionReason"
+        // A long reason scrolls inside its field, so that the counter and the submit button stay on the screen.
+        Flickable {
             Layout.fillWidth: true
-            placeholder: Terms.tr("AccountDeletion/form_placeholder")
-            onTextChanged: view.form.ValidateInput(text)
+            Layout.preferredHeight: Math.min(reason.implicitHeight, view.height / 3)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            TextArea.flickable: TextArea {
+                id: reason
+                objectName: "deletionReason"
+                placeholder: Terms.tr("AccountDeletion/form_placeholder")
+                onTextChanged: view.form.ValidateInput(text)
+            }
         }
         CaptionText {
             objectName: "symbolCounter"
