@@ -19,17 +19,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kLookInterval = 0.1;
 constexpr double kAppearLimit = 10;
 constexpr double kRestLimit = 1.5;
-
-// What lies on a target must be still too: a carousel whose page slides inside a frame that stays put is not at rest.
-QList<QRectF> Within(const QList<Seen>& screen, const Seen& target) {
-    QList<QRectF> areas;
-    for (const Seen& seen : screen) {
-        if (seen.view == target.view && seen.depth > target.depth && seen.area.intersects(target.area)) {
-            areas << seen.area;
-        }
-    }
-    return areas;
-}
 }  // namespace
 
 Playthrough::Playthrough(const GameOptions& options, QSize windowSize) : _stepped(options), _windowSize(windowSize) {
@@ -147,13 +136,9 @@ QPoint Playthrough::Reach(const Word& target) {
         throw Error(target.AsWritten() + " is not on the screen");
     }
     std::optional<Seen> seen;
-    QList<QRectF> inside;
     const auto rests = [&] {
-        const QList<Seen> screen = Look();
-        const std::optional<Seen> before = std::exchange(seen, Find(screen, target));
-        const QList<QRectF> insideBefore = std::exchange(inside, seen ? Within(screen, *seen) : QList<QRectF>{});
-        return seen && before && seen->area == before->area && seen->opacity == before->opacity &&
-               inside == insideBefore;
+        const std::optional<Seen> before = std::exchange(seen, Find(Look(), target));
+        return seen && before && seen->area == before->area && seen->opacity == before->opacity;
     };
     AdvanceUntil(rests, kRestLimit);
     if (!seen) throw Error(target.AsWritten() + " left the screen before it could be touched");
