@@ -240,13 +240,16 @@ Task<> OnboardingUI::ShowPickedAsync() {
     _novels = _cards.Novels(_resolvedNovelIds);
     _novelsShown = true;
     emit changed();
-    // The screen began to fade in at the hand-over, and takes taps once it is in.
+    // The screen began to fade in at the hand-over, and takes taps once it is in; the cards, once they are.
     co_await Delay(kScreenFadeSeconds - kHandOverSeconds, run);
     SetInput(true);
+    co_await Delay(kNovelsFadeSeconds - (kScreenFadeSeconds - kHandOverSeconds), run);
+    _novelsInputEnabled = true;
+    emit changed();
 }
 
 void OnboardingUI::PickNovel(int index) {
-    if (_screen != Picked || !_inputEnabled || index < 0 || index >= _novels.size()) return;
+    if (_screen != Picked || !NovelsInputEnabled() || index < 0 || index >= _novels.size()) return;
     const QVariantMap card = _novels[index].toMap();
     const int storyId = card["storyId"].toInt();
     QStringList tags;

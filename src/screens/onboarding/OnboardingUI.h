@@ -63,8 +63,10 @@ class OnboardingUI : public QObject, public IFirstLaunchIntro {
 
     // Picked: each {storyId, position, topMatch, cover, title, description, tags (texts), primaryTag (an index)}.
     Q_PROPERTY(QVariantList novels READ Novels NOTIFY changed)
-    // The cards fade in with it, over `kNovelsFadeSeconds`; they take taps with the rest of the screen.
+    // The cards fade in with it, over `kNovelsFadeSeconds`, after the rest of the screen; they take taps once they are
+    // in, while the heading and see-more take them with the screen.
     Q_PROPERTY(bool novelsShown READ NovelsShown NOTIFY changed)
+    Q_PROPERTY(bool novelsInputEnabled READ NovelsInputEnabled NOTIFY changed)
 
     // The mute button, on every screen.
     Q_PROPERTY(SoundButton* sound READ Sound CONSTANT)
@@ -105,6 +107,7 @@ public:
     bool DeckRunning() const { return _deckRunning; }
     QVariantList Novels() const { return _novels; }
     bool NovelsShown() const { return _novelsShown; }
+    bool NovelsInputEnabled() const { return _inputEnabled && _novelsInputEnabled; }
     SoundButton* Sound() { return &_sound; }
 
     Q_INVOKABLE void OnStartPressed();
@@ -180,4 +183,5 @@ private:
     QList<int> _resolvedNovelIds;
     QVariantList _novels;
     bool _novelsShown = false;
+    bool _novelsInputEnabled = false;
 };

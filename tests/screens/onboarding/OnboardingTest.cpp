@@ -76,6 +76,10 @@ protected:
         return game.clock.AdvanceUntil([&] { return Quiz().InputEnabled(); }, seconds);
     }
 
+    bool WaitForCards(double seconds) {
+        return game.clock.AdvanceUntil([&] { return Quiz().NovelsInputEnabled(); }, seconds);
+    }
+
     QStringList Delivered(const QString& event, const QString& key) {
         game.clock.Advance(3);
         QStringList values;
@@ -145,6 +149,12 @@ TEST_F(OnboardingTest, TheQuizLeadsIntoTheFirstEpisodeOfAPickedStoryWithItsPrice
     EXPECT_EQ(novels[1].toMap()["description"], "A star falls.");
     EXPECT_EQ(novels[1].toMap()["tags"].toStringList(), QStringList({"Stars", "Witches"}));
 
+    // See-more takes taps with its screen, the cards only once they have faded in after it.
+    Quiz().PickNovel(1);
+    EXPECT_TRUE(Quiz().Shown());
+    game.clock.Advance(0.9);
+    EXPECT_FALSE(Quiz().NovelsInputEnabled());
+    ASSERT_TRUE(WaitForCards(0.2));
     Quiz().PickNovel(1);
     EXPECT_TRUE(PlayerState::Session().OnboardingClosed());
     EXPECT_FALSE(Quiz().Shown());
@@ -216,7 +226,7 @@ TEST_F(OnboardingTest, ARestoredReaderIsLeftOnHome) {
     ShowQuiz(true);
     PlayerState::SetTotalEpisodesCount(4);
     Answer({0, 0, 0});
-    ASSERT_TRUE(WaitForPicked(10));
+    ASSERT_TRUE(WaitForCards(11));
     Quiz().PickNovel(0);
     game.clock.Advance(5);
     EXPECT_TRUE(PlayerState::Session().OnboardingClosed());
@@ -238,7 +248,7 @@ TEST_F(OnboardingTest, EveryOtherLaunchEndsThePriceCap) {
     for (size_t way = 0; way < waysOut.size(); ++way) {
         ShowQuiz(true);
         Answer({0, 0, 0});
-        ASSERT_TRUE(WaitForPicked(10));
+        ASSERT_TRUE(WaitForCards(11));
         Quiz().PickNovel(0);
         ASSERT_TRUE(game.clock.AdvanceUntil([] { return PlayerState::IsPlayingEpisode(); }, 10));
         ASSERT_TRUE(PlayerState::Session().PushedToNovelFromOnboarding);

@@ -13,35 +13,36 @@ FadeGroup {
         source: screen.presenter.novels
     }
 
+    Column {
+        id: heading
+        anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        y: Theme.spaceHuge * 2
+        spacing: Theme.spaceSmall
+
+        TitleText {
+            width: parent.width
+            text: Terms.tr("Onboarding/picked_title")
+            font.pixelSize: 30
+            horizontalAlignment: Text.AlignHCenter
+        }
+        BodyText {
+            width: parent.width
+            text: Terms.tr("Onboarding/picked_subtitle")
+            color: Theme.textSoft
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    // The cards fade in after the rest of the screen, more slowly.
     FadeGroup {
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: seeMore.top }
+        anchors { topMargin: Theme.spaceWide; bottomMargin: Theme.space }
         shown: screen.presenter.novelsShown
         duration: 1200
 
-        Column {
-            id: heading
-            anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
-            y: Theme.spaceHuge * 2
-            spacing: Theme.spaceSmall
-
-            TitleText {
-                width: parent.width
-                text: Terms.tr("Onboarding/picked_title")
-                font.pixelSize: 30
-                horizontalAlignment: Text.AlignHCenter
-            }
-            BodyText {
-                width: parent.width
-                text: Terms.tr("Onboarding/picked_subtitle")
-                color: Theme.textSoft
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
-
         Flickable {
             id: list
-            anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: seeMore.top }
-            anchors { topMargin: Theme.spaceWide; bottomMargin: Theme.space }
+            anchors.fill: parent
             contentHeight: cards.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -60,7 +61,7 @@ FadeGroup {
 
                         width: cards.width
                         novel: modelData
-                        taking: screen.presenter.inputEnabled
+                        taking: screen.presenter.novelsInputEnabled
                         onClicked: screen.presenter.PickNovel(index)
                     }
                 }
@@ -78,14 +79,14 @@ FadeGroup {
                 NumberAnimation { duration: Theme.normal }
             }
         }
+    }
 
-        SecondaryButton {
-            id: seeMore
-            objectName: screen.presenter.inputEnabled ? "seeMore" : ""
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            anchors { leftMargin: 2 * Theme.spaceWide; rightMargin: 2 * Theme.spaceWide; bottomMargin: Theme.spaceWide }
-            text: Terms.tr("Onboarding/see_more")
-            onClicked: screen.presenter.OnSeeMorePressed()
-        }
+    SecondaryButton {
+        id: seeMore
+        objectName: screen.presenter.inputEnabled ? "seeMore" : ""
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: 2 * Theme.spaceWide; rightMargin: 2 * Theme.spaceWide; bottomMargin: Theme.spaceWide }
+        text: Terms.tr("Onboarding/see_more")
+        onClicked: screen.presenter.OnSeeMorePressed()
     }
 }
