@@ -25,7 +25,8 @@ Item {
 
     Picture {
         anchors.fill: parent
-        source: "image://content/Interface/start"
+        // Let go of the art once the quiz is over: it fills the window.
+        source: view.visible ? "image://content/Interface/start" : ""
         placeholder: Theme.ground
         focusY: 1
     }
