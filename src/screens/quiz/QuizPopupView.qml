@@ -8,8 +8,6 @@ import Vantorel.Ui
 Item {
     id: view
     required property QuizPopup presenter
-    // How far the diamonds bar slides down from its place above the screen.
-    readonly property int barOffset: 70
     readonly property int panelFade: 300
 
     component Reward: Row {
@@ -217,13 +215,10 @@ Item {
             onClicked: view.presenter.DestroyPopup()
         }
     }
-    BalanceField {
+    SlidingDiamondsField {
         id: diamonds
         objectName: "quizDiamondsBar"
-        x: parent.width - width - Theme.spaceLarge
-        y: -height - Theme.spaceSmall + view.presenter.diamondsBar.shift * view.barOffset
-        source: "image://content/Interface/diamond"
-        text: view.presenter.diamondsBar.animation.diamonds
+        bar: view.presenter.diamondsBar
     }
     CurrencyFlight {
         anchors.fill: parent

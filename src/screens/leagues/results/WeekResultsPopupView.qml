@@ -10,19 +10,14 @@ Item {
     required property WeekResultsPopup presenter
     readonly property var page: presenter.page
     readonly property bool rewards: page.panel === "rewards"
-    // How far the diamonds bar slides down from its place above the screen.
-    readonly property int barOffset: 70
 
     Scrim {}
     BackAction { onTriggered: if (!view.presenter.closing) view.presenter.CloseResultByCloseButton() }
 
-    BalanceField {
+    SlidingDiamondsField {
         id: diamonds
         objectName: "diamondsBar"
-        x: parent.width - width - Theme.spaceLarge
-        y: -height - Theme.spaceSmall + view.presenter.diamondsBar.shift * view.barOffset
-        source: "image://content/Interface/diamond"
-        text: view.presenter.diamondsBar.animation.diamonds
+        bar: view.presenter.diamondsBar
     }
     ConfettiShower {
         anchors.fill: parent
