@@ -5,19 +5,15 @@ import Vantorel.Ui
 // The first-launch quiz over the start screen and home: the welcome, three questions, the preparing screen and the
 // stories it picked. It fades in over the start screen's own art, which darkens behind the questions; each screen
 // fades in and out as the presenter moves on. Taps reach a screen only while the presenter takes them.
-Item {
+FadeGroup {
     id: view
     required property OnboardingUI presenter
     readonly property int screen: presenter.screen
     property bool quizBegun: false
 
     objectName: "onboarding"
-    opacity: presenter.shown ? 1 : 0
-    visible: opacity > 0
-
-    Behavior on opacity {
-        NumberAnimation { duration: 800; easing.type: Easing.InOutSine }
-    }
+    shown: presenter.shown
+    duration: 800
 
     // Nothing behind it takes a tap or the back key while it is up.
     InputBlocker {}
