@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "core/DebugLog.h"
 #include "device/Device.h"
 #include "novel/uis/UIManager.h"
+#include "ui/debug/DebugConsole.h"
 #include "ui/window/Overlays.h"
 
 namespace ui {
@@ -31,6 +33,7 @@ public:
     novel::Engine& Engine() { return *_engine; }
     novel::UIRegistry& UIs() { return _uis; }
     ui::Overlays& Overlays() { return _overlays; }
+    ui::DebugConsole& Console() { return _console; }
 
     // Makes something that is no service of the engine and lasts for the run. Such parts go after the engine, in the
     // reverse order of their making.
@@ -49,12 +52,15 @@ private:
         Q_DISABLE_COPY_MOVE(LogFile)
     };
 
+    // First, so that the debug console's log holds the run from its start.
+    DebugLog _debugLog;
     const GameOptions _options;
     const Content _content;
     DataFolder _data;
     LogFile _log{_data};
     device::Device _device;
     ui::Overlays _overlays;
+    ui::DebugConsole _console{_debugLog};
     novel::UIRegistry _uis;
     std::vector<std::shared_ptr<void>> _parts;
     std::unique_ptr<novel::Engine> _engine;

@@ -12,6 +12,7 @@
 #include "screens/choices/ChoiceHandlers.h"
 #include "screens/comments/rows/Rows.h"
 #include "screens/currency/Currency.h"
+#include "screens/debug/DebugScreens.h"
 #include "screens/ending/Ending.h"
 #include "screens/episode/EpisodeScreens.h"
 #include "screens/events/Events.h"
@@ -97,6 +98,8 @@ void Wire(Game& game) {
     ProvideDevice(engine, device);
     ProvideCloud(game);
     engine.Provide(uis);
+    engine.Provide(game.Console());
+    engine.Provide(game.Console().Log());
 
     // Services of one start-up phase start in this order, and the managed UIs are made and started in it.
     novel::AddBuiltInServices(engine);
@@ -144,6 +147,7 @@ void Wire(Game& game) {
     AddCurrency(uis);
     AddMailLinks(engine);
     AddSettingsScreens(uis);
+    AddDebugScreens(engine, uis, game.Console());
     // The start popups, in the order they are offered, after the special bonus.
     AddFreeDiamonds(uis);
     AddQuiz(uis);

@@ -1,5 +1,7 @@
 #include "core/Log.h"
 
+#include "core/DebugLog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@ struct Outputs {
     QFile file;
     qint64 maxBytes = 0;
     std::vector<Collector*> collectors;
+    std::vector<DebugLog*> debugLogs;
 };
 
 Outputs& TheOutputs() {
@@ -39,9 +42,21 @@ void Append(Outputs& outputs, const QByteArray& line) {
     if (file.isOpen()) file.write(line.left(outputs.maxBytes));
 }
 
+LogType TypeOf(Level level) {
+    switch (level) {
+        case Level::Warning: return LogType::Warning;
+        case Level::Error: return LogType::Error;
+        default: return LogType::Log;
+    }
+}
+
 }  // namespace
 
 void Write(Level level, const QString& text) {
+    Write(level, TypeOf(level), text, {});
+}
+
+void Write(Level level, LogType type, const QString& text, const QString& stack) {
     static constexpr const char* kLabels[] = {" debug   ", " info    ", " warning ", " error   "};
     const QString time = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     const QByteArray line = (time + kLabels[int(level)] + text + '\n').toUtf8();
@@ -51,6 +66,7 @@ void Write(Level level, const QString& text) {
     if (outputs.console && level != Level::Debug) std::fputs(line.constData(), stderr);
     if (outputs.file.isOpen()) Append(outputs, line);
     for (auto* collector : outputs.collectors) collector->_entries.push_back({level, text});
+    for (auto* log : outputs.debugLogs) log->Add(type, text, stack);
 }
 
 void Debug(const QString& text) {
@@ -67,6 +83,14 @@ void Warning(const QString& text) {
 
 void Error(const QString& text) {
     Write(Level::Error, text);
+}
+
+void Assert(const QString& text, const QString& stack) {
+    Write(Level::Error, LogType::Assert, text, stack);
+}
+
+void Exception(const QString& text, const QString& stack) {
+    Write(Level::Error, LogType::Exception, text, stack);
 }
 
 void SetConsoleEnabled(bool enabled) {
@@ -87,6 +111,16 @@ void OpenFile(const QString& path, qint64 maxBytes) {
 void CloseFile() {
     const std::scoped_lock lock(TheOutputs().mutex);
     TheOutputs().file.close();
+}
+
+void Attach(DebugLog& log) {
+    const std::scoped_lock lock(TheOutputs().mutex);
+    TheOutputs().debugLogs.push_back(&log);
+}
+
+void Detach(DebugLog& log) {
+    const std::scoped_lock lock(TheOutputs().mutex);
+    std::erase(TheOutputs().debugLogs, &log);
 }
 
 Collector::Collector() {

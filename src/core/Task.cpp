@@ -10,9 +10,9 @@ TaskStateBase::~TaskStateBase() {
     try {
         std::rethrow_exception(_error);
     } catch (const std::exception& error) {
-        Log::Error(QString::fromUtf8(error.what()));
+        Log::Exception(QString::fromUtf8(error.what()));
     } catch (...) {
-        Log::Error("A task failed with an unknown error");
+        Log::Exception("A task failed with an unknown error");
     }
 }
 

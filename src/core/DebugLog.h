@@ -1,0 +1,45 @@
+// What the debug console keeps of the log: from the moment it is made, every entry with its type, text and where it
+// was raised; an entry equal to one already kept (type, text and stack) counts up that one instead. Entries can come
+// from any thread; the console reads them on the main thread. It keeps the newest `capacity` distinct entries.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <mutex>
+#include <vector>
+
+// The types of a log entry, by value, as the uploaded logs name them.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+QString NameOf(LogType type);
+
+struct DebugLogEntry {
+    LogType type = LogType::Log;
+    QString message;
+    QString stack;
+    int count = 1;
+};
+
+class DebugLog : public QObject {
+    Q_OBJECT
+public:
+    explicit DebugLog(int capacity = 2000);
+    ~DebugLog() override;
+    Q_DISABLE_COPY_MOVE(DebugLog)
+
+    // In the order first met.
+    std::vector<DebugLogEntry> Entries() const;
+    void Clear();
+
+    // Called by the log for every entry; any thread.
+    void Add(LogType type, const QString& message, const QString& stack);
+
+signals:
+    // On the thread of the log's owner, once for a burst of entries.
+    void OnChanged();
+
+private:
+    const int _capacity;
+    mutable std::mutex _mutex;
+    std::vector<DebugLogEntry> _entries;
+    bool _announcing = false;
+};

@@ -1,0 +1,10 @@
+#include "screens/debug/DebugScreens.h"
+
+#include "novel/Engine.h"
+#include "novel/uis/UIManager.h"
+#include "screens/debug/cheat/CheatMenuUI.h"
+#include "ui/debug/DebugConsole.h"
+
+void AddDebugScreens(novel::Engine& /*engine*/, novel::UIRegistry& uis, ui::DebugConsole& /*console*/) {
+    uis.Add<CheatMenuUI>();
+}
