@@ -12,6 +12,7 @@
 #include "server/topics/Experience.h"
 #include "server/topics/Leagues.h"
 #include "server/topics/Likes.h"
+#include "server/topics/LogUploads.h"
 #include "server/topics/Logins.h"
 #include "server/topics/PublicProfiles.h"
 #include "server/topics/Push.h"
@@ -55,6 +56,7 @@ struct Backend::Parts {
     Referrals referrals{context};
     Analytics analytics{context};
     SpecialBonus specialBonus{context};
+    LogUploads logUploads{context};
     std::optional<HttpServer> http;  // last, so that it stops before the topics go
 };
 

@@ -7,6 +7,9 @@
 
 class ServicesTest : public testing::Test {
 protected:
+    explicit ServicesTest(bool debugBuild = false)
+        : game({.contentDirs = {content.Path()}, .debugBuild = debugBuild}) {}
+
     // Launches the game on the same data folder as before, and ends in the home scene with the engine initialised.
     void Launch() {
         game.Recreate();
@@ -29,5 +32,5 @@ protected:
     }
 
     ScratchFolder content;
-    SteppedGame game{{.contentDirs = {content.Path()}}};
+    SteppedGame game;
 };

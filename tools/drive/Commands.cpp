@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <csignal>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/Text.h"
 #include "device/DiskSpace.h"
@@ -75,6 +76,18 @@ void ExpectText(Playthrough& play, const Words& arguments) {
 void ExpectLog(Playthrough& play, const Words& arguments) {
     if (play.AdvanceUntil([&] { return play.Stepped().log.Contains(arguments[0].text); }, kExpectLimit)) return;
     throw Error("the log has no such text");
+}
+
+void ExpectClipboard(Playthrough& play, const Words& arguments) {
+    const auto holds = [&] { return play.Stepped().platform.clipboard.text.contains(arguments[0].text); };
+    if (play.AdvanceUntil(holds, kExpectLimit)) return;
+    throw Error(Format("the clipboard holds \"{0}\"", play.Stepped().platform.clipboard.text.left(200)));
+}
+
+void ExpectLogUpload(Playthrough& play, const Words& arguments) {
+    const Json upload = NewestLogUpload(play.Stepped());
+    const QString content = QString::fromStdString(upload["content"].get<std::string>());
+    if (!content.contains(arguments[0].text)) throw Error("the newest upload does not hold it: " + content.left(400));
 }
 
 void ExpectEvent(Playthrough& play, const Words& arguments) {
@@ -211,6 +224,7 @@ const Command kCommands[] = {
     {"expect text", "T \"text\"", "The target shows this text; an empty one for a target that is not there.",
      ExpectText},
     {"expect log", "\"text\"", "The log holds this text.", ExpectLog},
+    {"expect clipboard", "\"text\"", "The clipboard holds a text that contains this.", ExpectClipboard},
     {"expect no errors", "", "The log holds no error.",
      [](Playthrough& play, const Words&) {
          const QStringList errors = play.Stepped().log.Lines(Log::Level::Error);
@@ -255,6 +269,10 @@ const Command kCommands[] = {
      [](Playthrough& play, const Words& words) {
          GrantSpecialBonus(play.Stepped(), qRound(words[0].Number()), qRound(words[1].Number()));
      }},
+    {"operator logs", "\"text\"",
+     "Has the operator read the newest debug log that the game uploaded, through the backend inside it; it must hold "
+     "the text.",
+     ExpectLogUpload},
     {"signin fail", "", "The next step of a sign-in sheet fails, as it does when the phone cannot reach the network.",
      [](Playthrough& play, const Words&) { play.Stepped().Get<LocalAccounts>().FailNext(); }},
     {"elsewhere", "NAME FILE",

@@ -13,5 +13,8 @@ inline constexpr auto kOperatorToken = "drive-operator";
 // Grants the game's player a special bonus, and answers the bonus as the backend holds it then. Throws Error when the
 // backend refuses.
 Json GrantSpecialBonus(SteppedGame& game, int diamonds, int keys);
+// The newest debug log that the game uploaded, as the operator reads it, with its content. Throws Error when there is
+// none.
+Json NewestLogUpload(SteppedGame& game);
 
 }  // namespace drive

@@ -1,9 +1,21 @@
 #include "screens/debug/cheat/CheatMenuUI.h"
 
+#include "core/DataFolder.h"
+#include "device/Clipboard.h"
 #include "novel/Engine.h"
+#include "novel/state/StateManager.h"
+#include "novel/uis/Navigator.h"
+#include "services/debug/SlackLogsUploader.h"
+#include "services/leagues/LeaderboardsService.h"
+#include "services/player/ICustomSaves.h"
 
 CheatMenuUI::CheatMenuUI(novel::Engine& engine)
-    : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {}
+    : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {
+    _logUpload = &Add<CheatLogUpload>();
+    _localSaves = &Add<CheatLocalSaves>();
+    _snapshot = &Add<CheatSnapshot>();
+    _leaderboards = &Add<CheatLeaderboards>();
+}
 
 CheatMenuUI::~CheatMenuUI() = default;
 

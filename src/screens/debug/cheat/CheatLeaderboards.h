@@ -1,0 +1,46 @@
+// The cheat menu's league commands: the backend's test commands, which it runs only under its own debug rules, and
+// only for a debug build of the game. Finishing the week early shows its result in the week's results popup.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "core/Task.h"
+#include "screens/debug/cheat/CheatSection.h"
+#include "services/leagues/LeaderboardRecords.h"
+
+class LeaderboardsService;
+namespace novel {
+class Navigator;
+}
+
+class CheatLeaderboards : public CheatSection {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The cheat menu makes it.")
+    Q_PROPERTY(QString status READ Status NOTIFY changed)
+public:
+    CheatLeaderboards(LeaderboardsService& leagues, novel::Navigator& navigator);
+
+    QString Status() const { return _status; }
+
+    Q_INVOKABLE void AddLeaderboardXp() { ExecuteLeaderboardCommandAsync("addXp"); }
+    Q_INVOKABLE void PromoteLeaderboardLeague() { ExecuteLeaderboardCommandAsync("promote"); }
+    Q_INVOKABLE void DemoteLeaderboardLeague() { ExecuteLeaderboardCommandAsync("demote"); }
+    Q_INVOKABLE void FinishLeaderboardPeriod() { ExecuteLeaderboardCommandAsync("finishPeriod"); }
+
+    // Every failure is logged; none reaches the caller.
+    Task<> ExecuteLeaderboardCommandAsync(QString command);
+
+signals:
+    void changed();
+    // The week's results popup shows a result: the menu steps aside, so that it shows.
+    void OnResultShown();
+
+private:
+    Task<> ShowWeekResultAsync(std::optional<LeaderboardResultData> result);
+    void SetStatus(const QString& status);
+
+    LeaderboardsService& _leagues;
+    novel::Navigator& _navigator;
+    QString _status;
+};
