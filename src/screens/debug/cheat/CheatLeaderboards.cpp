@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "novel/uis/Navigator.h"
+#include "screens/debug/cheat/CheatMenuUI.h"
 #include "screens/leagues/results/WeekResultsPopup.h"
 #include "services/leagues/LeaderboardsService.h"
 
@@ -38,10 +39,9 @@ Task<> CheatLeaderboards::ShowWeekResultAsync(std::optional<LeaderboardResultDat
         SetStatus("finishPeriod: no result");
         co_return;
     }
-    if (auto* popup = _navigator.Find<WeekResultsPopup>()) {
-        popup->ShowResult(*std::move(result));
-        emit OnResultShown();
-    }
+    if (auto* popup = _navigator.Find<WeekResultsPopup>()) popup->ShowResult(*std::move(result));
+    // The menu steps aside, so that the popup shows.
+    if (auto* menu = _navigator.Find<CheatMenuUI>()) menu->OnHideButtonClicked();
 }
 
 void CheatLeaderboards::SetStatus(const QString& status) {

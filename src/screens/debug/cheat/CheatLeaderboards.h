@@ -33,8 +33,6 @@ public:
 
 signals:
     void changed();
-    // The week's results popup shows a result: the menu steps aside, so that it shows.
-    void OnResultShown();
 
 private:
     Task<> ShowWeekResultAsync(std::optional<LeaderboardResultData> result);

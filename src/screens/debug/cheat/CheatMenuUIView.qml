@@ -99,6 +99,10 @@ Item {
                 // One line a section, each `Cheat<Name>View { section: view.presenter.<name> }`, in the menu's order:
                 // A/B tests, log upload, notifications, timers, insights, local saves, snapshot, recommendations,
                 // managed UIs, leaderboard commands, other tools, screen tests.
+                CheatLogUploadView { section: view.presenter.logUpload }
+                CheatLocalSavesView { section: view.presenter.localSaves }
+                CheatSnapshotView { section: view.presenter.snapshot }
+                CheatLeaderboardsView { section: view.presenter.leaderboards }
             }
         }
     }

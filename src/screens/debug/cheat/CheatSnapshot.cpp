@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
+#include "screens/debug/cheat/CheatMenuUI.h"
 #include "services/player/ICustomSaves.h"
 #include "ui/widgets/FakeLoaderPopup.h"
 
@@ -58,7 +59,11 @@ Task<> CheatSnapshot::LoadAsync() {
         }
     }
     SetStatus("Snapshot loaded");
-    emit OnLoaded();
+    // The menu steps aside, so that the game shows.
+    if (auto* menu = _navigator.Find<CheatMenuUI>()) {
+        menu->Show();
+        menu->OnHideButtonClicked();
+    }
 }
 
 void CheatSnapshot::ShowLoader() {

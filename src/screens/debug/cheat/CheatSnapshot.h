@@ -42,8 +42,6 @@ public:
 
 signals:
     void changed();
-    // A snapshot was put back: the menu steps aside, so that the game shows.
-    void OnLoaded();
 
 private:
     void ShowLoader();

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantorel.Debug
+import Vantorel.Ui
+
+// The league commands, which the backend runs under its debug rules only.
+CheatSectionBox {
+    id: box
+    required property CheatLeaderboards section
+
+    title: "Leaderboard commands"
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: Theme.spaceSmall
+        rowSpacing: Theme.spaceSmall
+
+        SecondaryButton {
+            objectName: "leaderboardAddXp"
+            Layout.fillWidth: true
+            text: "Add XP"
+            onClicked: box.section.AddLeaderboardXp()
+        }
+        SecondaryButton {
+            objectName: "leaderboardFinishPeriod"
+            Layout.fillWidth: true
+            text: "Finish week"
+            onClicked: box.section.FinishLeaderboardPeriod()
+        }
+        SecondaryButton {
+            objectName: "leaderboardPromote"
+            Layout.fillWidth: true
+            text: "Promote"
+            onClicked: box.section.PromoteLeaderboardLeague()
+        }
+        SecondaryButton {
+            objectName: "leaderboardDemote"
+            Layout.fillWidth: true
+            text: "Demote"
+            onClicked: box.section.DemoteLeaderboardLeague()
+        }
+    }
+    CaptionText {
+        objectName: "leaderboardStatus"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: box.section.status
+        wrapMode: Text.Wrap
+    }
+}
