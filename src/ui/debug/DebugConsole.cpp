@@ -1,10 +1,13 @@
 #include "ui/debug/DebugConsole.h"
 
 #include "core/DebugLog.h"
+#include "ui/debug/DebugLogModel.h"
+#include "ui/debug/DebugOptionsModel.h"
 
 namespace ui {
 
-DebugConsole::DebugConsole(DebugLog& log) : _log(log) {}
+DebugConsole::DebugConsole(DebugLog& log)
+    : _log(log), _optionsModel(new DebugOptionsModel(*this)), _logModel(new DebugLogModel(log, this)) {}
 
 void DebugConsole::Start() {
     if (!std::exchange(_initialized, true)) emit OnInitialized();
@@ -28,10 +31,16 @@ void DebugConsole::HidePanel() {
     SetPanelVisible(false);
 }
 
+void DebugConsole::TogglePanel() {
+    _panelVisible ? HidePanel() : ShowPanel();
+}
+
 void DebugConsole::SetPanelVisible(bool visible) {
     if (_panelVisible == visible) return;
     _panelVisible = visible;
+    // Whoever hears the panel open may refresh what the options show; the rows read it afterwards.
     emit OnPanelVisibilityChanged(visible);
+    if (visible) _optionsModel->Refresh();
 }
 
 }  // namespace ui
