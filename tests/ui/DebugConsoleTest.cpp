@@ -129,6 +129,29 @@ TEST_F(DebugConsoleTest, AnOptionThatFailsIsLoggedAsAnExceptionAndTheRowStays) {
     EXPECT_THAT(Rows(), testing::ElementsAre("# Tools", "Break"));
 }
 
+QStringList Shown(const DebugLogModel& model);
+
+// A closed panel costs the game nothing for its log, and catches up when it opens.
+TEST_F(DebugConsoleTest, TheLogIsFollowedOnlyWhileThePanelIsOpen) {
+    DebugLogModel& rows = *console.LogModel();
+    int changes = 0;
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&] { ++changes; });
+    console.Start();
+    Log::Warning("while closed");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes, 0);
+
+    console.ShowPanel();
+    EXPECT_THAT(Shown(rows), testing::Contains("while closed x1"));
+    Log::Warning("while open");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(Shown(rows), testing::Contains("while open x1"));
+    console.HidePanel();
+    Log::Warning("closed again");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(Shown(rows), testing::Not(testing::Contains("closed again x1")));
+}
+
 QStringList Shown(const DebugLogModel& model) {
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {

@@ -6,8 +6,11 @@
 
 namespace ui {
 
+// The log's view follows only while the panel shows it, so that a game with the console closed does no work for it.
 DebugConsole::DebugConsole(DebugLog& log)
-    : _log(log), _optionsModel(new DebugOptionsModel(*this)), _logModel(new DebugLogModel(log, this)) {}
+    : _log(log), _optionsModel(new DebugOptionsModel(*this)), _logModel(new DebugLogModel(log, this)) {
+    _logModel->SetFollowing(false);
+}
 
 void DebugConsole::Start() {
     if (!std::exchange(_initialized, true)) emit OnInitialized();
@@ -40,6 +43,7 @@ void DebugConsole::SetPanelVisible(bool visible) {
     _panelVisible = visible;
     // Whoever hears the panel open may refresh what the options show; the rows read it afterwards.
     emit OnPanelVisibilityChanged(visible);
+    _logModel->SetFollowing(visible);
     if (visible) _optionsModel->Refresh();
 }
 

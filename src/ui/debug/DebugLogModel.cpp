@@ -12,8 +12,15 @@ constexpr LogType kTypes[] = {LogType::Error, LogType::Assert, LogType::Warning,
 }  // namespace
 
 DebugLogModel::DebugLogModel(DebugLog& log, QObject* parent) : QAbstractListModel(parent), _log(log) {
-    connect(&log, &DebugLog::OnChanged, this, &DebugLogModel::Follow);
+    connect(&log, &DebugLog::OnChanged, this, [this] {
+        if (_following) Follow();
+    });
     Follow();
+}
+
+void DebugLogModel::SetFollowing(bool following) {
+    _following = following;
+    if (following) Follow();
 }
 
 // The log's entries rise by serial, as the rows do: those before its first have dropped off, those after the last row

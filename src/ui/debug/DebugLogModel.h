@@ -1,6 +1,7 @@
 // The debug console's log as a list for its view: the entries of the shown types, oldest first, each with its type,
-// message, stack and repeat count. It follows the log row by row as entries come, count up and drop off the front,
-// so that a reader's place in the list stays. Every type is shown at first.
+// message, stack and repeat count. While it follows the log, it does so row by row as entries come, count up and drop
+// off the front, so that a reader's place in the list stays; when it follows again, it catches up the same way. Every
+// type is shown at first.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -29,7 +30,8 @@ public:
     Q_INVOKABLE void ToggleType(int type);
     // Empties the log itself.
     Q_INVOKABLE void Clear();
-    // Takes what the log holds now; it does so by itself when the log announces a change.
+    // Takes what the log holds now, and from then on whatever the log announces, until it is told to stop.
+    void SetFollowing(bool following);
     void Follow();
 
 signals:
@@ -43,6 +45,7 @@ private:
     std::vector<DebugLogEntry> _rows;
     std::vector<DebugLogEntry> _all;
     int _shown = ~0;
+    bool _following = true;
 };
 
 }  // namespace ui
