@@ -2,6 +2,7 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/VariableManager.h"
 #include "novel/uis/Navigator.h"
+#include "screens/debug/cheat/CheatMenuUI.h"
 #include "screens/playback/header/InGameHeader.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/debug/DebugRelationsService.h"
@@ -145,6 +146,14 @@ TEST_F(DebugOptionsTest, LevelsAndBalancesAreSetAsGiven) {
     Write("ConfigureKeys", 12);
     EXPECT_EQ(PlayerState::KeysCount(), 12);
     EXPECT_EQ(Option("ConfigureKeys").minimum, 0);
+}
+
+TEST_F(DebugOptionsTest, OpenShowsTheCheatMenuInsteadOfThePanel) {
+    Launch();
+    OpenPanel();
+    Run("Open");
+    EXPECT_TRUE(game.FindUI<CheatMenuUI>()->Visible());
+    EXPECT_FALSE(Console().PanelVisible());
 }
 
 TEST_F(DebugOptionsTest, ChoiceVariablesAreFoundInTheStorysScriptsAndSubmitted) {

@@ -4,6 +4,7 @@
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
+#include "screens/debug/cheat/CheatMenuUI.h"
 #include "screens/debug/options/OptionRows.h"
 #include "services/player/PlayerLinks.h"
 #include "services/player/PlayerState.h"
@@ -79,7 +80,7 @@ bool DebugOptions::InitPartEpisodes() {
 }
 
 std::vector<ui::DebugOption> DebugOptions::Declare() {
-    std::vector<ui::DebugOption> options;
+    std::vector<ui::DebugOption> options{OptionRows::Action(NewCheatMenu, 55, "Open", "Open", [this] { Open(); })};
     _choices.Declare(options);
     _episodes.Declare(options);
     DeclareExperience(options);
@@ -115,6 +116,11 @@ void DebugOptions::DeclareBalances(std::vector<ui::DebugOption>& options) {
             RewardSetting, {}, name, label, [this, currency] { return _wallet->Balance(currency); },
             [this, currency](int amount) { SetBalance(*_wallet, currency, amount); }, 0));
     }
+}
+
+void DebugOptions::Open() {
+    _navigator->Show<CheatMenuUI>();
+    _console.HidePanel();
 }
 
 Task<> DebugOptions::RestartEpisodeAsync() {

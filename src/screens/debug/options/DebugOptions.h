@@ -49,6 +49,8 @@ private:
     std::vector<ui::DebugOption> Declare();
     void DeclareExperience(std::vector<ui::DebugOption>& options);
     void DeclareBalances(std::vector<ui::DebugOption>& options);
+    // The cheat menu, instead of the panel.
+    void Open();
     // Nothing happens while no script has been played since the last reset.
     Task<> RestartEpisodeAsync();
 
