@@ -1,6 +1,7 @@
 #include "../../services/ServicesTest.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/VariableManager.h"
+#include "novel/uis/ContinueInputUI.h"
 #include "novel/uis/Navigator.h"
 #include "screens/debug/cheat/CheatMenuUI.h"
 #include "screens/playback/header/InGameHeader.h"
@@ -212,6 +213,7 @@ TEST_F(DebugOptionsTest, RestartPlaysTheRunningEpisodeFromItsFirstLine) {
     EXPECT_EQ(Variable("visits"), "1");
     EXPECT_EQ(game.Get<novel::ScriptPlayer>().Playlist()->Name(), "moon_1");
     EXPECT_TRUE(game.FindUI<InGameHeader>()->Visible());
+    EXPECT_TRUE(game.FindUI<novel::ContinueInputUI>()->Visible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "novel/Engine.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
+#include "novel/uis/ContinueInputUI.h"
 #include "novel/uis/Navigator.h"
 #include "screens/debug/cheat/CheatMenuUI.h"
 #include "screens/debug/options/OptionRows.h"
@@ -128,5 +129,7 @@ Task<> DebugOptions::RestartEpisodeAsync() {
     if (!script) co_return;
     co_await _state->ResetStateAsync();
     co_await _player->PreloadAndPlayAsync(script->Name());
+    // The reset hid the reading UIs, as it does before every start of an episode.
+    _navigator->Show<novel::ContinueInputUI>();
     _navigator->Show<IStoryHeader>();
 }
