@@ -9,12 +9,8 @@ void DebugChoicesService::InitPartsStory(const Story& story) {
     if (_storyChoicesMap.contains(story.id)) return;
     const auto parts = std::make_shared<StoryParts>();
     _storyChoicesMap[story.id] = parts;
-    for (const EpisodePtr& episode : story.episodes) InitPartChoicesFromScript(episode->scriptName, parts);
-}
-
-// Each choice's `set` text, such as `EncoreLook = "Rose"`, gives its variables with the values they are set to.
-Task<> DebugChoicesService::InitPartChoicesFromScript(QString scriptName, std::shared_ptr<StoryParts> parts) {
-    co_await ScanScriptAsync(scriptName, [&scriptName, &parts](const novel::Command& command) {
+    // Each choice's `set` text, such as `EncoreLook = "Rose"`, gives its variables with the values they are set to.
+    ScanStoryAsync(story, [parts](const QString& scriptName, const novel::Command& command) {
         const auto* choice = dynamic_cast<const novel::AddChoice*>(&command);
         if (!choice || !choice->SetVariableExpression.HasValue()) return;
         for (const QString& statement : Statements(choice->SetVariableExpression.Raw())) {

@@ -1,6 +1,7 @@
 // Finds the choice variables of a story for the debug console, and reads and writes them. A story's scripts are
 // scanned once a run, in the background, for every choice that sets a variable; what a scan finds shows up at the next
-// step through the lists. The steps move a position through a list and wrap.
+// step through the lists. The steps move a position through a list and wrap; the first step after a story is chosen
+// shows the second part found.
 //
 // The value shown ("Set choice") is the selected variable's value after a step through the choices, and the
 // recorded value after a step through the values; a step through the parts sets it to "0".
@@ -36,7 +37,6 @@ public:
     const QString& CurrentChoiceValue() const { return _choiceValue; }
 
 private:
-    Task<> InitPartChoicesFromScript(QString scriptName, std::shared_ptr<StoryParts> parts);
     QString StepPart(int by);
     QString StepChoice(int by);
     QString StepVariant(int by);

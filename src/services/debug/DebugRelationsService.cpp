@@ -27,11 +27,7 @@ void DebugRelationsService::InitRelationsStory(const Story& story) {
     if (_storyRelationPersonsMap.contains(story.id)) return;
     const auto names = std::make_shared<QStringList>();
     _storyRelationPersonsMap[story.id] = names;
-    for (const EpisodePtr& episode : story.episodes) GetRelationsFromScript(episode->scriptName, names);
-}
-
-Task<> DebugRelationsService::GetRelationsFromScript(QString scriptName, std::shared_ptr<QStringList> names) {
-    co_await ScanScriptAsync(scriptName, [&names](const novel::Command& command) {
+    ScanStoryAsync(story, [names](const QString&, const novel::Command& command) {
         const auto* assignment = dynamic_cast<const novel::SetCustomVariable*>(&command);
         if (!assignment) return;
         for (const QString& statement : Statements(assignment->Expression.Raw())) {

@@ -35,7 +35,6 @@ public:
     static std::optional<QString> AssignedName(const QString& statement);
 
 private:
-    Task<> GetRelationsFromScript(QString scriptName, std::shared_ptr<QStringList> names);
     // Null for a story that was never scanned.
     const QStringList* Select(int storyId);
     QString Read(const QStringList& names);

@@ -19,7 +19,11 @@ QStringList DebugScriptScanner::Statements(const QString& text) {
     return statements;
 }
 
-Task<> DebugScriptScanner::ScanScriptAsync(QString scriptName, std::function<void(const novel::Command&)> visit) {
+Task<> DebugScriptScanner::ScanStoryAsync(Story story, Visit visit) {
+    for (const EpisodePtr& episode : story.episodes) co_await ScanScriptAsync(episode->scriptName, visit);
+}
+
+Task<> DebugScriptScanner::ScanScriptAsync(QString scriptName, Visit visit) {
     // Loading a script that does not exist would count as a resource that failed to load.
     if (!_scriptManager->Exists(scriptName)) co_return;
     novel::ScriptPtr script;
@@ -29,7 +33,7 @@ Task<> DebugScriptScanner::ScanScriptAsync(QString scriptName, std::function<voi
         Log::Warning(Format("The debug console could not read the script {0}: {1}", scriptName, error));
         co_return;
     }
-    for (const auto& command : script->Commands()) visit(*command);
+    for (const auto& command : script->Commands()) visit(scriptName, *command);
 
     const novel::ScriptPtr& played = _scriptPlayer->Playlist();
     if (!played || played->Name().compare(scriptName, Qt::CaseInsensitive) != 0) {

@@ -1,5 +1,6 @@
-// What the debug console's two script scanners share: the engine's variables, scripts and player, and one read through
-// the commands of an episode's script. A scan lends the script from the script manager and gives it back afterwards,
+// What the debug console's two script scanners share: the engine's variables, scripts and player, and the read through
+// the commands of a story's scripts. A story's scripts are read one after another, in the order of its episodes, so
+// that what is found keeps that order; a scan lends each script from the script manager and gives it back afterwards,
 // unless it is the script being played.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include "core/Task.h"
 #include "novel/Later.h"
+#include "services/catalogue/Story.h"
 
 namespace novel {
 class Command;
@@ -26,12 +28,16 @@ public:
     static QStringList Statements(const QString& text);
 
 protected:
-    // Visits every command of the script in order. A script that cannot be loaded visits nothing.
-    Task<> ScanScriptAsync(QString scriptName, std::function<void(const novel::Command&)> visit);
+    using Visit = std::function<void(const QString& scriptName, const novel::Command& command)>;
+
+    // Visits every command of the story's scripts, in order. A script that cannot be loaded visits nothing.
+    Task<> ScanStoryAsync(Story story, Visit visit);
 
     novel::Later<novel::VariableManager> _customVariableManager;
 
 private:
+    Task<> ScanScriptAsync(QString scriptName, Visit visit);
+
     novel::Later<novel::ScriptManager> _scriptManager;
     novel::Later<novel::ScriptPlayer> _scriptPlayer;
 };

@@ -71,15 +71,12 @@ TEST_F(DebugScannersTest, ChoicesAreListedByPartWithTheirValuesAndSubmittedWitho
     choices->InitPartsStory(StoryOf(77, {"probe_looks", "probe_kiss", "probe_gone"}));
     game.clock.Advance(1);
 
-    // The first step shows the second part found, and the steps wrap.
-    const QString shown = choices->GetPartNext();
-    const QString other = choices->GetPartNext();
-    EXPECT_THAT((QStringList{shown, other}), UnorderedElementsAre("probe_looks", "probe_kiss"));
-    EXPECT_EQ(choices->GetPartNext(), shown);
-    EXPECT_EQ(choices->GetPartPrev(), other);
+    // The parts in the order of the episodes; the first step shows the second, and the steps wrap.
+    QStringList parts;
+    for (int i = 0; i < 3; ++i) parts << choices->GetPartNext();
+    EXPECT_THAT(parts, ElementsAre("probe_kiss", "probe_looks", "probe_kiss"));
+    EXPECT_EQ(choices->GetPartPrev(), "probe_looks");
     EXPECT_EQ(choices->CurrentChoiceValue(), "0");
-    while (choices->GetPartNext() != "probe_looks") {
-    }
 
     QStringList names;
     for (int i = 0; i < 4; ++i) names << choices->GetChoiceNext();
