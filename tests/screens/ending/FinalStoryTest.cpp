@@ -135,9 +135,11 @@ TEST_F(FinalStoryTest, TheTestModeLaysOutEitherEndWithTheTestStatsUntilTheNextSh
         EXPECT_EQ(Screen().property("lastAvailable").toBool(), complete);
         return std::pair{complete, Screen().property("stats").toList().size()};
     };
+    // The regular variant offers a next episode that the story does not have.
     for (const bool isFinalEpisode : {false, true}) {
         Screen().ShowTest(isFinalEpisode);
         EXPECT_EQ(shown(), std::pair(isFinalEpisode, qsizetype(2)));
+        EXPECT_EQ(Screen().property("hasNext").toBool(), !isFinalEpisode);
         EXPECT_FALSE(game.Get<novel::Navigator>().IsShowing<INavigationBar>());
         Screen().Hide();
     }
@@ -146,6 +148,7 @@ TEST_F(FinalStoryTest, TheTestModeLaysOutEitherEndWithTheTestStatsUntilTheNextSh
     // The last episode of a story that is out.
     Screen().Show();
     EXPECT_EQ(shown().first, true);
+    EXPECT_FALSE(Screen().property("hasNext").toBool());
 }
 
 TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheRestartReports) {
