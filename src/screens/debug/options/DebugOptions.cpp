@@ -17,10 +17,11 @@ namespace {
 // The console's calls do nothing, and its reads give an empty value, until the engine is initialised.
 void GuardUntilInitialized(const novel::Engine& engine, ui::DebugOption& option) {
     const auto ready = [&engine] { return engine.Initialized(); };
-    if (option.run)
+    if (option.run) {
         option.run = [ready, run = std::move(option.run)] {
             if (ready()) run();
         };
+    }
     if (option.read) {
         const QVariant empty = option.kind == ui::DebugOption::Kind::Text ? QVariant(QString()) : QVariant(0);
         option.read = [ready, empty, read = std::move(option.read)] { return ready() ? read() : empty; };
@@ -36,6 +37,7 @@ void GuardUntilInitialized(const novel::Engine& engine, ui::DebugOption& option)
 void SetBalance(Wallet& wallet, CurrencyType currency, int amount) {
     const int change = amount - wallet.Balance(currency);
     if (change > 0) wallet.Grant(currency, change, GrantReason::DebugConsole);
+    // A balance always covers a price below itself.
     if (change < 0) (void)wallet.TryPay({currency, -change});
 }
 
@@ -126,7 +128,9 @@ void DebugOptions::Open() {
 
 Task<> DebugOptions::RestartEpisodeAsync() {
     const novel::ScriptPtr script = _player->Playlist();
-    if (!script) co_return;
+    // A second press while the first restarts would play the script twice.
+    const auto restarting = _restart.TryEnter();
+    if (!script || !restarting) co_return;
     co_await _state->ResetStateAsync();
     co_await _player->PreloadAndPlayAsync(script->Name());
     // The reset hid the reading UIs, as it does before every start of an episode.

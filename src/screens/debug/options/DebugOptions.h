@@ -6,6 +6,7 @@
 // not exist yet.
 #pragma once
 
+#include "core/Flow.h"
 #include "core/Task.h"
 #include "novel/Later.h"
 #include "screens/debug/options/ChoiceOptions.h"
@@ -65,4 +66,5 @@ private:
     EpisodeOptions _episodes;
     StatOptions _stats;
     RelationOptions _relations;
+    Flow _restart;
 };
