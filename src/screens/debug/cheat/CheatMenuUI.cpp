@@ -3,7 +3,9 @@
 #include "novel/Engine.h"
 
 CheatMenuUI::CheatMenuUI(novel::Engine& engine)
-    : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {}
+    : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {
+    _screenTests = &Add<CheatScreenTests>();
+}
 
 CheatMenuUI::~CheatMenuUI() = default;
 

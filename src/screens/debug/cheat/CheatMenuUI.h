@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "novel/uis/ManagedUI.h"
+#include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/debug/cheat/CheatSection.h"
 
 namespace novel {
@@ -18,11 +19,14 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
+    Q_PROPERTY(CheatScreenTests* screenTests READ ScreenTests CONSTANT)
 public:
     explicit CheatMenuUI(novel::Engine& engine);
     ~CheatMenuUI() override;
 
     void Start() override;
+
+    CheatScreenTests* ScreenTests() const { return _screenTests; }
 
 protected:
     void HandleVisibilityChanged(bool visible) override;
@@ -34,4 +38,5 @@ private:
 
     novel::Engine& _engine;
     std::vector<std::unique_ptr<CheatSection>> _sections;
+    CheatScreenTests* _screenTests;
 };
