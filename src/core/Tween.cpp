@@ -6,6 +6,21 @@
 #include "core/Clock.h"
 #include "core/Signals.h"
 
+namespace {
+
+// Falls to 1 and bounces three times, each bounce lower: a parabola per arc, each landing where the next begins.
+double OutBounce(double t) {
+    constexpr double kSteep = 7.5625;
+    constexpr double kSpan = 2.75;
+    const auto arc = [&](double middle, double top) { return kSteep * (t - middle) * (t - middle) + top; };
+    if (t < 1 / kSpan) return kSteep * t * t;
+    if (t < 2 / kSpan) return arc(1.5 / kSpan, 0.75);
+    if (t < 2.5 / kSpan) return arc(2.25 / kSpan, 0.9375);
+    return arc(2.625 / kSpan, 0.984375);
+}
+
+}  // namespace
+
 double Eased(Ease ease, double fraction) {
     const double t = std::clamp(fraction, 0.0, 1.0);
     const double left = 1 - t;
@@ -20,6 +35,7 @@ double Eased(Ease ease, double fraction) {
         case Ease::OutSine: return std::sin(t * std::numbers::pi / 2);
         case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi)) / 2;
         case Ease::OutBack: return 1 - (kOvershoot + 1) * left * left * left + kOvershoot * left * left;
+        case Ease::OutBounce: return OutBounce(t);
     }
     return t;
 }

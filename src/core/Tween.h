@@ -4,7 +4,7 @@
 
 #include "core/Clock.h"
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutSine, InOutSine, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutSine, InOutSine, OutBack, OutBounce };
 
 // Maps a fraction of the time, 0 to 1, to the fraction of the way.
 double Eased(Ease ease, double fraction);

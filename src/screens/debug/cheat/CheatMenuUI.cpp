@@ -4,6 +4,8 @@
 
 CheatMenuUI::CheatMenuUI(novel::Engine& engine)
     : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {
+    // The sections, in the menu's order: A/B tests, log upload, notifications, timers, insights, local saves,
+    // snapshot, recommendations, managed UIs, leaderboard commands, other tools, screen tests.
     _screenTests = &Add<CheatScreenTests>();
 }
 
@@ -23,6 +25,36 @@ void CheatMenuUI::Start() {
     });
 }
 
+void CheatMenuUI::SetHideOffset(double offset) {
+    _hideOffset = std::max(offset, 0.0);
+    if (!_contentShown && !_slide.IsPlaying()) SetLowered(_hideOffset);
+    emit placeChanged();
+}
+
 void CheatMenuUI::HandleVisibilityChanged(bool visible) {
+    if (visible) Place(true);
     for (const auto& section : _sections) section->HandleMenuVisibilityChanged(visible);
+}
+
+Task<> CheatMenuUI::Slide(bool shown) {
+    SetContentShown(shown);
+    co_await _slide.Play({.from = _lowered,
+                          .to = shown ? 0 : _hideOffset,
+                          .seconds = kSlideSeconds,
+                          .ease = shown ? kShowEase : kHideEase,
+                          .apply = [this](double lowered) { SetLowered(lowered); }});
+}
+
+void CheatMenuUI::Place(bool shown) {
+    _slide.Stop();
+    SetContentShown(shown);
+    SetLowered(shown ? 0 : _hideOffset);
+}
+
+void CheatMenuUI::SetLowered(double lowered) {
+    if (std::exchange(_lowered, lowered) != lowered) emit placeChanged();
+}
+
+void CheatMenuUI::SetContentShown(bool shown) {
+    if (std::exchange(_contentShown, shown) != shown) emit contentShownChanged();
 }

@@ -1,5 +1,6 @@
 // The testers' cheat menu, in every build; the debug console opens it. Each section is a presenter of its own, made and
-// initialised with the menu, in the order the menu shows them; the menu slides in and out over the game.
+// initialised with the menu, in the order the menu shows them. The menu's content slides down out of the way, leaving
+// a bar to bring it back, so that the game beneath can be used between two cheats; close hides the menu.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Tween.h"
 #include "novel/uis/ManagedUI.h"
 #include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/debug/cheat/CheatSection.h"
@@ -19,8 +21,19 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++.")
+    // How far the view lowers the content to hide it, in layout units: all of it but the bar with the show button.
+    Q_PROPERTY(double hideOffset READ HideOffset WRITE SetHideOffset NOTIFY placeChanged)
+    // How far below its shown place the content stands, from 0 to `hideOffset` (beyond it while bouncing back up).
+    Q_PROPERTY(double lowered READ Lowered NOTIFY placeChanged)
+    // Whether the content is shown or on its way there: the hide and close buttons show, else the show button.
+    Q_PROPERTY(bool contentShown READ ContentShown NOTIFY contentShownChanged)
     Q_PROPERTY(CheatScreenTests* screenTests READ ScreenTests CONSTANT)
 public:
+    // The slides, as the testers know them.
+    static constexpr double kSlideSeconds = 0.5;
+    static constexpr Ease kShowEase = Ease::OutBounce;
+    static constexpr Ease kHideEase = Ease::InOutSine;
+
     explicit CheatMenuUI(novel::Engine& engine);
     ~CheatMenuUI() override;
 
@@ -28,7 +41,21 @@ public:
 
     CheatScreenTests* ScreenTests() const { return _screenTests; }
 
+    double HideOffset() const { return _hideOffset; }
+    void SetHideOffset(double offset);
+    double Lowered() const { return _lowered; }
+    bool ContentShown() const { return _contentShown; }
+
+    Q_INVOKABLE void OnShowButtonClicked() { Slide(true); }
+    Q_INVOKABLE void OnHideButtonClicked() { Slide(false); }
+    Q_INVOKABLE void Close() { Hide(); }
+
+signals:
+    void placeChanged();
+    void contentShownChanged();
+
 protected:
+    // Each show opens with the content in place, however it was left.
     void HandleVisibilityChanged(bool visible) override;
 
 private:
@@ -36,7 +63,17 @@ private:
     template <class T>
     T& Add();
 
+    Task<> Slide(bool shown);
+    void Place(bool shown);
+    void SetLowered(double lowered);
+    void SetContentShown(bool shown);
+
     novel::Engine& _engine;
     std::vector<std::unique_ptr<CheatSection>> _sections;
+    // The menu slides while the game is paused too.
+    Tween _slide{TimeKind::Real};
+    double _hideOffset = 600;
+    double _lowered = 0;
+    bool _contentShown = true;
     CheatScreenTests* _screenTests;
 };
