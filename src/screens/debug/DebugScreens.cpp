@@ -14,6 +14,7 @@
 #include "screens/debug/options/DebugOptions.h"
 #include "screens/debug/options/DebugOptionsHelper.h"
 #include "services/catalogue/StoriesStateService.h"
+#include "services/debug/LogStashService.h"
 #include "services/debug/SlackLogsUploader.h"
 #include "services/player/PlayerLinks.h"
 #include "services/player/Wallet.h"
@@ -22,6 +23,7 @@
 
 void AddDebugScreens(novel::Engine& engine, novel::UIRegistry& uis, ui::DebugConsole& console) {
     engine.Add<SlackLogsUploader>();
+    engine.Add<LogStashService, ILogStashService>();
     uis.Add<CheatMenuUI>();
 
     DebugOptions& options = engine.Keep(engine.Construct<DebugOptions>());

@@ -17,6 +17,7 @@ CheatMenuUI::CheatMenuUI(novel::Engine& engine)
     _localSaves = &Add<CheatLocalSaves>();
     _snapshot = &Add<CheatSnapshot>();
     _leaderboards = &Add<CheatLeaderboards>();
+    _screenTests = &Add<CheatScreenTests>();
 }
 
 CheatMenuUI::~CheatMenuUI() = default;

@@ -13,6 +13,7 @@
 #include "screens/debug/cheat/CheatLeaderboards.h"
 #include "screens/debug/cheat/CheatLocalSaves.h"
 #include "screens/debug/cheat/CheatLogUpload.h"
+#include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/debug/cheat/CheatSection.h"
 #include "screens/debug/cheat/CheatSnapshot.h"
 
@@ -34,6 +35,7 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_PROPERTY(CheatLocalSaves* localSaves READ LocalSaves CONSTANT)
     Q_PROPERTY(CheatSnapshot* snapshot READ Snapshot CONSTANT)
     Q_PROPERTY(CheatLeaderboards* leaderboards READ Leaderboards CONSTANT)
+    Q_PROPERTY(CheatScreenTests* screenTests READ ScreenTests CONSTANT)
 public:
     // The slides, as the testers know them.
     static constexpr double kSlideSeconds = 0.5;
@@ -49,6 +51,7 @@ public:
     CheatLocalSaves* LocalSaves() const { return _localSaves; }
     CheatSnapshot* Snapshot() const { return _snapshot; }
     CheatLeaderboards* Leaderboards() const { return _leaderboards; }
+    CheatScreenTests* ScreenTests() const { return _screenTests; }
 
     double HideOffset() const { return _hideOffset; }
     void SetHideOffset(double offset);
@@ -88,4 +91,5 @@ private:
     CheatLocalSaves* _localSaves = nullptr;
     CheatSnapshot* _snapshot = nullptr;
     CheatLeaderboards* _leaderboards = nullptr;
+    CheatScreenTests* _screenTests;
 };

@@ -103,6 +103,7 @@ Item {
                 CheatLocalSavesView { section: view.presenter.localSaves }
                 CheatSnapshotView { section: view.presenter.snapshot }
                 CheatLeaderboardsView { section: view.presenter.leaderboards }
+                CheatScreenTestsView { section: view.presenter.screenTests }
             }
         }
     }
