@@ -85,9 +85,6 @@ ColumnLayout {
         rightMargin: Theme.margin
         bottomMargin: Theme.space
         boundsBehavior: Flickable.StopAtBounds
-        // Rows are made only as they come into sight, never ahead of it off screen, where a filter's toggle could cut
-        // one short while it is being made.
-        cacheBuffer: 0
         onMovementEnded: following = atYEnd
         onCountChanged: followEnd()
         onVisibleChanged: if (visible) followEnd()
