@@ -75,7 +75,6 @@ protected:
 TEST_F(DebugConsoleTest, CategoriesComeAsFirstDeclaredAndTheSortedOptionsFirstInEach) {
     EXPECT_THAT(Rows(), testing::ElementsAre("# Tools", "First", "AlsoFirst", "Third", "Later one", "Unsorted",
                                              "# Episodes", "Title", "Episode", "# Stats", "Stat"));
-
 }
 
 // A fold takes out or puts back only its category's rows, so the rows of the others, and what is typed into them,
@@ -83,10 +82,13 @@ TEST_F(DebugConsoleTest, CategoriesComeAsFirstDeclaredAndTheSortedOptionsFirstIn
 TEST_F(DebugConsoleTest, AFoldMovesOnlyTheRowsOfItsCategory) {
     QStringList changes;
     QObject::connect(&Options(), &QAbstractItemModel::modelReset, [&] { changes << "reset"; });
-    QObject::connect(&Options(), &QAbstractItemModel::rowsRemoved,
-                     [&](const QModelIndex&, int first, int last) { changes << QString("-%1..%2").arg(first).arg(last); });
-    QObject::connect(&Options(), &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex&, int first, int last) { changes << QString("+%1..%2").arg(first).arg(last); });
+    const auto note = [&](QString sign) {
+        return [&changes, sign](const QModelIndex&, int first, int last) {
+            changes << QString("%1%2..%3").arg(sign).arg(first).arg(last);
+        };
+    };
+    QObject::connect(&Options(), &QAbstractItemModel::rowsRemoved, note("-"));
+    QObject::connect(&Options(), &QAbstractItemModel::rowsInserted, note("+"));
     const auto collapsed = [&](const QString& header) {
         return Options().index(RowOf("# " + header)).data(DebugOptionsModel::Collapsed).toBool();
     };
