@@ -6,6 +6,7 @@ CheatMenuUI::CheatMenuUI(novel::Engine& engine)
     : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {
     // The sections, in the menu's order: A/B tests, log upload, notifications, timers, insights, local saves,
     // snapshot, recommendations, managed UIs, leaderboard commands, other tools, screen tests.
+    _screenTests = &Add<CheatScreenTests>();
 }
 
 CheatMenuUI::~CheatMenuUI() = default;

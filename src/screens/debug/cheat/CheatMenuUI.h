@@ -10,6 +10,7 @@
 
 #include "core/Tween.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/debug/cheat/CheatSection.h"
 
 namespace novel {
@@ -26,6 +27,7 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_PROPERTY(double lowered READ Lowered NOTIFY placeChanged)
     // Whether the content is shown or on its way there: the hide and close buttons show, else the show button.
     Q_PROPERTY(bool contentShown READ ContentShown NOTIFY contentShownChanged)
+    Q_PROPERTY(CheatScreenTests* screenTests READ ScreenTests CONSTANT)
 public:
     // The slides, as the testers know them.
     static constexpr double kSlideSeconds = 0.5;
@@ -36,6 +38,8 @@ public:
     ~CheatMenuUI() override;
 
     void Start() override;
+
+    CheatScreenTests* ScreenTests() const { return _screenTests; }
 
     double HideOffset() const { return _hideOffset; }
     void SetHideOffset(double offset);
@@ -71,4 +75,5 @@ private:
     double _hideOffset = 600;
     double _lowered = 0;
     bool _contentShown = true;
+    CheatScreenTests* _screenTests;
 };

@@ -99,6 +99,7 @@ Item {
                 // One line a section, each `Cheat<Name>View { section: view.presenter.<name> }`, in the menu's order:
                 // A/B tests, log upload, notifications, timers, insights, local saves, snapshot, recommendations,
                 // managed UIs, leaderboard commands, other tools, screen tests.
+                CheatScreenTestsView { section: view.presenter.screenTests }
             }
         }
     }
