@@ -1,11 +1,26 @@
 #include "screens/debug/cheat/CheatMenuUI.h"
 
 #include "novel/Engine.h"
+#include "novel/state/VariableManager.h"
+#include "novel/uis/Navigator.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/catalogue/StoriesStateService.h"
+#include "services/messages/LocalNotificationsService.h"
+#include "services/player/ICustomSaves.h"
+#include "services/progress/insights/ZodiacInsightsService.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 CheatMenuUI::CheatMenuUI(novel::Engine& engine)
     : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {
     // The sections, in the menu's order: A/B tests, log upload, notifications, timers, insights, local saves,
     // snapshot, recommendations, managed UIs, leaderboard commands, other tools, screen tests.
+    _abTests = &Add<CheatAbTests>();
+    _notifications = &Add<CheatNotifications>();
+    _timers = &Add<CheatTimers>();
+    _insights = &Add<CheatInsights>();
+    _recommendations = &Add<CheatRecommendations>();
+    _managedUIs = &Add<CheatManagedUIs>();
+    _otherTools = &Add<CheatOtherTools>();
 }
 
 CheatMenuUI::~CheatMenuUI() = default;
@@ -14,6 +29,7 @@ template <class T>
 T& CheatMenuUI::Add() {
     auto section = _engine.Construct<T>();
     T& added = *section;
+    connect(&added, &CheatSection::GameWanted, this, &CheatMenuUI::OnHideButtonClicked);
     _sections.push_back(std::move(section));
     return added;
 }

@@ -10,7 +10,14 @@
 
 #include "core/Tween.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/debug/cheat/CheatAbTests.h"
+#include "screens/debug/cheat/CheatInsights.h"
+#include "screens/debug/cheat/CheatManagedUIs.h"
+#include "screens/debug/cheat/CheatNotifications.h"
+#include "screens/debug/cheat/CheatOtherTools.h"
+#include "screens/debug/cheat/CheatRecommendations.h"
 #include "screens/debug/cheat/CheatSection.h"
+#include "screens/debug/cheat/CheatTimers.h"
 
 namespace novel {
 class Engine;
@@ -26,6 +33,13 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_PROPERTY(double lowered READ Lowered NOTIFY placeChanged)
     // Whether the content is shown or on its way there: the hide and close buttons show, else the show button.
     Q_PROPERTY(bool contentShown READ ContentShown NOTIFY contentShownChanged)
+    Q_PROPERTY(CheatAbTests* abTests MEMBER _abTests CONSTANT)
+    Q_PROPERTY(CheatNotifications* notifications MEMBER _notifications CONSTANT)
+    Q_PROPERTY(CheatTimers* timers MEMBER _timers CONSTANT)
+    Q_PROPERTY(CheatInsights* insights MEMBER _insights CONSTANT)
+    Q_PROPERTY(CheatRecommendations* recommendations MEMBER _recommendations CONSTANT)
+    Q_PROPERTY(CheatManagedUIs* managedUIs MEMBER _managedUIs CONSTANT)
+    Q_PROPERTY(CheatOtherTools* otherTools MEMBER _otherTools CONSTANT)
 public:
     // The slides, as the testers know them.
     static constexpr double kSlideSeconds = 0.5;
@@ -66,6 +80,13 @@ private:
 
     novel::Engine& _engine;
     std::vector<std::unique_ptr<CheatSection>> _sections;
+    CheatAbTests* _abTests = nullptr;
+    CheatNotifications* _notifications = nullptr;
+    CheatTimers* _timers = nullptr;
+    CheatInsights* _insights = nullptr;
+    CheatRecommendations* _recommendations = nullptr;
+    CheatManagedUIs* _managedUIs = nullptr;
+    CheatOtherTools* _otherTools = nullptr;
     // The menu slides while the game is paused too.
     Tween _slide{TimeKind::Real};
     double _hideOffset = 600;

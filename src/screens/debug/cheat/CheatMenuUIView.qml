@@ -99,6 +99,18 @@ Item {
                 // One line a section, each `Cheat<Name>View { section: view.presenter.<name> }`, in the menu's order:
                 // A/B tests, log upload, notifications, timers, insights, local saves, snapshot, recommendations,
                 // managed UIs, leaderboard commands, other tools, screen tests.
+                CheatAbTestsView { section: view.presenter.abTests }
+                // log upload
+                CheatNotificationsView { section: view.presenter.notifications }
+                CheatTimersView { section: view.presenter.timers }
+                CheatInsightsView { section: view.presenter.insights }
+                // local saves
+                // snapshot
+                CheatRecommendationsView { section: view.presenter.recommendations }
+                CheatManagedUIsView { section: view.presenter.managedUIs }
+                // leaderboard commands
+                CheatOtherToolsView { section: view.presenter.otherTools }
+                // screen tests
             }
         }
     }

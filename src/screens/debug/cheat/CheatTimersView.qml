@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantorel.Debug
+import Vantorel.Ui
+
+// The game's timers, each with the time it has left.
+CheatSectionBox {
+    id: box
+    required property CheatTimers section
+
+    title: "Timers"
+
+    Repeater {
+        model: box.section.rows
+
+        CheatValue {
+            required property var modelData
+            objectName: "timer" + modelData.name
+            label: modelData.name
+            value: modelData.text
+        }
+    }
+}
