@@ -7,6 +7,10 @@
 
 class ServicesTest : public testing::Test {
 protected:
+    // A debug build has the debug behaviour of every part switched on.
+    explicit ServicesTest(bool debugBuild = false)
+        : game({.contentDirs = {content.Path()}, .debugBuild = debugBuild}) {}
+
     // Launches the game on the same data folder as before, and ends in the home scene with the engine initialised.
     void Launch() {
         game.Recreate();
@@ -29,5 +33,5 @@ protected:
     }
 
     ScratchFolder content;
-    SteppedGame game{{.contentDirs = {content.Path()}}};
+    SteppedGame game;
 };
