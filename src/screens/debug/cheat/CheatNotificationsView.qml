@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Debug
@@ -26,10 +27,11 @@ CheatSectionBox {
             model: [5, 30, 60]
 
             CheatButton {
+                id: after
                 required property int modelData
                 objectName: "testNotification" + modelData
                 text: modelData + " s"
-                onClicked: box.section.ScheduleNotification(modelData)
+                onClicked: box.section.ScheduleNotification(after.modelData)
             }
         }
     }

@@ -1,7 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantorel.Debug
-import Vantorel.Ui
 
 // The game's timers, each with the time it has left.
 CheatSectionBox {
