@@ -21,10 +21,12 @@ CheatSectionBox {
         onActivated: index => box.section.Select(index)
     }
     CheatValue {
+        objectName: "abRemote"
         label: "Remote key"
         value: box.section.remoteVariableId
     }
     CheatValue {
+        objectName: "abVariable"
         label: "Variable"
         value: box.section.globalVariableId
     }

@@ -16,7 +16,7 @@ RowLayout {
 
     CaptionText {
         id: name
-        Layout.preferredWidth: 110
+        Layout.preferredWidth: 140
         elide: Text.ElideRight
         wrapMode: Text.NoWrap
     }
