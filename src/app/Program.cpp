@@ -4,14 +4,18 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "core/DebugLog.h"
 #include "core/Log.h"
 #include "ui/window/GameWindow.h"
 
 namespace {
 
-void LogQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
-    if (type == QtDebugMsg || type == QtInfoMsg) return Log::Debug(text);
-    Log::Warning(kQtWarningPrefix + text);
+// "GameView.qml:12 (onClicked)", or nothing where Qt does not say.
+QString PlaceOf(const QMessageLogContext& context) {
+    if (!context.file) return {};
+    QString place = QString::fromUtf8(context.file).section('/', -1) + ':' + QString::number(context.line);
+    if (context.function) place += QString(" (%1)").arg(QString::fromUtf8(context.function));
+    return place;
 }
 
 // Qt's remarks on the machine it starts on are of no use to a player, unless it cannot start at all.
@@ -20,6 +24,13 @@ void PrintOnlyFatal(QtMsgType type, const QMessageLogContext& /*context*/, const
 }
 
 }  // namespace
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return Log::Debug(text);
+    const bool failed = type == QtCriticalMsg || type == QtFatalMsg;
+    Log::Write(failed ? Log::Level::Error : Log::Level::Warning, failed ? LogType::Assert : LogType::Warning,
+               kQtWarningPrefix + text, PlaceOf(context));
+}
 
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

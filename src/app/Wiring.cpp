@@ -100,6 +100,7 @@ void Wire(Game& game) {
     engine.Provide(uis);
     engine.Provide(game.Console());
     engine.Provide(game.Console().Log());
+    game.Overlays().AddInFront(game.Console());
 
     // Services of one start-up phase start in this order, and the managed UIs are made and started in it.
     novel::AddBuiltInServices(engine);

@@ -43,7 +43,7 @@ void DebugLog::Add(LogType type, const QString& message, const QString& stack) {
         ++same->count;
     } else {
         if (std::ssize(_entries) >= _capacity) _entries.erase(_entries.begin());
-        _entries.push_back({type, message, stack, 1});
+        _entries.push_back({type, message, stack, 1, _nextSerial++});
     }
     if (std::exchange(_announcing, true)) return;
     // Queued even on the owner's thread: the entry may be written while a signal of the console is being handled.

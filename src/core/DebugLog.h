@@ -17,6 +17,8 @@ struct DebugLogEntry {
     QString message;
     QString stack;
     int count = 1;
+    // Its place among the distinct entries since the log was made, rising, so that a view can follow the log.
+    qint64 serial = 0;
 };
 
 class DebugLog : public QObject {
@@ -41,5 +43,6 @@ private:
     const int _capacity;
     mutable std::mutex _mutex;
     std::vector<DebugLogEntry> _entries;
+    qint64 _nextSerial = 0;
     bool _announcing = false;
 };

@@ -5,14 +5,25 @@
 
 namespace detail {
 
+namespace {
+
+// "Task<> Starter::Run() (at Starter.cpp:36)", or nothing for a task that no coroutine made.
+QString Describe(const std::source_location& where) {
+    if (where.line() == 0) return {};
+    const QString file = QString::fromUtf8(where.file_name()).section('/', -1);
+    return QString("%1 (at %2:%3)").arg(QString::fromUtf8(where.function_name()), file).arg(where.line());
+}
+
+}  // namespace
+
 TaskStateBase::~TaskStateBase() {
     if (!_error || _errorSeen) return;
     try {
         std::rethrow_exception(_error);
     } catch (const std::exception& error) {
-        Log::Exception(QString::fromUtf8(error.what()));
+        Log::Exception(QString::fromUtf8(error.what()), Describe(_madeIn));
     } catch (...) {
-        Log::Exception("A task failed with an unknown error");
+        Log::Exception("A task failed with an unknown error", Describe(_madeIn));
     }
 }
 

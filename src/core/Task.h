@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     bool IsCancelled() const { return _cancelled; }
     void SetError(std::exception_ptr error);
     void SetCancelled() { _cancelled = true; }
+    // The coroutine that made the task, which the log names for an error that nobody looked at.
+    void SetMadeIn(std::source_location where) { _madeIn = where; }
     void Finish();
     void WhenDone(Callback next);
     void ThrowIfFailed();
@@ -56,6 +59,7 @@ private:
     Callback _second;
     std::vector<Callback> _more;
     std::exception_ptr _error;
+    std::source_location _madeIn;
     int _sources = 0;
     bool _done = false;
     bool _cancelled = false;
@@ -120,7 +124,11 @@ struct PromiseBase {
     template <std::derived_from<QObject> Owner, class... Rest>
     explicit PromiseBase(Owner& object, Rest&...) : owner(object) {}
 
-    Task<T> get_return_object() { return Task<T>(state); }
+    // The default argument is taken where the coroutine begins, so it names the coroutine.
+    Task<T> get_return_object(std::source_location where = std::source_location::current()) {
+        state->SetMadeIn(where);
+        return Task<T>(state);
+    }
     std::suspend_never initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {state}; }
     void unhandled_exception() { state->SetError(std::current_exception()); }

@@ -1,6 +1,8 @@
 #include <QProcess>
 
+#include "app/Program.h"
 #include "core/DataFolder.h"
+#include "core/DebugLog.h"
 #include "support/Testing.h"
 
 TEST(Program, RefusesToStartWithOneClearLine) {
@@ -27,5 +29,33 @@ TEST(Program, RefusesToStartWithOneClearLine) {
         EXPECT_EQ(game.exitCode(), 1) << named;
         EXPECT_EQ(complaint.count('\n'), 1) << complaint.toStdString();
         EXPECT_THAT(complaint.toStdString(), testing::HasSubstr(named));
+    }
+}
+
+// Qt's own messages reach the debug console with the place Qt names, where it names one.
+TEST(Program, QtMessagesReachTheDebugConsoleAsWarningsAndAssertsWithTheirPlace) {
+    const QMessageLogContext place("qrc:/qt/qml/Vantorel/Home/HomeView.qml", 12, "onClicked", "qml");
+    const QMessageLogContext nowhere;
+    const struct {
+        QtMsgType type;
+        const QMessageLogContext& context;
+        LogType logged;
+        QString stack;
+    } cases[] = {
+        {QtDebugMsg, place, LogType::Log, ""},
+        {QtInfoMsg, nowhere, LogType::Log, ""},
+        {QtWarningMsg, place, LogType::Warning, "HomeView.qml:12 (onClicked)"},
+        {QtWarningMsg, nowhere, LogType::Warning, ""},
+        {QtCriticalMsg, place, LogType::Assert, "HomeView.qml:12 (onClicked)"},
+        {QtFatalMsg, nowhere, LogType::Assert, ""},
+    };
+    for (const auto& each : cases) {
+        DebugLog log;
+        LogQtMessage(each.type, each.context, "a remark");
+        ASSERT_EQ(log.Entries().size(), 1U) << each.type;
+        const DebugLogEntry entry = log.Entries().front();
+        EXPECT_EQ(entry.type, each.logged) << each.type;
+        EXPECT_EQ(entry.stack, each.stack) << each.type;
+        EXPECT_THAT(entry.message.toStdString(), testing::EndsWith("a remark"));
     }
 }

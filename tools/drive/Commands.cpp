@@ -167,8 +167,11 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"tap", "T", "Taps the target once it is there and at rest.",
-     [](Playthrough& play, const Words& words) { play.Tap(words[0]); }},
+    {"tap", "T [FINGERS]", "Taps the target once it is there and at rest; with FINGERS, with that many at once.",
+     [](Playthrough& play, const Words& words) {
+         if (words.size() == 1) return play.Tap(words[0]);
+         play.TapWithFingers(words[0], qRound(words[1].Number()));
+     }},
     {"doubletap", "T", "Taps it twice, a frame apart.",
      [](Playthrough& play, const Words& words) { play.DoubleTap(words[0]); }},
     {"drag", "T DX DY", "Drags from the target's middle, by layout units.",

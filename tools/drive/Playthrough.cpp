@@ -158,6 +158,25 @@ void Playthrough::DoubleTap(const Word& target) {
     TapAt(at);
 }
 
+void Playthrough::TapWithFingers(const Word& target, int fingers) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    const int apart = qRound(30 * _window->Scale());
+    const QPoint middle = Reach(target);
+    const auto at = [&](int finger) { return middle + QPoint((2 * finger - fingers + 1) * apart / 2, 0); };
+
+    // Each sequence goes to the window as one event when it ends.
+    {
+        QTest::QTouchEventSequence down = QTest::touchEvent(_window.get(), screen);
+        for (int finger = 0; finger < fingers; ++finger) down.press(finger, at(finger));
+    }
+    Advance(kFrame);
+    {
+        QTest::QTouchEventSequence up = QTest::touchEvent(_window.get(), screen);
+        for (int finger = 0; finger < fingers; ++finger) up.release(finger, at(finger));
+    }
+    _stepped.clock.Advance(kFrame);
+}
+
 void Playthrough::Drag(const Word& target, QPointF distance) {
     DragFrom(Reach(target), (distance * _window->Scale()).toPoint());
 }

@@ -42,6 +42,8 @@ public:
 
     void Tap(const Word& target) { TapAt(Reach(target)); }
     void DoubleTap(const Word& target);
+    // With that many fingers at once, side by side across the target's middle.
+    void TapWithFingers(const Word& target, int fingers);
     void TapAt(QPoint at);
     // The distance is in layout units.
     void Drag(const Word& target, QPointF distance);

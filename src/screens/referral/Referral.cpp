@@ -6,6 +6,7 @@
 #include "screens/referral/GetReferralRewardPopup.h"
 #include "screens/referral/ReferralScreenUI.h"
 #include "services/progress/profile/PlayerProfileService.h"
+#include "ui/debug/DebugConsole.h"
 
 void AddReferral(novel::UIRegistry& uis) {
     uis.Add<ReferralScreenUI>();

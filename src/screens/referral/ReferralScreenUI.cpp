@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include "device/Device.h"
-#include "device/Preferences.h"
 #include "device/Terms.h"
 #include "novel/uis/Navigator.h"
 #include "screens/shared/ConfirmationUI.h"
@@ -12,6 +11,7 @@
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/ReferralAnalytics.h"
 #include "services/progress/profile/PlayerProfileService.h"
+#include "ui/debug/DebugConsole.h"
 
 using namespace CommonEventsData;
 
@@ -24,13 +24,14 @@ constexpr double kCopiedNoticeSeconds = 2;
 
 ReferralScreenUI::ReferralScreenUI(ReferralCodeAPI& api, const ReferralConfiguration& configuration,
                                    PlayerProfileService& profile, device::Device& device,
-                                   const novel::Navigator& navigator)
+                                   const novel::Navigator& navigator, ui::DebugConsole& console)
     : ManagedUI({.layer = novel::UILayer::Page, .role = novel::StoryRole::Independent, .modal = true}),
       _api(api),
       _configuration(configuration),
       _profile(profile),
       _device(device),
       _navigator(navigator),
+      _console(console),
       _progress(ReferralProgress::LaidOutFor(configuration.ConfigRewards)) {}
 
 void ReferralScreenUI::Start() {
@@ -90,7 +91,7 @@ void ReferralScreenUI::OnTryAgainClick() {
     if (!isDebugCode) _api.RedeemReferralCode(entered);
     ReferralAnalytics::SendEvent(RpEnterCodeEvent);
     if (isDebugCode) {
-        _device.preferences.SetInt(DebugConsoleKey, 1);
+        _console.Start();
         AnalyticsManager::Instance().SendEvent(DebuggerEnabledEvent);
     }
 }

@@ -1,6 +1,6 @@
 // The referral programme's screen: the player's own code to copy or share with an invitation, a field for another
 // player's code, and the programme's milestones along a bar of how many players used the own code. The field also
-// takes the debug access code, which switches the debug console on instead of being redeemed.
+// takes the debug access code, which starts the debug console for the run instead of being redeemed.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +18,9 @@ class Device;
 namespace novel {
 class Navigator;
 }
+namespace ui {
+class DebugConsole;
+}
 
 class ReferralScreenUI : public novel::ManagedUI {
     Q_OBJECT
@@ -34,11 +37,8 @@ class ReferralScreenUI : public novel::ManagedUI {
     // Seconds for which the field is held down before it offers to paste.
     Q_PROPERTY(double delayLongPress MEMBER delayShowButtonPasteFromBuffer CONSTANT)
 public:
-    // A stored flag: the debug console's options open from it once the console exists.
-    static constexpr auto DebugConsoleKey = "DebugConsoleEnabled";
-
     ReferralScreenUI(ReferralCodeAPI& api, const ReferralConfiguration& configuration, PlayerProfileService& profile,
-                     device::Device& device, const novel::Navigator& navigator);
+                     device::Device& device, const novel::Navigator& navigator, ui::DebugConsole& console);
 
     void Start() override;
     void Show() override;
@@ -80,6 +80,7 @@ private:
     PlayerProfileService& _profile;
     device::Device& _device;
     const novel::Navigator& _navigator;
+    ui::DebugConsole& _console;
     ReferralProgress _progress;
     Timer _copiedNotice;
     QString _code;

@@ -5,6 +5,7 @@
 #include "novel/resources/LocalizationManager.h"
 #include "services/foundation/Constants.h"
 #include "services/player/ICustomSaves.h"
+#include "ui/debug/DebugConsole.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void AdoptSystemLanguage(novel::Engine& engine, device::Device& device) {
 void RunStarter(novel::Engine& engine, device::Device& device) {
     const int launches = device.preferences.GetInt(Constants::LaunchesCount) + 1;
     device.preferences.SetInt(Constants::LaunchesCount, launches);
+    if (device.debugBuild) engine.Get<ui::DebugConsole>().Start();
     NoteBuildNumber(engine, device.preferences);
     if (launches <= 1) AdoptSystemLanguage(engine, device);
 }

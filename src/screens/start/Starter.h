@@ -1,4 +1,5 @@
-// The first steps of every launch: counts it, notes the build, and on the first one picks the player's language.
+// The first steps of every launch: counts it, starts the debug console in a debug build, notes the build, and on the
+// first one picks the player's language.
 #pragma once
 
 namespace device {

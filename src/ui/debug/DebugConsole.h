@@ -6,6 +6,7 @@
 // option when the container announces that its value changed.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -13,6 +14,9 @@
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include "ui/debug/DebugLogModel.h"
+#include "ui/debug/DebugOptionsModel.h"
 
 class DebugLog;
 
@@ -42,8 +46,12 @@ struct DebugOption {
 
 class DebugConsole : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
     Q_PROPERTY(bool initialized READ IsInitialized NOTIFY OnInitialized)
     Q_PROPERTY(bool panelVisible READ PanelVisible NOTIFY OnPanelVisibilityChanged)
+    Q_PROPERTY(ui::DebugOptionsModel* options READ OptionsModel CONSTANT)
+    Q_PROPERTY(ui::DebugLogModel* log READ LogModel CONSTANT)
 public:
     explicit DebugConsole(DebugLog& log);
 
@@ -61,8 +69,12 @@ public:
     // Nothing happens before the console is started.
     Q_INVOKABLE void ShowPanel();
     Q_INVOKABLE void HidePanel();
+    // What the key and the gesture do.
+    Q_INVOKABLE void TogglePanel();
 
     DebugLog& Log() { return _log; }
+    DebugOptionsModel* OptionsModel() const { return _optionsModel; }
+    DebugLogModel* LogModel() const { return _logModel; }
 
 signals:
     void OnStarted();
@@ -76,6 +88,8 @@ private:
 
     DebugLog& _log;
     std::vector<DebugOption> _options;
+    DebugOptionsModel* _optionsModel;
+    DebugLogModel* _logModel;
     bool _initialized = false;
     bool _panelVisible = false;
 };

@@ -170,8 +170,9 @@ void GameWindow::ShowManagedUIs(novel::UIManager& uis, QQuickItem* layer) {
 
 void GameWindow::ShowOverlays(Overlays& overlays) {
     QQuickItem* layer = AddLayer();
-    const auto show = [this, layer](QObject* presenter) {
+    const auto show = [this, layer, &overlays](QObject* presenter) {
         ViewHost* host = AddHost(layer);
+        host->setZ(overlays.InFront(presenter) ? 1 : 0);
         host->SetPresenter(presenter);
         connect(presenter, &QObject::destroyed, host, &QObject::deleteLater);
     };

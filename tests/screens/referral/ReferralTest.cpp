@@ -1,11 +1,12 @@
 #include "../../services/ServicesTest.h"
 #include "cloud/PlayFabClient.h"
+#include "core/Log.h"
 #include "device/Device.h"
-#include "device/Preferences.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/referral/GetReferralRewardPopup.h"
 #include "screens/referral/ReferralScreenUI.h"
 #include "services/player/PlayerState.h"
+#include "ui/debug/DebugConsole.h"
 
 namespace {
 
@@ -108,21 +109,29 @@ TEST_F(ReferralTest, TheBonusIsCreditedOnceTheBackendDeletedItAndAFailedDeleteOf
     EXPECT_EQ(PlayerState::DiamondsCount(), 70);
 }
 
-// However it is typed, the debug access code switches the console on and never reaches the backend.
-TEST_F(ReferralTest, TheDebugAccessCodeIsNeverSentWithBlanksAroundItEither) {
+// However it is typed, the debug access code starts the console, every time, and never reaches the backend or the log.
+TEST_F(ReferralTest, TheDebugAccessCodeStartsTheConsoleAndIsNeverSentOrLoggedWithBlanksAroundItEither) {
+    const Log::Collector log;
     Launch();
     game.clock.Advance(2);
     auto& screen = *game.FindUI<ReferralScreenUI>();
-    for (const QString entered : {"quorbelzintavy", " quorbelzintavy", "quorbelzintavy \n"}) {
-        game.Device().preferences.SetInt(ReferralScreenUI::DebugConsoleKey, 0);
+    auto& console = game.Get<ui::DebugConsole>();
+    int starts = 0;
+    QObject::connect(&console, &ui::DebugConsole::OnStarted, [&] { ++starts; });
+    EXPECT_FALSE(console.IsInitialized()) << "a release build starts it only by the code";
+
+    const QStringList entries = {"quorbelzintavy", " quorbelzintavy", "quorbelzintavy \n"};
+    for (const QString& entered : entries) {
         game.Network().Forget();
         screen.setProperty("code", entered);
         screen.OnTryAgainClick();
         game.clock.Advance(2);
         for (const auto& call : game.Network().Calls())
             EXPECT_FALSE(call.request.body.contains("quorbelzintavy")) << entered.toStdString();
-        EXPECT_EQ(game.Device().preferences.GetInt(ReferralScreenUI::DebugConsoleKey), 1) << entered.toStdString();
+        EXPECT_TRUE(console.IsInitialized()) << entered.toStdString();
     }
+    EXPECT_EQ(starts, entries.size());
+    EXPECT_FALSE(log.Contains("quorbelzintavy"));
 }
 
 }  // namespace
