@@ -9,11 +9,17 @@ CheatOtherTools::CheatOtherTools(const novel::Navigator& navigator, PlayerProfil
     : _navigator(navigator), _profile(profile) {}
 
 void CheatOtherTools::PlusHeart() {
-    if (auto* popup = _navigator.Find<HeartHuntPopup>()) popup->GrantHeart();
+    auto* popup = _navigator.Find<HeartHuntPopup>();
+    if (!popup) return;
+    popup->GrantHeart();
+    emit GameWanted();
 }
 
 void CheatOtherTools::ResetAllHearts() {
-    if (auto* popup = _navigator.Find<HeartHuntPopup>()) popup->ResetAll();
+    auto* popup = _navigator.Find<HeartHuntPopup>();
+    if (!popup) return;
+    popup->ResetAll();
+    emit GameWanted();
 }
 
 void CheatOtherTools::ResetTutors() {
