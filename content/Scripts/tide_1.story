@@ -23,6 +23,8 @@ Number thirty-five is ankle deep, holding her toolbox over her head, and frownin
 @stop
 
 == joke
+@set hesitancy += 1
+@statIncrease statType:Hesitancy statAmount:1 text:Hesitancy hideAfter:2
 You had four hundred yards to think of something, and that was it.
 @goto after_opening
 
@@ -35,7 +37,7 @@ Then you say something about the sign.
 == after_opening
 @char Heroine look:Face>Neutral pos:25,0 time:0.3
 Heroine: It said the road was safe until seven.
-@set G_Tide_Courage = courage
+@set G_Tide_Courage = courage; G_Tide_Hesitancy = hesitancy
 @customSave
 @if G_Moon_Raced
     She hands you her toolbox and <i>runs</i>. You row alongside with her shoe, and your whole life feels slightly off course.
@@ -59,15 +61,16 @@ You leave the screw on the stair, and go down with your heart banging like a loo
 @goto after_screw
 
 == pocket
-@set courage += 1
+@set courage += 1; hesitancy += 1
 @statIncrease statType:Courage statAmount:1 text:Courage hideAfter:2
+@statIncrease statType:Hesitancy statAmount:1 text:Hesitancy hideAfter:2
 It goes into your top pocket. You are aware that this is how your grandfather started.
 
 == after_screw
 @unlockArt card_5_1_1
 You open the blue book at Saturday. High water, low water, sunset, moon.
 In the margin, in pencil, you add <i>7.11</i>.
-@set G_Tide_Courage = courage
+@set G_Tide_Courage = courage; G_Tide_Hesitancy = hesitancy
 @hide Dialogue
 // A story read to its end is the moment to ask how it was.
 @showUI SendRate

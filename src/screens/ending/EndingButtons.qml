@@ -14,7 +14,7 @@ ColumnLayout {
 
     CaptionText {
         Layout.fillWidth: true
-        visible: buttons.presenter.hasNext
+        visible: buttons.presenter.hasNext && buttons.presenter.nextTitle !== ""
         text: Terms.tr("Ending/up_next", {VALUE: buttons.presenter.nextTitle})
         color: Theme.textSoft
         horizontalAlignment: Text.AlignHCenter

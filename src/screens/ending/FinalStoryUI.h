@@ -91,13 +91,14 @@ private:
     HeartViews* Hearts() const { return &_hearts; }
     QString StoryTitle() const { return _end.story.title; }
     QString EpisodeTitle() const { return _end.episode ? _end.episode->Title() : QString(); }
-    QString NextTitle() const { return HasNext() ? _end.Next()->Title() : QString(); }
+    QString NextTitle() const { return _end.Next() ? _end.Next()->Title() : QString(); }
     QString PartOfNovel() const;
     double StoryProgress() const { return double(_end.episodeId) / std::max(_end.story.PlayableEpisodeCount(), 1); }
     bool LastAvailable() const { return _end.lastAvailable; }
     bool StoryComplete() const { return _end.storyComplete; }
     bool HasStats() const { return _end.story.HasStats(); }
-    bool HasNext() const { return _end.Next() != nullptr; }
+    // The test's regular variant lays out an ordinary end even where the current story has no next episode.
+    bool HasNext() const { return _isTest ? !_end.lastAvailable : _end.Next() != nullptr; }
     int Price() const { return OpenStoryPrice; }
     int RestartPrice() const { return RestartPriceOf(_end.episodeId); }
 

@@ -51,10 +51,12 @@ enum class GrantReason {
     // A place of a finished league week.
     LeagueReward,
     // The story quiz, answered to its last card.
-    StoryQuiz
+    StoryQuiz,
+    // A tester's balance, set in the debug console.
+    DebugConsole
 };
 NAMED_ENUM(GrantReason, Tutorial, GalleryBonus, Achievements, DailyTask, HeartHunt, SocialLink, AdReward, FortuneWheel,
-           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike, LeagueReward, StoryQuiz)
+           ReferralBonus, SpecialBonus, FreeDiamonds, StoryLike, LeagueReward, StoryQuiz, DebugConsole)
 
 struct BalanceChange {
     CurrencyType currency = CurrencyType::None;

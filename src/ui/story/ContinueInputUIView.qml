@@ -10,7 +10,8 @@ MouseArea {
 
     Shortcut {
         sequences: ["Space", "Return", "Enter"]
-        enabled: view.presenter.takesKeys
+        // A field being typed in, such as one of the debug console's, keeps its keys: there they are text, or accept it.
+        enabled: view.presenter.takesKeys && !(view.Window.activeFocusItem instanceof TextInput)
         autoRepeat: false
         onActivated: view.presenter.Continue()
     }

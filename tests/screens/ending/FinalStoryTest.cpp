@@ -2,6 +2,7 @@
 #include "novel/uis/Navigator.h"
 #include "screens/ending/FinalStoryUI.h"
 #include "screens/ending/FinalStory_Stats.h"
+#include "screens/episode/EpisodeLinks.h"
 #include "screens/episode/launch/RestartConfirmationPanel.h"
 #include "screens/shared/ConfirmationUI.h"
 #include "screens/shared/stats/StatHolder.h"
@@ -122,6 +123,32 @@ TEST_F(FinalStoryTest, OnlyTheStatsThatCanBeReadGetABar) {
         EXPECT_EQ(bars[0].value<StatHolder>().before, before);
         EXPECT_EQ(bars[0].value<StatHolder>().now, 4);
     }
+}
+
+TEST_F(FinalStoryTest, TheTestModeLaysOutEitherEndWithTheTestStatsUntilTheNextShow) {
+    Begin(3);
+    auto& preferences = game.Device().preferences;
+    preferences.SetString("StatToShow1", "G_Moon_Wit");
+    preferences.SetString("StatToShow2", "G_Tide_Courage");
+    const auto shown = [&] {
+        const bool complete = Screen().property("storyComplete").toBool();
+        EXPECT_EQ(Screen().property("lastAvailable").toBool(), complete);
+        return std::pair{complete, Screen().property("stats").toList().size()};
+    };
+    // The regular variant offers a next episode that the story does not have.
+    for (const bool isFinalEpisode : {false, true}) {
+        Screen().ShowTest(isFinalEpisode);
+        EXPECT_EQ(shown(), std::pair(isFinalEpisode, qsizetype(2)));
+        EXPECT_EQ(Screen().property("hasNext").toBool(), !isFinalEpisode);
+        EXPECT_FALSE(game.Get<novel::Navigator>().IsShowing<INavigationBar>());
+        Screen().Hide();
+    }
+    Screen().ShowTest(false);
+    Screen().Hide();
+    // The last episode of a story that is out.
+    Screen().Show();
+    EXPECT_EQ(shown().first, true);
+    EXPECT_FALSE(Screen().property("hasNext").toBool());
 }
 
 TEST_F(FinalStoryTest, ItsAbTestChangesTheCounterTheStatsOfAFinishedStoryAndTheRestartReports) {
