@@ -11,11 +11,13 @@
 #include "screens/debug/options/DebugOptions.h"
 #include "screens/debug/options/DebugOptionsHelper.h"
 #include "services/catalogue/StoriesStateService.h"
+#include "services/debug/LogStashService.h"
 #include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"
 #include "ui/debug/DebugConsole.h"
 
 void AddDebugScreens(novel::Engine& engine, novel::UIRegistry& uis, ui::DebugConsole& console) {
+    engine.Add<LogStashService, ILogStashService>();
     uis.Add<CheatMenuUI>();
 
     DebugOptions& options = engine.Keep(engine.Construct<DebugOptions>());

@@ -308,6 +308,70 @@ TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriends
     EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::FindFriends);
 }
 
+// The testers' boards: made-up groups of each size, in front of whatever the player lacks to see a real one.
+TEST_F(LeaderboardsTest, ATestBoardShowsItsMadeUpPlayersWithoutABlockerUntilTheScreenRefreshes) {
+    LaunchAmong(3);
+    WeeklyBoard& weekly = *Screen().Weekly();
+    const LeagueHeader& header = *weekly.Header();
+    const struct {
+        int players;
+        QStringList zones;
+    } boards[] = {{1, {}}, {8, {"7"}}, {21, {"7", "20"}}, {30, {"7", "20"}}};
+    for (const auto& [players, zones] : boards) {
+        SCOPED_TRACE(players);
+        Screen().TestPlayers(players);
+        EXPECT_TRUE(Screen().Visible());
+        EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::None) << "not signed in, at level 1";
+        EXPECT_TRUE(Screen().property("weeklyRowsShown").toBool());
+        EXPECT_TRUE(header.property("shown").toBool());
+        EXPECT_EQ(header.property("promotionRewardText").toString(), "Places 1–7 move up to Silver Moon");
+        const QList<LeaderboardPlayerView*> rows = Shown(weekly.Rows());
+        ASSERT_EQ(rows.size(), players);
+        const LeaderboardPlayerView& first = *rows.first();
+        EXPECT_EQ(std::tuple(first.Entry().rank, first.Entry().playerLevel, first.Entry().xp), std::tuple(1, 22, 4850));
+        EXPECT_EQ(first.property("look").toInt(), int(LeaderboardPlayerView::Look::First));
+        EXPECT_THAT(Zones(weekly.Rows()), testing::ElementsAreArray(zones));
+        for (const LeaderboardPlayerView* row : rows) EXPECT_EQ(row->IsOwn(), row->Entry().rank == 12);
+    }
+
+    Screen().TestEternalLeague();
+    EXPECT_EQ(Shown(weekly.Rows()).size(), 30);
+    EXPECT_EQ(Shown(weekly.Rows()).last()->Entry().leagueId, "eternal");
+    EXPECT_THAT(Zones(weekly.Rows()), IsEmpty());
+    EXPECT_EQ(header.property("rulesText").toString(),
+              "The top 30 keep their place in the highest league; from place 31 on, readers move down.");
+
+    // The next opening brings the real board back, with what stands in front of it.
+    Screen().Show();
+    EXPECT_FALSE(Screen().IsShowingTestBoard());
+    EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::SignIn);
+    EXPECT_FALSE(Screen().property("weeklyRowsShown").toBool());
+}
+
+TEST_F(LeaderboardsTest, ATestBoardKeepsThePlayersOwnLookAndOutlivesALoadBegunBeforeIt) {
+    LaunchAmong(5);
+    ReachLevelThree();
+    Screen().Show();
+    SignIn();
+    WeeklyBoard& weekly = *Screen().Weekly();
+    ASSERT_EQ(Names(weekly.Rows()).size(), 6);
+
+    Screen().Refresh(true);
+    ASSERT_TRUE(weekly.IsRefreshing());
+    Screen().TestPlayers(30);
+    Settle();
+    const QStringList names = Names(weekly.Rows());
+    ASSERT_EQ(names.size(), 30);
+    EXPECT_EQ(names[11], "Ada");
+    EXPECT_EQ(Shown(weekly.Rows())[11]->property("look").toInt(), int(LeaderboardPlayerView::Look::Current));
+    EXPECT_FALSE(names.contains("Rival 1"));
+
+    Screen().ShowFriends();
+    Screen().ShowGlobal();
+    Settle();
+    EXPECT_THAT(Names(weekly.Rows()), testing::Contains("Rival 1")) << "another tab ends the test board";
+}
+
 // The player, last of all, is the 92nd or the 112th.
 class AllTimeTest : public LeaderboardsTest, public testing::WithParamInterface<int> {};
 

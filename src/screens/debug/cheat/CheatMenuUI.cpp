@@ -21,6 +21,7 @@ CheatMenuUI::CheatMenuUI(novel::Engine& engine)
     _recommendations = &Add<CheatRecommendations>();
     _managedUIs = &Add<CheatManagedUIs>();
     _otherTools = &Add<CheatOtherTools>();
+    _screenTests = &Add<CheatScreenTests>();
 }
 
 CheatMenuUI::~CheatMenuUI() = default;

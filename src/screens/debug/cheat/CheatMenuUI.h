@@ -16,6 +16,7 @@
 #include "screens/debug/cheat/CheatNotifications.h"
 #include "screens/debug/cheat/CheatOtherTools.h"
 #include "screens/debug/cheat/CheatRecommendations.h"
+#include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/debug/cheat/CheatSection.h"
 #include "screens/debug/cheat/CheatTimers.h"
 
@@ -40,6 +41,7 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_PROPERTY(CheatRecommendations* recommendations MEMBER _recommendations CONSTANT)
     Q_PROPERTY(CheatManagedUIs* managedUIs MEMBER _managedUIs CONSTANT)
     Q_PROPERTY(CheatOtherTools* otherTools MEMBER _otherTools CONSTANT)
+    Q_PROPERTY(CheatScreenTests* screenTests READ ScreenTests CONSTANT)
 public:
     // The slides, as the testers know them.
     static constexpr double kSlideSeconds = 0.5;
@@ -50,6 +52,8 @@ public:
     ~CheatMenuUI() override;
 
     void Start() override;
+
+    CheatScreenTests* ScreenTests() const { return _screenTests; }
 
     double HideOffset() const { return _hideOffset; }
     void SetHideOffset(double offset);
@@ -87,6 +91,7 @@ private:
     CheatRecommendations* _recommendations = nullptr;
     CheatManagedUIs* _managedUIs = nullptr;
     CheatOtherTools* _otherTools = nullptr;
+    CheatScreenTests* _screenTests = nullptr;
     // The menu slides while the game is paused too.
     Tween _slide{TimeKind::Real};
     double _hideOffset = 600;

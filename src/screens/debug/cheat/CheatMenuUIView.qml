@@ -110,7 +110,7 @@ Item {
                 CheatManagedUIsView { section: view.presenter.managedUIs }
                 // leaderboard commands
                 CheatOtherToolsView { section: view.presenter.otherTools }
-                // screen tests
+                CheatScreenTestsView { section: view.presenter.screenTests }
             }
         }
     }

@@ -2,7 +2,9 @@
 
 #include "screens/account/SocialSignInPanels.h"
 #include "screens/leagues/LeaguesLinks.h"
+#include "screens/leagues/board/MockWeeklyEntries.h"
 #include "screens/leagues/look/LeaderboardsInfoPopup.h"
+#include "screens/leagues/results/WeekResultRewards.h"
 #include "services/account/PlayFabService.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
@@ -26,14 +28,12 @@ LeaderboardsPopup::LeaderboardsPopup(LeaderboardsService& service, const PlayFab
       _rowParts{profile, leagueVisuals, terms, navigator, playFab, social},
       _ladder(service.Configuration()),
       _state(service, _loading, this),
-      _weekly(service, _state, _ladder, _rowParts, _loading,
-              {.headerWanted =
-                   [this] {
-                       return _boardTab == BoardTab::Weekly && _socialTab == SocialTab::Global &&
-                              IsSignedInWithSocial();
-                   },
-               .refreshed = [this] { RefreshBlockerPopups(); }},
-              this),
+      _weekly(
+          service, _state, _ladder, _rowParts, _loading,
+          {.headerWanted =
+               [this] { return _boardTab == BoardTab::Weekly && _socialTab == SocialTab::Global && WeeklyRowsShown(); },
+           .refreshed = [this] { RefreshBlockerPopups(); }},
+          this),
       _friends(
           _rowParts, social, _loading, [this] { RefreshBlockerPopups(); }, this),
       _allTime(service, _rowParts, _loading, this),
@@ -59,6 +59,7 @@ void LeaderboardsPopup::Show() {
 }
 
 void LeaderboardsPopup::Refresh(bool forceContentRefresh) {
+    EndTestBoard();
     if (_boardTab == BoardTab::AllTime) {
         _weekly.Header()->SetShown(false);
         _allTime.Refresh(forceContentRefresh);
@@ -100,6 +101,50 @@ bool LeaderboardsPopup::IsSignedInWithSocial() const {
 
 LeaderboardLeagueConfig LeaderboardsPopup::GetCurrentLeague() const {
     return _ladder.Get(_state.Get() ? _state.Get()->leagueId : QString());
+}
+
+void LeaderboardsPopup::TestPlayers(int count) {
+    ShowTestBoard(GetCurrentLeague().Id, count);
+}
+
+void LeaderboardsPopup::TestEternalLeague() {
+    ShowTestBoard(WeekResults::HighestLeagueId, MockWeeklyEntries::MaxMockPlayers);
+}
+
+void LeaderboardsPopup::TestAllTime() {
+    OpenForTest(BoardTab::AllTime, SocialTab::Global);
+    Refresh(true);
+}
+
+void LeaderboardsPopup::TestFriends() {
+    OpenForTest(BoardTab::Weekly, SocialTab::Friends);
+    Refresh(true);
+}
+
+void LeaderboardsPopup::ShowTestBoard(const QString& leagueId, int count) {
+    OpenForTest(BoardTab::Weekly, SocialTab::Global);
+    _testBoard = true;
+    _blockers.Forget();
+    QList<LeaderboardEntryData> entries =
+        MockWeeklyEntries::CreateMockWeeklyEntries(leagueId, count, CurrentPlayerId(_rowParts));
+    for (LeaderboardEntryData& entry : entries) _social.ApplyOwnProfile(entry);
+    _weekly.RefreshWeekly(std::move(entries), {});
+    emit changed();
+    emit weeklyScrolledToTop();
+}
+
+void LeaderboardsPopup::EndTestBoard() {
+    if (!std::exchange(_testBoard, false)) return;
+    _weekly.Rows()->ForgetDrawn();
+    emit changed();
+}
+
+// Without the loads of an opening: each test loads what it shows itself.
+void LeaderboardsPopup::OpenForTest(BoardTab board, SocialTab tab) {
+    if (!Visible()) ManagedUI::Show();
+    SetBoardTab(board);
+    _socialTab = tab;
+    emit changed();
 }
 
 void LeaderboardsPopup::ChangeBoard(BoardTab tab) {
@@ -152,6 +197,7 @@ void LeaderboardsPopup::RefreshBlockerPopups() {
 
 LeaderboardBlockers::Blocker LeaderboardsPopup::BlockerThatApplies() {
     using enum LeaderboardBlockers::Blocker;
+    if (_testBoard) return None;
     if (!IsSignedInWithSocial()) return SignIn;
 
     const int minLevel = _service.Configuration().MinPlayerLevel;

@@ -35,6 +35,8 @@ class LeaderboardsPopup : public novel::ManagedUI, public ILeaderboardsAfterSign
     Q_PROPERTY(AllTimeBoard* allTime READ AllTime CONSTANT)
     Q_PROPERTY(LeaderboardBlockers* blockers READ Blockers CONSTANT)
     Q_PROPERTY(bool signedIn READ IsSignedInWithSocial NOTIFY changed)
+    // The group's board shows its rows: after a sign-in, or while it shows a test board.
+    Q_PROPERTY(bool weeklyRowsShown READ WeeklyRowsShown NOTIFY changed)
     Q_PROPERTY(bool loading READ Loading NOTIFY changed)
 public:
     enum class BoardTab { Weekly, AllTime };
@@ -81,6 +83,17 @@ public:
     Q_INVOKABLE void HideLeaderboards();
     Q_INVOKABLE void ShowGlobalFromFriendsPopup();
 
+    // Test actions, which the cheat menu's screen tests bind; each opens the screen. `TestPlayers` shows the group's
+    // board of the player's league with that many made-up players (at most 30), and `TestEternalLeague` 30 of the
+    // highest league, whatever the player's sign-in, level and league experience, and without a blocker, until any
+    // refresh of the screen (opening it, another board or tab, a new league state) brings the real board back.
+    void TestPlayers(int count);
+    void TestEternalLeague();
+    bool IsShowingTestBoard() const { return _testBoard; }
+    // The backend's all-time board, and the friends' board, loaded again.
+    void TestAllTime();
+    void TestFriends();
+
 signals:
     void changed();
     // The weekly page shows its list from the top.
@@ -88,7 +101,11 @@ signals:
 
 private:
     bool Loading() const { return _loading.IsRunning(); }
+    bool WeeklyRowsShown() const { return IsSignedInWithSocial() || _testBoard; }
 
+    void ShowTestBoard(const QString& leagueId, int count);
+    void EndTestBoard();
+    void OpenForTest(BoardTab board, SocialTab tab);
     void ChangeBoard(BoardTab tab);
     void ChangeSocialTab(SocialTab tab);
     void RefreshBlockerPopups();
@@ -122,4 +139,5 @@ private:
     LeaderboardBlockers _blockers;
     BoardTab _boardTab = BoardTab::Weekly;
     SocialTab _socialTab = SocialTab::Global;
+    bool _testBoard = false;
 };

@@ -3,6 +3,7 @@
 
 #include "device/Terms.h"
 #include "novel/uis/Navigator.h"
+#include "screens/leagues/board/MockWeeklyEntries.h"
 #include "services/leagues/LeaderboardLeagueVisualsConfiguration.h"
 #include "services/player/PlayerLinks.h"
 #include "services/progress/profile/PlayerProfileService.h"
@@ -19,8 +20,14 @@ struct RowParts {
     const SocialProfilesService& social;
 };
 
-// The player's own entry, by the id of the account; none is before a login.
-inline bool IsCurrentPlayer(const RowParts& parts, const LeaderboardEntryData& entry) {
+// The id of the player's own rows: the account's, and before a login the one that only the made-up test rows carry.
+inline QString CurrentPlayerId(const RowParts& parts) {
     const QString ownId = parts.account.PlayFabId();
-    return !ownId.isEmpty() && entry.playerId == ownId;
+    return ownId.isEmpty()
+               ? MockWeeklyEntries::MockPlayerIdPrefix + QString::number(MockWeeklyEntries::MockCurrentPlayerRank)
+               : ownId;
+}
+
+inline bool IsCurrentPlayer(const RowParts& parts, const LeaderboardEntryData& entry) {
+    return entry.playerId == CurrentPlayerId(parts);
 }

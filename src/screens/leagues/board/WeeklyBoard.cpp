@@ -34,6 +34,7 @@ Task<> WeeklyBoard::RefreshAsync() {
     if (!running) co_return;
     auto spinner = _loading.Enter();
     _header.SetShown(false);
+    const int draws = _draws;
 
     QString leagueId = co_await LoadStateAsync();
     std::optional<QList<LeaderboardEntryData>> entries;
@@ -49,11 +50,17 @@ Task<> WeeklyBoard::RefreshAsync() {
     } catch (const std::exception& error) {
         Log::Warning("LeaderboardsPopup: unable to load weekly leaderboard. " + ToText(error));
     }
-    _rows.SetFailed(!entries);
-    // Without a league nothing is drawn; a board that failed leaves its rows as they were.
-    if (!leagueId.isEmpty()) {
-        const LeaderboardLeagueConfig league = ShowLeague(entries.value_or(QList<LeaderboardEntryData>()), leagueId);
-        if (entries) Populate(*std::move(entries), league);
+    // Rows drawn since the refresh began are newer than its answer. Without a league nothing is drawn; a board that
+    // failed leaves its rows as they were.
+    if (draws == _draws) {
+        _rows.SetFailed(!entries);
+        if (!leagueId.isEmpty()) {
+            if (entries) {
+                RefreshWeekly(*std::move(entries), leagueId);
+            } else {
+                ShowLeague({}, leagueId);
+            }
+        }
     }
     running.reset();
     spinner.reset();
@@ -63,6 +70,12 @@ Task<> WeeklyBoard::RefreshAsync() {
 Task<QString> WeeklyBoard::LoadStateAsync() {
     const bool loaded = co_await _state.LoadAsync();
     co_return loaded&& _state.Get() ? _state.Get()->leagueId : QString();
+}
+
+void WeeklyBoard::RefreshWeekly(QList<LeaderboardEntryData> entries, const QString& leagueId) {
+    ++_draws;
+    const LeaderboardLeagueConfig league = ShowLeague(entries, leagueId);
+    Populate(std::move(entries), league);
 }
 
 LeaderboardLeagueConfig WeeklyBoard::ShowLeague(const QList<LeaderboardEntryData>& entries, const QString& leagueId) {

@@ -36,8 +36,10 @@ public:
     LeagueHeader* Header() { return &_header; }
     bool IsRefreshing() const { return _refreshing.IsRunning(); }
 
-    // Returns at once while a refresh runs.
+    // Returns at once while a refresh runs. Rows drawn meanwhile by `RefreshWeekly` are newer, and stay.
     Task<> RefreshAsync();
+    // The head of the league `leagueId`, else of the first entry's league, over these rows.
+    void RefreshWeekly(QList<LeaderboardEntryData> entries, const QString& leagueId);
     // How the row of the entry is drawn.
     static LeaderboardPlayerView::Look TemplateOf(const LeaderboardEntryData& entry, bool own);
     // The head again, in the language the player has chosen since.
@@ -63,4 +65,6 @@ private:
     BoardRows _rows{this};
     LeagueHeader _header;
     bool _promotionLabelShown = false;
+    // Counts the boards drawn, so that a refresh knows whether another was drawn while it loaded.
+    int _draws = 0;
 };

@@ -60,7 +60,7 @@ Item {
             bottomMargin: Theme.spaceWide
             spacing: Theme.spaceSmall
             boundsBehavior: Flickable.StopAtBounds
-            model: page.presenter.signedIn ? page.weekly.rows.rows : []
+            model: page.presenter.weeklyRowsShown ? page.weekly.rows.rows : []
 
             delegate: ColumnLayout {
                 id: entry
@@ -115,7 +115,7 @@ Item {
         }
         ListStatus {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
-            visible: page.global && page.presenter.signedIn && (loading || failed || empty)
+            visible: page.global && page.presenter.weeklyRowsShown && (loading || failed || empty)
             loading: page.weekly.refreshing && page.weekly.rows.rows.length === 0
             failed: page.weekly.rows.failed
             empty: page.weekly.rows.empty

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr auto kHighestLeague = "eternal";
-
 const PlayerIcon* FindIcon(const QList<PlayerIcon>& icons, const QString& alias) {
     if (alias.isEmpty()) return nullptr;
     const auto icon = std::ranges::find(icons, alias, &PlayerIcon::iconAlias);
@@ -22,7 +20,13 @@ QString ClaimKey(const LeaderboardResultData& result) {
 }
 
 bool IsHighestLeague(const QString& leagueId) {
-    return leagueId.compare(kHighestLeague, Qt::CaseInsensitive) == 0;
+    return leagueId.compare(HighestLeagueId, Qt::CaseInsensitive) == 0;
+}
+
+const LeaderboardLeagueConfig* FindHighestLeague(const LeaderboardsConfiguration& configuration) {
+    const auto league = std::ranges::find_if(
+        configuration.Leagues, [](const LeaderboardLeagueConfig& league) { return IsHighestLeague(league.Id); });
+    return league == configuration.Leagues.end() ? nullptr : &*league;
 }
 
 WeekResultState GetState(const LeaderboardResultData& result) {
@@ -36,9 +40,8 @@ WeekResultState GetEffectiveState(const LeaderboardResultData& result) {
 
 void ApplyEternalRewards(LeaderboardResultData& result, const LeaderboardsConfiguration& configuration) {
     if (!IsHighestLeague(result.leagueId)) return;
-    const auto league = std::ranges::find_if(
-        configuration.Leagues, [](const LeaderboardLeagueConfig& league) { return IsHighestLeague(league.Id); });
-    if (league == configuration.Leagues.end()) return;
+    const LeaderboardLeagueConfig* league = FindHighestLeague(configuration);
+    if (!league) return;
     result.diamonds = 0;
     result.frameId = -1;
     result.frameAlias.clear();

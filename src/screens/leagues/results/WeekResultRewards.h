@@ -6,6 +6,7 @@
 #include "core/Enum.h"
 #include "services/leagues/LeaderboardRecords.h"
 
+struct LeaderboardLeagueConfig;
 struct LeaderboardsConfiguration;
 class PlayerProfileService;
 struct PlayerIcon;
@@ -20,7 +21,10 @@ namespace WeekResults {
 QString ClaimKey(const LeaderboardResultData& result);
 
 // The highest league, whose places keep it unless they are relegated; the case of the id aside.
+inline constexpr auto HighestLeagueId = "eternal";
 bool IsHighestLeague(const QString& leagueId);
+// Null when the configuration has no such league.
+const LeaderboardLeagueConfig* FindHighestLeague(const LeaderboardsConfiguration& configuration);
 WeekResultState GetState(const LeaderboardResultData& result);
 // As reported: a place in the highest league that is not relegated holds it.
 WeekResultState GetEffectiveState(const LeaderboardResultData& result);

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "device/Preferences.h"
 #include "device/Terms.h"
+#include "screens/leagues/results/WeekResultTests.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/leagues/LeaderboardsService.h"
@@ -61,6 +62,23 @@ void WeekResultsPopup::ShowResult(LeaderboardResultData result) {
     ManagedUI::Show();
     Refresh();
     SendEvent(LeaderboardWeekResultShownEvent);
+}
+
+void WeekResultsPopup::TestNextWeekResult() {
+    constexpr int states = 3;
+    ShowTestResult(WeekResultState(_testStateIndex++ % states));
+}
+
+void WeekResultsPopup::TestNextEternalResult() {
+    const auto result = WeekResultTests::TestEternalResult(_eternalTestStateIndex % WeekResultTests::EternalTestSteps,
+                                                           _leaderboards.Configuration());
+    if (!result) return;
+    ++_eternalTestStateIndex;
+    ShowResult(*result);
+}
+
+void WeekResultsPopup::ShowTestResult(WeekResultState state) {
+    if (const auto result = WeekResultTests::TestResult(state, _leaderboards.Configuration())) ShowResult(*result);
 }
 
 void WeekResultsPopup::Refresh() {

@@ -52,6 +52,13 @@ public:
     // Any result, such as one that a test command made.
     void ShowResult(LeaderboardResultData result);
 
+    // Test actions, which the cheat menu's screen tests bind: made-up results (WeekResultTests), shown as `ShowResult`
+    // shows any. The next of promoted, held and relegated, in turn; the next of the highest league's four, in turn,
+    // and nothing without that league; one of the state, and nothing without leagues.
+    void TestNextWeekResult();
+    void TestNextEternalResult();
+    void ShowTestResult(WeekResultState state);
+
     Q_INVOKABLE void CloseResultByCloseButton() { CloseResultAsync("close_button"); }
     Q_INVOKABLE void CloseResultByActionButton() { CloseResultAsync("action_button"); }
 
@@ -91,4 +98,6 @@ private:
     // This showing has paid; the diamonds it paid wait to be counted.
     bool _rewardsApplied = false;
     std::optional<BalanceChange> _uncounted;
+    int _testStateIndex = 0;
+    int _eternalTestStateIndex = 0;
 };

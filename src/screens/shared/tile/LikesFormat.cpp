@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include "core/Log.h"
+#include "core/Text.h"
+
 namespace {
 
 constexpr qint64 kThousand = 1000;
@@ -22,4 +25,11 @@ QString LikesFormat::MakeShorterLong(qint64 value) {
     QString text = QString::number(tenths / 10);
     if (tenths % 10 != 0) text += QLocale().decimalPoint() + QString::number(tenths % 10);
     return text + (inMillions ? 'm' : 'k');
+}
+
+void LikesFormat::Debug() {
+    for (const qint64 count : {999, 1000, 1249, 1250, 9999, 10249, 10250, 99999, 100999, 125000, 999999, 1000000,
+                               1000999, 1245000, 1250000, 5999999, 6000000}) {
+        Log::Info(Format("<color=magenta>{0} = {1}</color>", count, MakeShorterLong(count)));
+    }
 }

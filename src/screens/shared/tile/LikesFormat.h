@@ -8,4 +8,7 @@ namespace LikesFormat {
 // "999", "1.1k", "2.5m", with the device's decimal separator.
 QString MakeShorterLong(qint64 value);
 
+// A test for the log: the short form of each count around the edges where it changes, a line each.
+void Debug();
+
 }  // namespace LikesFormat

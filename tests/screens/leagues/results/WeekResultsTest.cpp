@@ -1,6 +1,8 @@
 #include "../../../services/ServicesTest.h"
 #include "device/Preferences.h"
+#include "screens/leagues/results/WeekResultTests.h"
 #include "screens/leagues/results/WeekResultsPopup.h"
+#include "services/leagues/LeaderboardsConfiguration.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
@@ -160,4 +162,94 @@ TEST_F(WeekResultsTest, AKillWhileTheDiamondsAreCountedKeepsThemAndTheClaim) {
     Popup().CloseResultByCloseButton();
     EXPECT_FALSE(Popup().Visible());
     EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 80);
+}
+
+TEST_F(WeekResultsTest, TheTestResultsShowPromotedHeldAndRelegatedInTurnAsRealOnesAre) {
+    const struct {
+        QString panel, leagueId, nextLeagueId;
+        int rank, weeklyXp, diamonds, frameId;
+        bool promoted, demoted;
+    } turns[] = {
+        {"rewards", "sapphire", "amethyst", 1, 2760, 110, 28, true, false},
+        {"held", "sapphire", "sapphire", 12, 1240, 0, 28, false, false},
+        {"relegated", "eclipse", "vantorel", 26, 260, 0, 31, false, true},
+        {"rewards", "sapphire", "amethyst", 1, 2760, 110, 28, true, false},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.panel.toStdString() + " " + turn.leagueId.toStdString());
+        Popup().TestNextWeekResult();
+        ASSERT_TRUE(Popup().Visible());
+        const LeaderboardResultData& shown = *Popup().DisplayedResult();
+        EXPECT_EQ(Page().Panel(), turn.panel);
+        EXPECT_EQ(shown.weekKey, "editor-test");
+        EXPECT_EQ(shown.promotionXpThreshold, 1600);
+        EXPECT_EQ(std::tie(shown.leagueId, shown.nextLeagueId), std::tie(turn.leagueId, turn.nextLeagueId));
+        EXPECT_EQ(std::tie(shown.rank, shown.weeklyXp, shown.diamonds, shown.frameId),
+                  std::tie(turn.rank, turn.weeklyXp, turn.diamonds, turn.frameId));
+        EXPECT_EQ(std::tie(shown.promoted, shown.demoted), std::tie(turn.promoted, turn.demoted));
+        Popup().Hide();
+    }
+}
+
+TEST_F(WeekResultsTest, TheHighestLeaguesTestResultsTakeFourStepsInTurnAndWaitForThatLeague) {
+    const struct {
+        QString panel, nextLeagueId;
+        int rank, weeklyXp, diamonds, frameId;
+        bool demoted;
+    } steps[] = {
+        {"rewards", "eternal", 1, 3200, 200, kEternalFrame, false},
+        {"rewards", "eternal", 7, 1240, 120, -1, false},
+        {"held", "eternal", 12, 1240, 0, -1, false},
+        {"relegated", "eclipse", 31, 0, 0, -1, true},
+        {"rewards", "eternal", 1, 3200, 200, kEternalFrame, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.rank);
+        Popup().TestNextEternalResult();
+        ASSERT_TRUE(Popup().Visible());
+        const LeaderboardResultData& shown = *Popup().DisplayedResult();
+        EXPECT_EQ(Page().Panel(), step.panel);
+        EXPECT_EQ(shown.weekKey, "editor-eternal-test");
+        EXPECT_EQ(shown.leagueId, "eternal");
+        EXPECT_EQ(shown.nextLeagueId, step.nextLeagueId);
+        EXPECT_EQ(std::tie(shown.rank, shown.weeklyXp, shown.diamonds, shown.frameId, shown.demoted),
+                  std::tie(step.rank, step.weeklyXp, step.diamonds, step.frameId, step.demoted));
+        EXPECT_FALSE(shown.promoted);
+        Popup().Hide();
+    }
+
+    // Without the highest league nothing shows, and the steps wait where they were.
+    QList<LeaderboardLeagueConfig>& leagues = game.Get<LeaderboardsConfiguration>().Leagues;
+    const LeaderboardLeagueConfig eternal = leagues.takeLast();
+    Popup().TestNextEternalResult();
+    Popup().TestNextEternalResult();
+    EXPECT_FALSE(Popup().Visible());
+    leagues << eternal;
+    Popup().TestNextEternalResult();
+    EXPECT_EQ(Popup().DisplayedResult()->rank, 7);
+}
+
+TEST(WeekResultTestsTest, AShortLadderLendsItsHighestLeagueAndALadderWithoutLeaguesShowsNothing) {
+    LeaderboardsConfiguration ladder;
+    ladder.Leagues = ladder.Leagues.first(2);
+    const struct {
+        WeekResultState state;
+        QString leagueId, nextLeagueId;
+    } cases[] = {
+        {WeekResultState::Promoted, "silverMoon", "silverMoon"},
+        {WeekResultState::Held, "silverMoon", "silverMoon"},
+        {WeekResultState::Relegated, "silverMoon", "moonstone"},
+    };
+    for (const auto& [state, leagueId, nextLeagueId] : cases) {
+        const auto result = WeekResultTests::TestResult(state, ladder);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(std::tie(result->leagueId, result->nextLeagueId), std::tie(leagueId, nextLeagueId))
+            << EnumName(state).toStdString();
+    }
+    ladder.Leagues = ladder.Leagues.first(1);
+    EXPECT_EQ(WeekResultTests::TestResult(WeekResultState::Relegated, ladder)->nextLeagueId, "moonstone")
+        << "the lowest league falls to itself";
+    EXPECT_FALSE(WeekResultTests::TestEternalResult(0, ladder));
+    ladder.Leagues.clear();
+    EXPECT_FALSE(WeekResultTests::TestResult(WeekResultState::Promoted, ladder));
 }
