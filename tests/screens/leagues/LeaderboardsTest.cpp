@@ -378,6 +378,18 @@ TEST_F(LeaderboardsTest, ATestBoardKeepsThePlayersOwnLookAndOutlivesALoadBegunBe
     Screen().ShowGlobal();
     Settle();
     EXPECT_THAT(Names(weekly.Rows()), testing::Contains("Rival 1")) << "another tab ends the test board";
+
+    // The all-time and friends' buttons show the backend's boards, each on its own tab.
+    CheatScreenTests tests(game.Get<novel::Navigator>());
+    tests.TestAllTimeTop100();
+    Settle();
+    EXPECT_EQ(Screen().CurrentBoardTab(), LeaderboardsPopup::BoardTab::AllTime);
+    EXPECT_EQ(Screen().AllTime()->Rows()->Rows().size(), 7);
+    tests.TestFriends9Players();
+    Settle();
+    EXPECT_EQ(std::pair(Screen().CurrentBoardTab(), Screen().CurrentSocialTab()),
+              std::pair(LeaderboardsPopup::BoardTab::Weekly, LeaderboardsPopup::SocialTab::Friends));
+    EXPECT_THAT(Names(Screen().Friends()->Rows()), ElementsAre("Ada"));
 }
 
 // The player, last of all, is the 92nd or the 112th.
