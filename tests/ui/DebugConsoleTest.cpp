@@ -75,10 +75,35 @@ protected:
 TEST_F(DebugConsoleTest, CategoriesComeAsFirstDeclaredAndTheSortedOptionsFirstInEach) {
     EXPECT_THAT(Rows(), testing::ElementsAre("# Tools", "First", "AlsoFirst", "Third", "Later one", "Unsorted",
                                              "# Episodes", "Title", "Episode", "# Stats", "Stat"));
+}
 
+// A fold takes out or puts back only its category's rows, so the rows of the others, and what is typed into them,
+// stay; its header turns.
+TEST_F(DebugConsoleTest, AFoldMovesOnlyTheRowsOfItsCategory) {
+    QStringList changes;
+    QObject::connect(&Options(), &QAbstractItemModel::modelReset, [&] { changes << "reset"; });
+    const auto note = [&](QString sign) {
+        return [&changes, sign](const QModelIndex&, int first, int last) {
+            changes << QString("%1%2..%3").arg(sign).arg(first).arg(last);
+        };
+    };
+    QObject::connect(&Options(), &QAbstractItemModel::rowsRemoved, note("-"));
+    QObject::connect(&Options(), &QAbstractItemModel::rowsInserted, note("+"));
+    const auto collapsed = [&](const QString& header) {
+        return Options().index(RowOf("# " + header)).data(DebugOptionsModel::Collapsed).toBool();
+    };
+
+    Options().ToggleCategory("Episodes");
+    EXPECT_THAT(Rows(), testing::ElementsAre("# Tools", "First", "AlsoFirst", "Third", "Later one", "Unsorted",
+                                             "# Episodes", "# Stats", "Stat"));
+    EXPECT_TRUE(collapsed("Episodes"));
     Options().ToggleCategory("Tools");
-    EXPECT_THAT(Rows(), testing::ElementsAre("# Tools", "# Episodes", "Title", "Episode", "# Stats", "Stat"));
+    EXPECT_THAT(Rows(), testing::ElementsAre("# Tools", "# Episodes", "# Stats", "Stat"));
+    Options().ToggleCategory("Episodes");
     Options().ToggleCategory("Tools");
+    Options().ToggleCategory("Nowhere");
+    EXPECT_THAT(changes, testing::ElementsAre("-7..8", "-1..5", "+2..3", "+1..5"));
+    EXPECT_FALSE(collapsed("Episodes"));
     EXPECT_EQ(Rows().size(), 11);
 }
 

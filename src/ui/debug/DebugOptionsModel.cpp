@@ -56,6 +56,16 @@ void DebugOptionsModel::Rebuild() {
     endResetModel();
 }
 
+std::vector<DebugOptionsModel::Row> DebugOptionsModel::OptionRows(const QString& category) const {
+    std::vector<Row> rows;
+    const auto arranged = Arrange(_console.Options());
+    const auto found = std::ranges::find(arranged, category, &std::pair<QString, std::vector<int>>::first);
+    if (found != arranged.end()) {
+        for (const int index : found->second) rows.push_back({category, index});
+    }
+    return rows;
+}
+
 const DebugOption* DebugOptionsModel::OptionAt(int row) const {
     if (row < 0 || row >= std::ssize(_rows) || _rows[row].option < 0) return nullptr;
     return &_console.Options()[_rows[row].option];
@@ -130,9 +140,29 @@ void DebugOptionsModel::Attempt(const QString& name, std::function<void()> work)
     }
 }
 
+// Only the category's own rows come or go, so that the other rows, and what is typed into them, stay as they are.
 void DebugOptionsModel::ToggleCategory(const QString& category) {
-    if (!_collapsed.remove(category)) _collapsed.insert(category);
-    Rebuild();
+    const auto header =
+        std::ranges::find_if(_rows, [&](const Row& row) { return row.option < 0 && row.category == category; });
+    if (header == _rows.end()) return;
+    const int first = int(header - _rows.begin()) + 1;
+    if (_collapsed.remove(category)) {
+        if (const std::vector<Row> shown = OptionRows(category); !shown.empty()) {
+            beginInsertRows({}, first, first + int(shown.size()) - 1);
+            _rows.insert(_rows.begin() + first, shown.begin(), shown.end());
+            endInsertRows();
+        }
+    } else {
+        _collapsed.insert(category);
+        const auto end =
+            std::find_if(_rows.begin() + first, _rows.end(), [](const Row& row) { return row.option < 0; });
+        if (const int last = int(end - _rows.begin()) - 1; last >= first) {
+            beginRemoveRows({}, first, last);
+            _rows.erase(_rows.begin() + first, end);
+            endRemoveRows();
+        }
+    }
+    emit dataChanged(index(first - 1), index(first - 1), {Collapsed});
 }
 
 void DebugOptionsModel::ReadAgain(const QString& name) {

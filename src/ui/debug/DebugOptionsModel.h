@@ -47,6 +47,8 @@ private:
     };
 
     void Rebuild();
+    // The rows of a category's options, in their order.
+    std::vector<Row> OptionRows(const QString& category) const;
     void ReadAgain(const QString& name);
     const DebugOption* OptionAt(int row) const;
     void Attempt(const QString& name, std::function<void()> work);

@@ -3,23 +3,33 @@ import QtQuick
 import Vantorel.Ui
 
 // The console's options, a row each under the header of its category; a tap on a header folds the category.
-ListView {
+// The rows are few, so all of them are made at once, in a column: text typed into a row stays while it scrolls away
+// and back, and no row is ever made later, off screen, where a fold could cut it short while it is being made.
+Flickable {
     id: list
     required property DebugOptionsModel options
+    readonly property int count: rows.count
 
     clip: true
-    model: options
-    spacing: Theme.spaceTiny
-    leftMargin: Theme.margin
-    rightMargin: Theme.margin
-    bottomMargin: Theme.space
+    contentHeight: column.height + Theme.space
     boundsBehavior: Flickable.StopAtBounds
-    // Text typed into a row stays while its row scrolls away and back.
-    cacheBuffer: 100000
 
-    delegate: DebugOptionRow {
-        width: list.width - list.leftMargin - list.rightMargin
-        options: list.options
+    WheelScroll { list: list }
+    Column {
+        id: column
+        x: Theme.margin
+        width: list.width - 2 * Theme.margin
+        spacing: Theme.spaceTiny
+
+        Repeater {
+            id: rows
+            model: list.options
+
+            DebugOptionRow {
+                width: column.width
+                options: list.options
+            }
+        }
     }
 
     ListStatus {
