@@ -7,6 +7,7 @@
 
 class ServicesTest : public testing::Test {
 protected:
+    // A debug build has the debug behaviour of every part switched on.
     explicit ServicesTest(bool debugBuild = false)
         : game({.contentDirs = {content.Path()}, .debugBuild = debugBuild}) {}
 

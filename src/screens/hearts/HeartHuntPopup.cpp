@@ -1,5 +1,6 @@
 #include "screens/hearts/HeartHuntPopup.h"
 
+#include <QRandomGenerator>
 #include <QVariantMap>
 
 #include "services/progress/events/HeartHuntService.h"
@@ -12,6 +13,11 @@ HeartHuntPopup::HeartHuntPopup(HeartHuntService& hunt, Wallet& wallet)
     connect(&hunt, &HeartHuntService::OnBonusGranted, this, &HeartHuntPopup::OnBonusGranted);
     connect(&wallet, &Wallet::BalanceChanged, this, &HeartHuntPopup::OnBalanceChanged);
     connect(&_animation, &AnimateCurrency::AnimationComplete, this, [this] { AnimateTopBar(false); });
+    connect(&hunt, &HeartHuntService::FoundHeartsChanged, this, [this] {
+        if (!Visible()) return;
+        _progress.SetProgress(_hunt.GetHuntProgress());
+        emit changed();
+    });
 }
 
 void HeartHuntPopup::Show() {
@@ -30,6 +36,16 @@ void HeartHuntPopup::Init() {
 void HeartHuntPopup::PlayConfetti() {
     ++_confettiRuns;
     emit confettiPlayed();
+}
+
+void HeartHuntPopup::GrantHeart() {
+    // So wide a range that the id is hardly ever one of the content's own hearts.
+    constexpr int kFirstTestHeart = 31;
+    _hunt.UnlockHeart(QRandomGenerator::global()->bounded(kFirstTestHeart, std::numeric_limits<int>::max()));
+}
+
+void HeartHuntPopup::ResetAll() {
+    _hunt.ResetAll();
 }
 
 bool HeartHuntPopup::Finished() const {

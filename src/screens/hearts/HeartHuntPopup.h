@@ -35,6 +35,11 @@ public:
     void PlayConfetti();
     Q_INVOKABLE void OnClose() { Hide(); }
 
+    // For testers: a heart of a random id is found, as a tap on it would; or every found heart is forgotten. An open
+    // popup follows every change of the found hearts.
+    void GrantHeart();
+    void ResetAll();
+
 signals:
     void changed();
     void barMoved();

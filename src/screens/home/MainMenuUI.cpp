@@ -16,6 +16,7 @@
 #include "services/analytics/MenuSenders.h"
 #include "services/catalogue/AnimatedCoversService.h"
 #include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/CheatOverrides.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/SceneNames.h"
 #include "services/leagues/LeaderboardsService.h"
@@ -277,8 +278,7 @@ void MainMenuUI::FollowPushRequest() {
 }
 
 Task<> MainMenuUI::TryLoadPlayedNovel() {
-    const bool enabled = device::Current().preferences.GetInt(Constants::ResumeLastSessionEnabledKey, 1) != 0;
-    if (!enabled || !_stories.HasEpisodeToResume()) return {};
+    if (!CheatOverrides::Current().ResumeLastSessionEnabled() || !_stories.HasEpisodeToResume()) return {};
     return StoriesStateExtensions::LoadEpisode(_stories.LastOpenedEpisode());
 }
 

@@ -3,6 +3,7 @@
 #include "novel/uis/Navigator.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/MenuSenders.h"
+#include "services/foundation/CheatOverrides.h"
 #include "services/foundation/Constants.h"
 #include "services/player/PlayerState.h"
 #include "services/progress/insights/ZodiacInsightsExtensions.h"
@@ -24,7 +25,8 @@ void InsightsUI::ShowInsightsOf(int storyId) {
 }
 
 void InsightsUI::Select(int index) {
-    _selected = ZodiacInsightsExtensions::TestIndex("CheatMenu/SelectedInsight", _insights.size()).value_or(index);
+    const CheatOverrides cheats = CheatOverrides::Current();
+    _selected = cheats.TestIndex(cheats.SelectedInsight(), _insights.size()).value_or(index);
 }
 
 void InsightsUI::HandleVisibilityChanged(bool visible) {

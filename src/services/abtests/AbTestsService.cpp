@@ -51,7 +51,7 @@ void AbTestsService::ApplyTests() {
     for (const AbTestValue& test : Configuration().abTests) {
         if (!test.isActive) {
             _variables.SetVariableValue(test.globalVariableId, test.defaultValue);
-        } else if (!IsPinned(test)) {
+        } else if (!_debugBuild || !IsProtected(test)) {  // else a tester has chosen the variant by hand
             if (_engine.IsPlayingTest) return;
             const QString variant = _remoteConfig.GetValue(test.remoteConfigId, test.defaultValue);
             _variables.SetVariableValue(test.globalVariableId, variant);
@@ -64,10 +64,8 @@ void AbTestsService::ApplyTests() {
     emit OnInitializationFinished();
 }
 
-// A tester has chosen the variant by hand.
-bool AbTestsService::IsPinned(const AbTestValue& test) const {
-    if (!_debugBuild) return false;
-    return ParseBool(_variables.GetVariableValue(test.globalVariableId + "_DoNotOverWrite")).value_or(false);
+bool AbTestsService::IsProtected(const AbTestValue& test) const {
+    return ParseBool(_variables.GetVariableValue(ProtectionVariable(test))).value_or(false);
 }
 
 void AbTestsService::RemoveOtherVariant(const AbTestValue& test) {

@@ -50,12 +50,16 @@ public:
     // The episode's name as analytics report it, with "_v2" for that variant. Empty for an unknown episode.
     QString CheckForNovelAbTest(int storyId, int episodeId) const;
 
+    // The variable with which a tester keeps a test's variant: while it reads as true, a debug build's start leaves
+    // the test's variable as it is.
+    static QString ProtectionVariable(const AbTestValue& test) { return test.globalVariableId + "_DoNotOverWrite"; }
+    bool IsProtected(const AbTestValue& test) const;
+
 signals:
     void OnInitializationFinished();
 
 private:
     void ApplyTests();
-    bool IsPinned(const AbTestValue& test) const;
     void RemoveOtherVariant(const AbTestValue& test);
 
     novel::Engine& _engine;

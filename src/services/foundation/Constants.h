@@ -77,7 +77,6 @@ inline constexpr auto NotifPermissionAllowed = "NotifPermissionAllowed";
 inline constexpr auto IsDataPendingToFetchKey = "IsDataPendingToFetch";
 inline constexpr auto CharacterDefaultPosKey = "CharacterDefaultPosKey";
 inline constexpr auto DezizABTestKey = "DezizABTest";
-inline constexpr auto ResumeLastSessionEnabledKey = "CheatMenu/ResumeLastSessionEnabled";
 inline constexpr auto GoogleServerAuthCode = "GoogleServerAuthCode";
 inline constexpr auto ScriptLinesCountPrefix = "ScriptLinesCount_";
 inline constexpr auto EpisodeProgressPrefix = "EpisodeProgress_";

@@ -2,6 +2,7 @@
 
 #include "device/Notifications.h"
 #include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/CheatOverrides.h"
 #include "services/foundation/Constants.h"
 #include "services/player/ICustomSaves.h"
 #include "services/progress/profile/PlayerProfileService.h"
@@ -98,11 +99,17 @@ void LocalNotificationsService::ScheduleNotification(const QString& title, const
     Log::Info(Format("ScheduleNotification called. fireTime: {0} title: {1} msg: {2}", seconds, title, message));
 }
 
-void LocalNotificationsService::ScheduleTimerReminder(TimerType type, int seconds, bool silent) {
+const LocalNotificationsConfiguration::LocalNotificationData* LocalNotificationsService::FindReminder(
+    TimerType type) const {
     const auto& reminders = _configuration.data;
-    const auto reminder =
+    const auto found =
         std::ranges::find(reminders, type, &LocalNotificationsConfiguration::LocalNotificationData::type);
-    if (reminder == reminders.end() || !reminder->enabled) return;
+    return found == reminders.end() ? nullptr : &*found;
+}
+
+void LocalNotificationsService::ScheduleTimerReminder(TimerType type, int seconds, bool silent) {
+    const auto* reminder = FindReminder(type);
+    if (!reminder || !reminder->enabled) return;
     ScheduleNotification(reminder->Title(), reminder->Message(), seconds, silent);
 }
 
@@ -117,7 +124,7 @@ void LocalNotificationsService::CancelNotificationByKey(const QString& key) {
 void LocalNotificationsService::ScheduleNovelRetention(int novelId) {
     CancelReplaceable();
     const Story story = _stories.Configuration().FindStory(novelId);
-    const bool hurried = IsDebugSwitchOn("NotificationDeeplinkTestEnabled");
+    const bool hurried = _device.debugBuild && CheatOverrides(_device.preferences).NotificationDeeplinkTestEnabled();
     const Data data = {{"type", "continue_novel"}, {"novel_id", ToText(novelId)}};
     int index = 0;
     for (const auto& reminder : story.localNotificationsData) {
@@ -172,7 +179,8 @@ void LocalNotificationsService::RefreshReEngagement() {
     Log::Info("Re-engagement notifications cancelled.");
 
     if (!_profile.FreeDiamondsPopupShown()) {
-        const bool hurried = IsDebugSwitchOn("NotificationDeeplinkOffersTestEnabled");
+        const bool hurried =
+            _device.debugBuild && CheatOverrides(_device.preferences).NotificationDeeplinkOffersTestEnabled();
         const Data data = {{"offer_id_to_show", FreeDiamondsOfferId}, {"body", "re_engagement_push1_body"}};
         ScheduleNotification(_device.terms.Translate("Auto/re_engagement_push1_title"),
                              _device.terms.Translate("Auto/re_engagement_push1_body"),
@@ -180,10 +188,6 @@ void LocalNotificationsService::RefreshReEngagement() {
                              Constants::ReEngagementPush1Key);
     }
     Log::Info("Re-engagement notifications scheduled.");
-}
-
-bool LocalNotificationsService::IsDebugSwitchOn(const QString& preference) const {
-    return _device.debugBuild && _device.preferences.GetInt(preference) == 1;
 }
 
 void LocalNotificationsService::SaveLocally() {

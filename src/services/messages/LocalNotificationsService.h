@@ -32,6 +32,8 @@ public:
     // One with a `saveId` replaces the last one of that id; one without can never be cancelled.
     void ScheduleNotification(const QString& title, const QString& message, int seconds, bool silent,
                               const Data& props = {}, const QString& saveId = {});
+    // The first configured reminder of that timer; null when there is none.
+    const LocalNotificationsConfiguration::LocalNotificationData* FindReminder(TimerType type) const;
     // The configured reminder of that timer, with its own words, when there is one and it is enabled.
     void ScheduleTimerReminder(TimerType type, int seconds, bool silent);
     void CancelAllNotifications();
@@ -58,7 +60,6 @@ private:
     void CancelReplaceable();
     void RefreshWeekly();
     void RefreshReEngagement();
-    bool IsDebugSwitchOn(const QString& preference) const;
     void SaveLocally();
 
     novel::Engine& _engine;

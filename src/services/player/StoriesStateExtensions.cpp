@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "services/catalogue/StoriesStateService.h"
+#include "services/foundation/CheatOverrides.h"
 #include "services/player/EpisodeStarter.h"
 #include "services/player/PlayerState.h"
 
@@ -50,6 +51,11 @@ int OpenStoryPrice(const Story&) {
 }
 
 QList<Story> GetRecommendedStories(int novelsCount) {
+    if (const CheatOverrides cheats = CheatOverrides::Current(); cheats.TestRecommendationsEnabled()) {
+        QList<Story> fixed;
+        for (int slot = 0; slot < novelsCount; ++slot) fixed << Catalogue().FindStory(cheats.GetRecommendedNovel(slot));
+        return fixed;
+    }
     const Story current = GetCurrentStory();
     const auto isCurrentGenre = [&](Genre genre) { return current.sorting.genres.contains(genre); };
     QList<Story> alike;

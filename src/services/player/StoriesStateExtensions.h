@@ -22,7 +22,8 @@ bool AlternativeStoryAvailable(const Story& story);
 // In keys. Every story is free at present.
 int OpenStoryPrice(const Story& story);
 
-// Playable stories other than the current one, in random order, those that share a genre with it first.
+// Playable stories other than the current one, in random order, those that share a genre with it first. While a
+// tester fixes the recommendations, slot i holds the story chosen for it (the default story for an unknown id).
 QList<Story> GetRecommendedStories(int novelsCount);
 
 // Resumes the episode with that script, without its episode screen, when it has a slot and is unfinished.

@@ -1,6 +1,8 @@
 // The leaderboards over the whole game and its backend, with a league group of rivals of the test's own.
 
 #include "../../services/ServicesTest.h"
+#include "novel/uis/Navigator.h"
+#include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/leagues/board/LeaderboardsPopup.h"
 #include "screens/profile/public/PublicProfile.h"
 #include "services/account/LocalAccounts.h"
@@ -308,18 +310,24 @@ TEST_F(LeaderboardsTest, TheFriendsTabWaitsForItsFirstLoadBeforeItAsksForFriends
     EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::FindFriends);
 }
 
-// The testers' boards: made-up groups of each size, in front of whatever the player lacks to see a real one.
+// The testers' boards: made-up groups of each size, in front of whatever the player lacks to see a real one, each
+// through the cheat menu's button for it.
 TEST_F(LeaderboardsTest, ATestBoardShowsItsMadeUpPlayersWithoutABlockerUntilTheScreenRefreshes) {
     LaunchAmong(3);
+    CheatScreenTests tests(game.Get<novel::Navigator>());
     WeeklyBoard& weekly = *Screen().Weekly();
     const LeagueHeader& header = *weekly.Header();
+    for (const int players : CheatScreenTests::PlayerCounts()) {
+        tests.TestPlayers(players);
+        EXPECT_EQ(Shown(weekly.Rows()).size(), players) << "the button of " << players;
+    }
     const struct {
         int players;
         QStringList zones;
     } boards[] = {{1, {}}, {8, {"7"}}, {21, {"7", "20"}}, {30, {"7", "20"}}};
     for (const auto& [players, zones] : boards) {
         SCOPED_TRACE(players);
-        Screen().TestPlayers(players);
+        tests.TestPlayers(players);
         EXPECT_TRUE(Screen().Visible());
         EXPECT_EQ(Blocker(), LeaderboardBlockers::Blocker::None) << "not signed in, at level 1";
         EXPECT_TRUE(Screen().property("weeklyRowsShown").toBool());
@@ -334,7 +342,7 @@ TEST_F(LeaderboardsTest, ATestBoardShowsItsMadeUpPlayersWithoutABlockerUntilTheS
         for (const LeaderboardPlayerView* row : rows) EXPECT_EQ(row->IsOwn(), row->Entry().rank == 12);
     }
 
-    Screen().TestEternalLeague();
+    tests.TestEternalLeague();
     EXPECT_EQ(Shown(weekly.Rows()).size(), 30);
     EXPECT_EQ(Shown(weekly.Rows()).last()->Entry().leagueId, "eternal");
     EXPECT_THAT(Zones(weekly.Rows()), IsEmpty());
@@ -370,6 +378,18 @@ TEST_F(LeaderboardsTest, ATestBoardKeepsThePlayersOwnLookAndOutlivesALoadBegunBe
     Screen().ShowGlobal();
     Settle();
     EXPECT_THAT(Names(weekly.Rows()), testing::Contains("Rival 1")) << "another tab ends the test board";
+
+    // The all-time and friends' buttons show the backend's boards, each on its own tab.
+    CheatScreenTests tests(game.Get<novel::Navigator>());
+    tests.TestAllTimeTop100();
+    Settle();
+    EXPECT_EQ(Screen().CurrentBoardTab(), LeaderboardsPopup::BoardTab::AllTime);
+    EXPECT_EQ(Screen().AllTime()->Rows()->Rows().size(), 7);
+    tests.TestFriends9Players();
+    Settle();
+    EXPECT_EQ(std::pair(Screen().CurrentBoardTab(), Screen().CurrentSocialTab()),
+              std::pair(LeaderboardsPopup::BoardTab::Weekly, LeaderboardsPopup::SocialTab::Friends));
+    EXPECT_THAT(Names(Screen().Friends()->Rows()), ElementsAre("Ada"));
 }
 
 // The player, last of all, is the 92nd or the 112th.

@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "novel/state/VariableManager.h"
 #include "novel/uis/UIManager.h"
 #include "services/ServicesTest.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsStartup.h"
+#include "services/player/ICustomSaves.h"
 
 namespace {
 
@@ -49,6 +51,18 @@ TEST_F(AbTests, OnlyAReadableRemoteConfigurationReplacesTheBuiltInOneAndThenWhol
         Initialize();
         EXPECT_EQ(engine.Get<AbTestsService>().GetAbTestValue("G_BuiltIn") == "v1", builtInStays) << remote;
     }
+}
+
+// Only a debug build keeps a variant that a tester protected in the cheat menu.
+TEST_F(AbTests, AReleaseBuildOverwritesAProtectedTest) {
+    Publish(R"({"abTests": [{"remoteConfigId": "look", "globalVariableId": "G_Look", "isActive": true}]})", "v1");
+    Launch();
+    auto& variables = game.Get<novel::VariableManager>();
+    variables.SetVariableValue("G_Look", "v2");
+    variables.SetVariableValue("G_Look_DoNotOverWrite", "True");
+    Await(game.Get<ICustomSaves>().SaveGlobalAsync(false));
+    Launch();
+    EXPECT_EQ(game.Get<AbTestsService>().GetAbTestValue("look"), "v1");
 }
 
 TEST_F(AbTests, TheGamesOwnTestsReachBothVariantsAndTheSecondGivesFreeKeysIn) {

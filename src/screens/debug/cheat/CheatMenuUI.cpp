@@ -4,19 +4,32 @@
 #include "device/Clipboard.h"
 #include "novel/Engine.h"
 #include "novel/state/StateManager.h"
+#include "novel/state/VariableManager.h"
 #include "novel/uis/Navigator.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/catalogue/StoriesStateService.h"
 #include "services/debug/SlackLogsUploader.h"
 #include "services/leagues/LeaderboardsService.h"
+#include "services/messages/LocalNotificationsService.h"
 #include "services/player/ICustomSaves.h"
+#include "services/progress/insights/ZodiacInsightsService.h"
+#include "services/progress/profile/PlayerProfileService.h"
 
 CheatMenuUI::CheatMenuUI(novel::Engine& engine)
     : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent}), _engine(engine) {
     // The sections, in the menu's order: A/B tests, log upload, notifications, timers, insights, local saves,
     // snapshot, recommendations, managed UIs, leaderboard commands, other tools, screen tests.
+    _abTests = &Add<CheatAbTests>();
     _logUpload = &Add<CheatLogUpload>();
+    _notifications = &Add<CheatNotifications>();
+    _timers = &Add<CheatTimers>();
+    _insights = &Add<CheatInsights>();
     _localSaves = &Add<CheatLocalSaves>();
     _snapshot = &Add<CheatSnapshot>();
+    _recommendations = &Add<CheatRecommendations>();
+    _managedUIs = &Add<CheatManagedUIs>();
     _leaderboards = &Add<CheatLeaderboards>();
+    _otherTools = &Add<CheatOtherTools>();
     _screenTests = &Add<CheatScreenTests>();
 }
 
@@ -26,6 +39,7 @@ template <class T>
 T& CheatMenuUI::Add() {
     auto section = _engine.Construct<T>();
     T& added = *section;
+    connect(&added, &CheatSection::GameWanted, this, &CheatMenuUI::OnHideButtonClicked);
     _sections.push_back(std::move(section));
     return added;
 }

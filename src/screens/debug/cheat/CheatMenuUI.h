@@ -10,12 +10,19 @@
 
 #include "core/Tween.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/debug/cheat/CheatAbTests.h"
+#include "screens/debug/cheat/CheatInsights.h"
 #include "screens/debug/cheat/CheatLeaderboards.h"
 #include "screens/debug/cheat/CheatLocalSaves.h"
 #include "screens/debug/cheat/CheatLogUpload.h"
+#include "screens/debug/cheat/CheatManagedUIs.h"
+#include "screens/debug/cheat/CheatNotifications.h"
+#include "screens/debug/cheat/CheatOtherTools.h"
+#include "screens/debug/cheat/CheatRecommendations.h"
 #include "screens/debug/cheat/CheatScreenTests.h"
 #include "screens/debug/cheat/CheatSection.h"
 #include "screens/debug/cheat/CheatSnapshot.h"
+#include "screens/debug/cheat/CheatTimers.h"
 
 namespace novel {
 class Engine;
@@ -31,10 +38,17 @@ class CheatMenuUI : public novel::ManagedUI {
     Q_PROPERTY(double lowered READ Lowered NOTIFY placeChanged)
     // Whether the content is shown or on its way there: the hide and close buttons show, else the show button.
     Q_PROPERTY(bool contentShown READ ContentShown NOTIFY contentShownChanged)
+    Q_PROPERTY(CheatAbTests* abTests MEMBER _abTests CONSTANT)
     Q_PROPERTY(CheatLogUpload* logUpload READ LogUpload CONSTANT)
+    Q_PROPERTY(CheatNotifications* notifications MEMBER _notifications CONSTANT)
+    Q_PROPERTY(CheatTimers* timers MEMBER _timers CONSTANT)
+    Q_PROPERTY(CheatInsights* insights MEMBER _insights CONSTANT)
     Q_PROPERTY(CheatLocalSaves* localSaves READ LocalSaves CONSTANT)
     Q_PROPERTY(CheatSnapshot* snapshot READ Snapshot CONSTANT)
+    Q_PROPERTY(CheatRecommendations* recommendations MEMBER _recommendations CONSTANT)
+    Q_PROPERTY(CheatManagedUIs* managedUIs MEMBER _managedUIs CONSTANT)
     Q_PROPERTY(CheatLeaderboards* leaderboards READ Leaderboards CONSTANT)
+    Q_PROPERTY(CheatOtherTools* otherTools MEMBER _otherTools CONSTANT)
     Q_PROPERTY(CheatScreenTests* screenTests READ ScreenTests CONSTANT)
 public:
     // The slides, as the testers know them.
@@ -82,14 +96,21 @@ private:
 
     novel::Engine& _engine;
     std::vector<std::unique_ptr<CheatSection>> _sections;
+    CheatAbTests* _abTests = nullptr;
+    CheatLogUpload* _logUpload = nullptr;
+    CheatNotifications* _notifications = nullptr;
+    CheatTimers* _timers = nullptr;
+    CheatInsights* _insights = nullptr;
+    CheatLocalSaves* _localSaves = nullptr;
+    CheatSnapshot* _snapshot = nullptr;
+    CheatRecommendations* _recommendations = nullptr;
+    CheatManagedUIs* _managedUIs = nullptr;
+    CheatLeaderboards* _leaderboards = nullptr;
+    CheatOtherTools* _otherTools = nullptr;
+    CheatScreenTests* _screenTests = nullptr;
     // The menu slides while the game is paused too.
     Tween _slide{TimeKind::Real};
     double _hideOffset = 600;
     double _lowered = 0;
     bool _contentShown = true;
-    CheatLogUpload* _logUpload = nullptr;
-    CheatLocalSaves* _localSaves = nullptr;
-    CheatSnapshot* _snapshot = nullptr;
-    CheatLeaderboards* _leaderboards = nullptr;
-    CheatScreenTests* _screenTests;
 };

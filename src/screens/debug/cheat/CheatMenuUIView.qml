@@ -99,10 +99,17 @@ Item {
                 // One line a section, each `Cheat<Name>View { section: view.presenter.<name> }`, in the menu's order:
                 // A/B tests, log upload, notifications, timers, insights, local saves, snapshot, recommendations,
                 // managed UIs, leaderboard commands, other tools, screen tests.
+                CheatAbTestsView { section: view.presenter.abTests }
                 CheatLogUploadView { section: view.presenter.logUpload }
+                CheatNotificationsView { section: view.presenter.notifications }
+                CheatTimersView { section: view.presenter.timers }
+                CheatInsightsView { section: view.presenter.insights }
                 CheatLocalSavesView { section: view.presenter.localSaves }
                 CheatSnapshotView { section: view.presenter.snapshot }
+                CheatRecommendationsView { section: view.presenter.recommendations }
+                CheatManagedUIsView { section: view.presenter.managedUIs }
                 CheatLeaderboardsView { section: view.presenter.leaderboards }
+                CheatOtherToolsView { section: view.presenter.otherTools }
                 CheatScreenTestsView { section: view.presenter.screenTests }
             }
         }

@@ -16,16 +16,23 @@ class CheatScreenTests : public CheatSection {
 public:
     explicit CheatScreenTests(const novel::Navigator& navigator);
 
-    static QList<int> PlayerCounts() { return {1, 2, 3, 5, 7, 8, 20, 21, 30}; }
+    static QList<int> PlayerCounts();
 
+    // The board's own test action for a group of that many, when it has one.
     Q_INVOKABLE void TestPlayers(int count);
     Q_INVOKABLE void TestEternalLeague();
-    Q_INVOKABLE void TestAllTime();
-    Q_INVOKABLE void TestFriends();
+    Q_INVOKABLE void TestAllTimeTop100();
+    Q_INVOKABLE void TestFriends9Players();
     Q_INVOKABLE void TestNextWeekResult();
     Q_INVOKABLE void TestNextEternalResult();
     Q_INVOKABLE void TestLikesFormat();
 
 private:
+    // On the screen, when the game has it.
+    template <class Screen>
+    void Run(void (Screen::*action)()) const {
+        if (auto* screen = _navigator.Find<Screen>()) (screen->*action)();
+    }
+
     const novel::Navigator& _navigator;
 };

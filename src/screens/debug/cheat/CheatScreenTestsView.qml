@@ -44,12 +44,12 @@ CheatSectionBox {
         Chip {
             objectName: "testAllTime"
             text: "All-time board"
-            onClicked: box.section.TestAllTime()
+            onClicked: box.section.TestAllTimeTop100()
         }
         Chip {
             objectName: "testFriends"
             text: "Friends board"
-            onClicked: box.section.TestFriends()
+            onClicked: box.section.TestFriends9Players()
         }
     }
     BodyText {

@@ -9,4 +9,8 @@ public:
     virtual void Initialize() {}
     // Each time the menu shows or hides.
     virtual void HandleMenuVisibilityChanged(bool /*visible*/) {}
+
+signals:
+    // A tool has opened something beneath the menu: the menu slides out of its way.
+    void GameWanted();
 };

@@ -111,12 +111,12 @@ void LeaderboardsPopup::TestEternalLeague() {
     ShowTestBoard(WeekResults::HighestLeagueId, MockWeeklyEntries::MaxMockPlayers);
 }
 
-void LeaderboardsPopup::TestAllTime() {
+void LeaderboardsPopup::TestAllTimeTop100() {
     OpenForTest(BoardTab::AllTime, SocialTab::Global);
     Refresh(true);
 }
 
-void LeaderboardsPopup::TestFriends() {
+void LeaderboardsPopup::TestFriends9Players() {
     OpenForTest(BoardTab::Weekly, SocialTab::Friends);
     Refresh(true);
 }

@@ -88,11 +88,23 @@ public:
     // highest league, whatever the player's sign-in, level and league experience, and without a blocker, until any
     // refresh of the screen (opening it, another board or tab, a new league state) brings the real board back.
     void TestPlayers(int count);
+    void Test1Player() { TestPlayers(1); }
+    void Test2Players() { TestPlayers(2); }
+    void Test3Players() { TestPlayers(3); }
+    void Test5Players() { TestPlayers(5); }
+    void Test7Players() { TestPlayers(7); }
+    void Test8Players() { TestPlayers(8); }
+    void Test20Players() { TestPlayers(20); }
+    void Test21Players() { TestPlayers(21); }
+    void Test30Players() { TestPlayers(30); }
     void TestEternalLeague();
     bool IsShowingTestBoard() const { return _testBoard; }
-    // The backend's all-time board, and the friends' board, loaded again.
-    void TestAllTime();
-    void TestFriends();
+    // The backend's all-time board, loaded again. The all-time board has no made-up rows, so a rank of the player's
+    // own inside or outside the first hundred is the backend's: both show the same board.
+    void TestAllTimeTop100();
+    void TestAllTimeOutsideTop100() { TestAllTimeTop100(); }
+    // The backend's friends' board, loaded again.
+    void TestFriends9Players();
 
 signals:
     void changed();

@@ -1,6 +1,6 @@
 #include "services/progress/insights/ZodiacInsightsExtensions.h"
 
-#include "device/Device.h"
+#include "services/foundation/CheatOverrides.h"
 #include "services/player/GlobalValues.h"
 #include "services/progress/insights/ZodiacInsightsService.h"
 
@@ -22,7 +22,8 @@ QList<Prediction> PartsOf(const ZodiacPrediction* entry, PredictionPart part) {
 }
 
 QString OuterPart(const ZodiacInsight& insight, PredictionPart part) {
-    const auto tested = TestIndex("CheatMenu/SelectedZodiac", insight.zodiacPredictions.size());
+    const CheatOverrides cheats = CheatOverrides::Current();
+    const auto tested = cheats.TestIndex(cheats.SelectedZodiac(), insight.zodiacPredictions.size());
     const auto parts = PartsOf(tested ? &insight.zodiacPredictions[*tested] : EntryOfPlayersSign(insight), part);
     return parts.isEmpty() ? QString() : parts.first().Text();
 }
@@ -45,7 +46,8 @@ QString GetFinalPartPrediction(const ZodiacInsight& insight) {
 QString GetMainPartPrediction(const ZodiacInsight& insight) {
     const QList<Prediction> mains = PartsOf(EntryOfPlayersSign(insight), PredictionPart::Main);
     if (mains.isEmpty()) return {};
-    if (const auto tested = TestIndex("CheatMenu/SelectedMainPart", mains.size())) return mains[*tested].Text();
+    const CheatOverrides cheats = CheatOverrides::Current();
+    if (const auto tested = cheats.TestIndex(cheats.SelectedMainPart(), mains.size())) return mains[*tested].Text();
 
     const Prediction& best = *std::ranges::max_element(mains, {}, RankOf);
     for (const Prediction& main : mains) {
@@ -58,16 +60,6 @@ QList<ZodiacInsight> GetAllInsightsForNovel(int novelId) {
     QList<ZodiacInsight> insights = novel::Get<ZodiacInsightsService>().Configuration().zodiacInsights;
     insights.removeIf([novelId](const ZodiacInsight& insight) { return insight.novelId != novelId; });
     return insights;
-}
-
-bool TestInsightsEnabled() {
-    return device::Current().preferences.GetInt("CheatMenu/TestInsightsEnabled") == 1;
-}
-
-std::optional<int> TestIndex(const QString& preference, qsizetype count) {
-    const int index = device::Current().preferences.GetInt(preference, -1);
-    if (!TestInsightsEnabled() || index < 0 || index >= count) return std::nullopt;
-    return index;
 }
 
 }  // namespace ZodiacInsightsExtensions

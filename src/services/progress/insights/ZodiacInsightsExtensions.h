@@ -13,9 +13,4 @@ QString GetFinalPartPrediction(const ZodiacInsight& insight);
 // In the order of the configuration.
 QList<ZodiacInsight> GetAllInsightsForNovel(int novelId);
 
-// Testers can have every insight ready, and composed anew each time.
-bool TestInsightsEnabled();
-// The index that a tester has put in that preference; nothing when the switch is off or the index is out of range.
-std::optional<int> TestIndex(const QString& preference, qsizetype count);
-
 }  // namespace ZodiacInsightsExtensions

@@ -1,5 +1,6 @@
 #include "services/progress/insights/ZodiacInsightsService.h"
 
+#include "services/foundation/CheatOverrides.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
@@ -39,7 +40,8 @@ const ZodiacInsight* ZodiacInsightsService::GetInsight() const {
 }
 
 bool ZodiacInsightsService::IsInsightReady(int novelId, int episodeId) const {
-    return TestInsightsEnabled() || !PlayerState::GetInsightPrediction(novelId, episodeId).isEmpty() ||
+    return CheatOverrides::Current().TestInsightsEnabled() ||
+           !PlayerState::GetInsightPrediction(novelId, episodeId).isEmpty() ||
            PlayerState::GetBookPartFinished(novelId, episodeId);
 }
 
@@ -57,7 +59,7 @@ bool ZodiacInsightsService::IsInsightViewed(const ZodiacInsight& insight) const 
 
 QString ZodiacInsightsService::GenerateInsight(int novelId, int episodeId) {
     const QString stored = PlayerState::GetInsightPrediction(novelId, episodeId);
-    if (!stored.isEmpty() && !TestInsightsEnabled()) return stored;
+    if (!stored.isEmpty() && !CheatOverrides::Current().TestInsightsEnabled()) return stored;
 
     const ZodiacInsight* insight = GetInsight(novelId, episodeId);
     const QString text = insight ? Compose(*insight) : QString();
