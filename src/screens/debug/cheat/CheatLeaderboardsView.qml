@@ -16,25 +16,25 @@ CheatSectionBox {
         columnSpacing: Theme.spaceSmall
         rowSpacing: Theme.spaceSmall
 
-        SecondaryButton {
+        CheatButton {
             objectName: "leaderboardAddXp"
             Layout.fillWidth: true
             text: "Add XP"
             onClicked: box.section.AddLeaderboardXp()
         }
-        SecondaryButton {
+        CheatButton {
             objectName: "leaderboardFinishPeriod"
             Layout.fillWidth: true
             text: "Finish week"
             onClicked: box.section.FinishLeaderboardPeriod()
         }
-        SecondaryButton {
+        CheatButton {
             objectName: "leaderboardPromote"
             Layout.fillWidth: true
             text: "Promote"
             onClicked: box.section.PromoteLeaderboardLeague()
         }
-        SecondaryButton {
+        CheatButton {
             objectName: "leaderboardDemote"
             Layout.fillWidth: true
             text: "Demote"

@@ -19,7 +19,7 @@ CheatSectionBox {
         enabled: box.section.saveNames.length > 0
         onActivated: index => box.section.OnSaveSelected(index)
     }
-    SecondaryButton {
+    CheatButton {
         objectName: "copySave"
         Layout.fillWidth: true
         iconName: "content_copy"

@@ -17,7 +17,7 @@ CheatSectionBox {
         currentIndex: box.section.filter
         onActivated: index => box.section.OnSlackLogFilterSelected(index)
     }
-    SecondaryButton {
+    CheatButton {
         objectName: "sendLogs"
         Layout.fillWidth: true
         iconName: "upload"

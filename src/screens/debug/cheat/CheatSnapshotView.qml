@@ -14,7 +14,7 @@ CheatSectionBox {
         Layout.fillWidth: true
         spacing: Theme.spaceSmall
 
-        SecondaryButton {
+        CheatButton {
             objectName: "saveSnapshot"
             Layout.fillWidth: true
             iconName: "photo_camera"
@@ -22,7 +22,7 @@ CheatSectionBox {
             enabled: !box.section.busy
             onClicked: box.section.Save()
         }
-        SecondaryButton {
+        CheatButton {
             objectName: "loadSnapshot"
             Layout.fillWidth: true
             iconName: "restore"
