@@ -3,9 +3,11 @@
 
 #include "LibraryTest.h"
 #include "core/Files.h"
+#include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/commands/FlowCommands.h"
 #include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptManager.h"
+#include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 #include "screens/playback/commands/StoryCommands.h"
 #include "screens/wheel/FortuneWheelController.h"
 #include "services/catalogue/NovelsStatsService.h"
@@ -178,6 +180,24 @@ TEST_F(References, PricedChoicesHaveFlagsOfTheirOwn) {
         }
     }
     EXPECT_FALSE(owners.isEmpty());
+}
+
+// A choice whose button template is missing is left without a button.
+TEST_F(References, TheButtonTemplatesThatChoicesNameExist) {
+    const QString folder = game.Get<const novel::ChoiceHandlersConfiguration>().ButtonLoader.PathPrefix;
+    int named = 0;
+    for (const novel::ScriptPtr& script : LoadScripts()) {
+        for (const auto& command : script->Commands()) {
+            const auto* button = command->FindParameter(u"button");
+            if (!button || !button->HasValue()) continue;
+            ++named;
+            const QString path = button->Raw().trimmed();
+            EXPECT_TRUE(ChoiceButtonTemplate::kBuiltIn.contains(path) ||
+                        !content.Find(folder + "/" + path, {"qml"}).isEmpty())
+                << Format("{0}, line {1}: {2}", script->Name(), command->LineIndex() + 1, path).toStdString();
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 // A heart counts once for its id, so two hearts that share one would be found together. The screens' own hearts carry
