@@ -12,13 +12,14 @@ CostButton {
     readonly property color engraving: "#3A240C"
     readonly property color moonFire: "#9BE8BE"
 
-    objectName: "clockPlate"
     implicitWidth: moon.width + caption.implicitWidth + tag.implicitWidth + 5 * Theme.space
     implicitHeight: Math.max(62, caption.implicitHeight + 2 * Theme.space)
     outlineRadius: 6
     pressedScale: 0.975
 
     background: Rectangle {
+        id: face
+        objectName: "clockPlate"
         radius: plate.outlineRadius
         border.color: plate.brassDeep
         gradient: Gradient {
@@ -39,8 +40,8 @@ CostButton {
 
             Rectangle {
                 required property point modelData
-                x: modelData.x ? parent.width - width - 7 : 7
-                y: modelData.y ? parent.height - height - 7 : 7
+                x: modelData.x ? face.width - width - 7 : 7
+                y: modelData.y ? face.height - height - 7 : 7
                 width: 7
                 height: 7
                 radius: 3.5

@@ -13,7 +13,6 @@ CostButton {
                                          + (stat.visible ? stat.width + Theme.space : 0)
                                          + (tag.visible ? tag.implicitWidth + Theme.space : 0)
 
-    objectName: premium ? "pricedChoice" : "freeChoice"
     implicitWidth: naturalWidth
     implicitHeight: Math.max(button.isReply ? 50 : 60, caption.implicitHeight + 2 * Theme.spaceSmall)
     outlineRadius: ownRadius

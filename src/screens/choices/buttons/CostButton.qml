@@ -19,6 +19,8 @@ Pressable {
         return key === Qt.Key_Down || key === Qt.Key_Right ? 1 : 0
     }
 
+    // The names by which the driver's reader knows a choice, whatever its look.
+    objectName: button.price.shown ? "pricedChoice" : "freeChoice"
     enabled: button.interactable
     opacity: button.alpha
     onClicked: button.OnClick()
