@@ -1,5 +1,3 @@
-#include <QSignalSpy>
-
 #include "core/Log.h"
 #include "novel/uis/FontSettings.h"
 #include "support/Testing.h"
@@ -34,9 +32,10 @@ TEST_F(FontChangerTest, ATextTakesThePickedSizeOrElseItsOwn) {
     EXPECT_TRUE(log.Lines(Log::Level::Error).isEmpty());
 
     // A list shorter than the picked index keeps the text's own size and says which text it was.
-    QSignalSpy changed(&changer, &ui::FontChanger::changed);
+    int changes = 0;
+    QObject::connect(&changer, &ui::FontChanger::changed, [&] { ++changes; });
     settings.SetFontSize(3);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(changer.Size(), 16);
     EXPECT_TRUE(log.Contains("index (`3`) to `DialogueBox` UI: index is not available in `Font Sizes` list."));
 }
