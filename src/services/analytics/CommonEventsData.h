@@ -156,6 +156,7 @@ inline constexpr auto LeaderboardBlockerClosedEvent = "leaderboard_blocker_close
 inline constexpr auto RmShownEvent = "rm_shown";
 inline constexpr auto RMBbackEvent = "rm_back";
 inline constexpr auto RmFortunewheelPressedEvent = "rm_fortunewheel_pressed";
+inline constexpr auto RmRpPressedEvent = "rm_rp_pressed";
 inline constexpr auto RmHearthuntPressedEvent = "rm_hearthunt_pressed";
 inline constexpr auto RmSocialjoinPressedEvent = "rm_socialjoin_pressed";
 inline constexpr auto RmSocialjoinPressedFbEvent = "rm_socialjoin_pressed_fb";
@@ -191,6 +192,8 @@ inline constexpr auto FortunewheelShownEvent = "fortunewheel_shown";
 inline constexpr auto FortunewheelAdsEvent = "fortunewheel_ads";
 inline constexpr auto FortunewheelAdsSuccessEvent = "fortunewheel_ads_success";
 inline constexpr auto FortunewheelClickCloseEvent = "fortunewheel_click_close";
+inline constexpr auto FortunewheelFreespinEvent = "fortunewheel_freespin";
+inline constexpr auto FreeFortunewheelPressedEvent = "free_fortunewheel_pressed";
 
 // Not-enough popups.
 inline constexpr auto NedShownEvent = "ned_shown";
@@ -242,6 +245,10 @@ inline constexpr auto QuizNovelLikeEvent = "quiz_novel_like";
 inline constexpr auto QuizNovelDislikeEvent = "quiz_novel_dislike";
 inline constexpr auto QuizNovelNpEvent = "quiz_novel_np";
 inline constexpr auto QuizRateShownEvent = "quiz_rate_shown";
+inline constexpr auto QuizPopupCloseEvent = "quiz_popup_close";
+inline constexpr auto QuizPopupStartEvent = "quiz_popup_start";
+inline constexpr auto QuizRateCloseEvent = "quiz_rate_close";
+inline constexpr auto QuizRateConfirmedEvent = "quiz_rate_confirmed";
 
 // The first-launch quiz.
 inline constexpr auto FirstOnbShownEvent = "first_onb_shown";
@@ -253,6 +260,11 @@ inline constexpr auto RecommendationsShownEvent = "recommendations_shown";
 inline constexpr auto QuizStorySelectedEvent = "quiz_story_selected";
 inline constexpr auto QuizHomeSelectedEvent = "quiz_home_selected";
 inline constexpr auto SkiphomePlayPressedEvent = "skiphome_play_pressed";
+inline constexpr auto SkiphomeShownEvent = "skiphome_shown";
+inline constexpr auto LastOnbShownEvent = "last_onb_shown";
+inline constexpr auto OnbChoiceShownEvent = "onb_choice_shown";
+inline constexpr auto OnbChoiceConfirmedEvent = "onb_choice_confirmed";
+inline constexpr auto OnbTypeProp = "onb_type";
 inline constexpr auto QuestionNumberIdProp = "question_number_id";
 inline constexpr auto QuestionIdProp = "question_id";
 inline constexpr auto QVariantProp = "q_variant";
