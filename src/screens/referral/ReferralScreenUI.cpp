@@ -48,10 +48,17 @@ void ReferralScreenUI::Start() {
 
 // A fetch that failed at the start is tried again when the screen is opened.
 void ReferralScreenUI::Show() {
+    _openedFrom = nullptr;
     _pasteShown = false;
     emit changed();
     ManagedUI::Show();
     _api.GetReferralData();
+}
+
+void ReferralScreenUI::ShowInPlaceOf(novel::ManagedUI& opener) {
+    opener.Hide();
+    Show();
+    _openedFrom = &opener;
 }
 
 void ReferralScreenUI::OnReferralDataReceived(const ReferralData& data) {
@@ -144,6 +151,8 @@ QString ReferralScreenUI::CodeIn(const QString& text) {
 }
 
 void ReferralScreenUI::Close() {
+    const QPointer<novel::ManagedUI> back = std::exchange(_openedFrom, nullptr);
     Hide();
     ReferralAnalytics::SendEvent(RpBackSettingsEvent);
+    if (back) back->Show();
 }
