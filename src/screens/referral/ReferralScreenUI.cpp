@@ -133,8 +133,17 @@ void ReferralScreenUI::OnShareButtonClick() {
     _device.sharing.ShareText(InvitationMessage());
 }
 
+bool ReferralScreenUI::CanPaste() const {
+    return _code.isEmpty() && !_device.clipboard.Text().isEmpty();
+}
+
 void ReferralScreenUI::OnLongPress() {
-    _pasteShown = _code.isEmpty() && !_device.clipboard.Text().isEmpty();
+    _pasteShown = CanPaste();
+    emit changed();
+}
+
+void ReferralScreenUI::OnKeyboardVisibleChanged(bool visible) {
+    _pasteShown = visible && CanPaste();
     emit changed();
 }
 

@@ -57,6 +57,8 @@ public:
     // The field was held down long enough, or took the keys (where a phone's keyboard would show): the paste button
     // shows when the field is empty and the clipboard holds text.
     Q_INVOKABLE void OnLongPress();
+    // The phone's keyboard opened or closed: the paste button comes and goes with it, when there is a code to paste.
+    Q_INVOKABLE void OnKeyboardVisibleChanged(bool visible);
     Q_INVOKABLE void PasteFromBuffer();
     Q_INVOKABLE void Close();
 
@@ -70,6 +72,7 @@ signals:
 private:
     QString OwnerCode() const { return _api.OwnerReferralCode(); }
     QVariantList Milestones() const;
+    bool CanPaste() const;
     double Progress() const { return _progress.Value(); }
     int ReferralsCount() const;
     QString ReferralsText() const;

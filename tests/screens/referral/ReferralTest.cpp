@@ -164,4 +164,23 @@ TEST_F(ReferralTest, OpenedFromTheSettingsTheScreenLeadsBackToThem) {
     EXPECT_EQ(game.Network().DeliveredEvents("rp_back").size(), 2);
 }
 
+// The paste button comes and goes with the phone's keyboard, while the field is empty and the clipboard holds text.
+TEST_F(ReferralTest, ThePasteButtonComesAndGoesWithTheKeyboard) {
+    Launch();
+    auto& screen = *game.FindUI<ReferralScreenUI>();
+    const auto pasteShown = [&] { return screen.property("pasteShown").toBool(); };
+    screen.Show();
+    game.Device().clipboard.SetText({});
+    screen.OnKeyboardVisibleChanged(true);
+    EXPECT_FALSE(pasteShown()) << "nothing to paste";
+    game.Device().clipboard.SetText("Enter my code AB12 under Rewards");
+    screen.OnKeyboardVisibleChanged(true);
+    EXPECT_TRUE(pasteShown());
+    screen.OnKeyboardVisibleChanged(false);
+    EXPECT_FALSE(pasteShown());
+    screen.setProperty("code", "C");
+    screen.OnKeyboardVisibleChanged(true);
+    EXPECT_FALSE(pasteShown()) << "a code is typed already";
+}
+
 }  // namespace
