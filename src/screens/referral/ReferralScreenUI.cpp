@@ -48,10 +48,17 @@ void ReferralScreenUI::Start() {
 
 // A fetch that failed at the start is tried again when the screen is opened.
 void ReferralScreenUI::Show() {
+    _openedFrom = nullptr;
     _pasteShown = false;
     emit changed();
     ManagedUI::Show();
     _api.GetReferralData();
+}
+
+void ReferralScreenUI::ShowInPlaceOf(novel::ManagedUI& opener) {
+    opener.Hide();
+    Show();
+    _openedFrom = &opener;
 }
 
 void ReferralScreenUI::OnReferralDataReceived(const ReferralData& data) {
@@ -126,8 +133,17 @@ void ReferralScreenUI::OnShareButtonClick() {
     _device.sharing.ShareText(InvitationMessage());
 }
 
+bool ReferralScreenUI::CanPaste() const {
+    return _code.isEmpty() && !_device.clipboard.Text().isEmpty();
+}
+
 void ReferralScreenUI::OnLongPress() {
-    _pasteShown = _code.isEmpty() && !_device.clipboard.Text().isEmpty();
+    _pasteShown = CanPaste();
+    emit changed();
+}
+
+void ReferralScreenUI::OnKeyboardVisibleChanged(bool visible) {
+    _pasteShown = visible && CanPaste();
     emit changed();
 }
 
@@ -144,6 +160,8 @@ QString ReferralScreenUI::CodeIn(const QString& text) {
 }
 
 void ReferralScreenUI::Close() {
+    const QPointer<novel::ManagedUI> back = std::exchange(_openedFrom, nullptr);
     Hide();
     ReferralAnalytics::SendEvent(RpBackSettingsEvent);
+    if (back) back->Show();
 }

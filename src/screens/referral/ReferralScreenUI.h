@@ -1,15 +1,18 @@
 // The referral programme's screen: the player's own code to copy or share with an invitation, a field for another
 // player's code, and the programme's milestones along a bar of how many players used the own code. The field also
-// takes the debug access code, which starts the debug console for the run instead of being redeemed.
+// takes the debug access code, which starts the debug console for the run instead of being redeemed. Opened from the
+// settings, it stands in their place and leads back to them.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QPointer>
 #include <QVariantList>
 
 #include "core/Timer.h"
 #include "novel/uis/ManagedUI.h"
 #include "screens/referral/ReferralProgress.h"
+#include "screens/settings/SettingsLinks.h"
 
 class PlayerProfileService;
 namespace device {
@@ -22,7 +25,7 @@ namespace ui {
 class DebugConsole;
 }
 
-class ReferralScreenUI : public novel::ManagedUI {
+class ReferralScreenUI : public novel::ManagedUI, public IReferralScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -42,6 +45,7 @@ public:
 
     void Start() override;
     void Show() override;
+    void ShowInPlaceOf(novel::ManagedUI& opener) override;
 
     bool IsReferralDataLoaded() const { return _api.Data().has_value(); }
     int ReferralBonus() const { return _api.ReferralBonus(); }
@@ -53,6 +57,8 @@ public:
     // The field was held down long enough, or took the keys (where a phone's keyboard would show): the paste button
     // shows when the field is empty and the clipboard holds text.
     Q_INVOKABLE void OnLongPress();
+    // The phone's keyboard opened or closed: the paste button comes and goes with it, when there is a code to paste.
+    Q_INVOKABLE void OnKeyboardVisibleChanged(bool visible);
     Q_INVOKABLE void PasteFromBuffer();
     Q_INVOKABLE void Close();
 
@@ -66,6 +72,7 @@ signals:
 private:
     QString OwnerCode() const { return _api.OwnerReferralCode(); }
     QVariantList Milestones() const;
+    bool CanPaste() const;
     double Progress() const { return _progress.Value(); }
     int ReferralsCount() const;
     QString ReferralsText() const;
@@ -82,6 +89,8 @@ private:
     const novel::Navigator& _navigator;
     ui::DebugConsole& _console;
     ReferralProgress _progress;
+    // Shown again when the reader leaves; only while this screen was opened in its place.
+    QPointer<novel::ManagedUI> _openedFrom;
     Timer _copiedNotice;
     QString _code;
     bool _pasteShown = false;

@@ -28,12 +28,25 @@ Rectangle {
         }
         TitleText { Layout.fillWidth: true; text: Terms.tr("Referral/title"); font.pixelSize: Theme.headingSize }
     }
+    // While the phone's keyboard is open the page ends above it, and keeps the field in sight.
+    DockToKeyboard {
+        id: dock
+        onLiftChanged: view.presenter.OnKeyboardVisibleChanged(lift > 0)
+    }
     Flickable {
         id: list
+        objectName: "referralPage"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        anchors.bottomMargin: dock.lift
         contentHeight: column.height + Theme.spaceWide
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        onHeightChanged: {
+            if (dock.lift > 0)
+                contentY = Math.max(contentY, Math.min(field.y + field.height + Theme.space - height, contentHeight - height))
+        }
+
+        Behavior on anchors.bottomMargin { NumberAnimation { duration: 500; easing.type: Easing.InOutSine } }
 
         ColumnLayout {
             id: column

@@ -1,11 +1,12 @@
 // The settings screen that the profile opens: the sound, smooth-animation and private-profile switches, the language,
-// help and the legal pages, the version and the player's id with a copy button, and the deletion of the account. The
-// id is written afresh at every showing and every change of language, so that it follows a sign-in into another
-// account.
+// the referral programme, help and the legal pages, the version and the player's id with a copy button, and the
+// deletion of the account. The id is written afresh at every showing and every change of language, so that it follows a
+// sign-in into another account.
 #pragma once
 
 #include "core/Flow.h"
 #include "novel/uis/ManagedUI.h"
+#include "screens/settings/GameSettingsReferralButton.h"
 #include "screens/settings/SettingsPopupBackToHome.h"
 #include "screens/settings/controls/FpsControl.h"
 #include "screens/settings/controls/PrivateProfileControl.h"
@@ -33,6 +34,7 @@ class GameSettingsUI : public novel::ManagedUI {
     Q_PROPERTY(SettingsToggle* fps READ Fps CONSTANT)
     Q_PROPERTY(SettingsToggle* privateProfile READ PrivateProfile CONSTANT)
     Q_PROPERTY(SettingsPopupBackToHome* backToHome READ BackToHome CONSTANT)
+    Q_PROPERTY(GameSettingsReferralButton* referral READ Referral CONSTANT)
 public:
     // The notice fades in at once and out this long after, each fade taking a second.
     static constexpr double kCopiedHoldSeconds = 2;
@@ -50,6 +52,7 @@ public:
     SettingsToggle* Fps() { return &_fps; }
     SettingsToggle* PrivateProfile() { return &_privateProfile; }
     SettingsPopupBackToHome* BackToHome() { return &_backToHome; }
+    GameSettingsReferralButton* Referral() { return &_referral; }
 
     // Copies again at every tap; a notice still under way is left to run.
     Q_INVOKABLE void CopyId();
@@ -80,6 +83,7 @@ private:
     FpsControl _fps;
     PrivateProfileControl _privateProfile;
     SettingsPopupBackToHome _backToHome{_navigator, *this};
+    GameSettingsReferralButton _referral{_navigator, *this};
     Flow _copiedSequence;
     QString _versionText;
     QString _playerIdText;

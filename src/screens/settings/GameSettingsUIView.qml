@@ -96,6 +96,13 @@ Rectangle {
                     opens: true
                     onClicked: view.presenter.ShowLanguagePopup()
                 }
+                SettingsRow {
+                    objectName: "referralSetting"
+                    iconName: "group_add"
+                    text: Terms.tr("Referral/title")
+                    opens: true
+                    onClicked: view.presenter.referral.OnClick()
+                }
             }
             SettingsGroup {
                 title: Terms.tr("Settings/section_help")

@@ -5,6 +5,8 @@
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/referral/GetReferralRewardPopup.h"
 #include "screens/referral/ReferralScreenUI.h"
+#include "screens/settings/GameSettingsUI.h"
+#include "services/analytics/AnalyticsStartup.h"
 #include "services/player/PlayerState.h"
 #include "ui/debug/DebugConsole.h"
 
@@ -132,6 +134,53 @@ TEST_F(ReferralTest, TheDebugAccessCodeStartsTheConsoleAndIsNeverSentOrLoggedWit
     }
     EXPECT_EQ(starts, entries.size());
     EXPECT_FALSE(log.Contains("quorbelzintavy"));
+}
+
+// From the settings the screen takes their place and leaving it leads back to them; opened from anywhere else, leaving
+// it leads nowhere but back beneath.
+TEST_F(ReferralTest, OpenedFromTheSettingsTheScreenLeadsBackToThem) {
+    Launch();
+    StartAnalytics();
+    auto& settings = *game.FindUI<GameSettingsUI>();
+    auto& screen = *game.FindUI<ReferralScreenUI>();
+    settings.Show();
+    settings.Referral()->OnClick();
+    game.clock.Advance(1);
+    EXPECT_FALSE(settings.Visible());
+    EXPECT_TRUE(screen.Visible());
+    screen.Close();
+    game.clock.Advance(1);
+    EXPECT_FALSE(screen.Visible());
+    EXPECT_TRUE(settings.Visible());
+
+    settings.Hide();
+    screen.Show();
+    screen.Close();
+    game.clock.Advance(3);
+    EXPECT_FALSE(settings.Visible());
+    const auto pressed = game.Network().DeliveredEvents("rp_setting_pressed");
+    ASSERT_EQ(pressed.size(), 1);
+    EXPECT_EQ(pressed[0].value("balance_diamonds"), "50");
+    EXPECT_EQ(game.Network().DeliveredEvents("rp_back").size(), 2);
+}
+
+// The paste button comes and goes with the phone's keyboard, while the field is empty and the clipboard holds text.
+TEST_F(ReferralTest, ThePasteButtonComesAndGoesWithTheKeyboard) {
+    Launch();
+    auto& screen = *game.FindUI<ReferralScreenUI>();
+    const auto pasteShown = [&] { return screen.property("pasteShown").toBool(); };
+    screen.Show();
+    game.Device().clipboard.SetText({});
+    screen.OnKeyboardVisibleChanged(true);
+    EXPECT_FALSE(pasteShown()) << "nothing to paste";
+    game.Device().clipboard.SetText("Enter my code AB12 under Rewards");
+    screen.OnKeyboardVisibleChanged(true);
+    EXPECT_TRUE(pasteShown());
+    screen.OnKeyboardVisibleChanged(false);
+    EXPECT_FALSE(pasteShown());
+    screen.setProperty("code", "C");
+    screen.OnKeyboardVisibleChanged(true);
+    EXPECT_FALSE(pasteShown()) << "a code is typed already";
 }
 
 }  // namespace
