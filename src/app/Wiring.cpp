@@ -71,6 +71,7 @@ void ProvideDevice(novel::Engine& engine, device::Device& device) {
     engine.Provide(device.notificationPermission);
     engine.Provide(device.adverts);
     engine.Provide(device.scenes);
+    engine.Provide(device.appLinks);
 }
 
 void ProvideCloud(Game& game) {
@@ -87,6 +88,8 @@ void ProvideCloud(Game& game) {
     engine.Provide(clients.push);
     engine.Provide(clients.amplitude);
     engine.Provide(clients.appsFlyer);
+    QObject::connect(&game.Device().appLinks, &device::AppLinks::OnDeepLinkActivated, &clients.appsFlyer,
+                     &cloud::AppsFlyerClient::OpenLink);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/Game.h"
 #include "app/Online.h"
@@ -40,6 +41,11 @@ void ExitWhenWorkIsDone() {
 
 int Play() {
     const GameOptions options = ReadOptions();
+    // As on a phone, a link opens the game that is already there rather than a second one.
+    if (!options.appLink.isEmpty() && device::AppLinks::HandToRunningGame(options.dataDir, options.appLink)) {
+        std::puts("The game that is running has opened the link.");
+        return 0;
+    }
     const Clock clock(Clock::Running);
     device::DesktopPlatform platform(RemoteBackendOf(options));
     Game game(options, platform.Parts());
@@ -47,7 +53,7 @@ int Play() {
 
     const auto window = game.CreateWindow();
     device::Device& device = game.Device();
-    const device::DesktopNotifier notifier(game.Engine().Get<device::Notifications>());
+    const device::DesktopNotifier notifier(game.Engine().Get<device::Notifications>(), device.data, device.content);
     const QuitSignals quitSignals(device.lifecycle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&device.lifecycle, &device::Lifecycle::OnQuit, window.get(), [&] {

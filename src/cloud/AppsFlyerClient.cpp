@@ -40,13 +40,26 @@ AppsFlyerClient::AppsFlyerClient(Transport& transport, const Settings& settings,
       _settings(settings),
       _folder(folder),
       _launchLink(std::move(launchLink)),
+      _devKey(settings.appsFlyerDevKey),
+      _appId(settings.appsFlyerAppId),
       _queue(folder, "analytics/appsflyer.json", 1, std::bind_front(&AppsFlyerClient::Send, this)) {}
 
+void AppsFlyerClient::InitSDK(const QString& devKey, const QString& appId) {
+    _devKey = devKey;
+    _appId = appId;
+}
+
 void AppsFlyerClient::LogEvent(const QString& name, const Json& values) {
+    const QByteArray value = DumpJson(values.is_null() ? Json::object() : values);
+    if (_debug) AFLog("debug", Format("{0} {1}", name, QString::fromUtf8(value)));
     _queue.Add({{"appsflyer_id", _appsFlyerId.toStdString()},
                 {"customer_user_id", _customerUserId.toStdString()},
                 {"eventName", name.toStdString()},
-                {"eventValue", DumpJson(values.is_null() ? Json::object() : values).toStdString()}});
+                {"eventValue", value.toStdString()},
+                {"consent_data",
+                 {{"is_user_subject_to_gdpr", _consent.subjectToGdpr},
+                  {"has_consent_for_data_usage", _consent.dataUsage},
+                  {"has_consent_for_ads_personalization", _consent.adsPersonalization}}}});
 }
 
 void AppsFlyerClient::AFLog(const QString& tag, const QString& text) {
@@ -54,9 +67,9 @@ void AppsFlyerClient::AFLog(const QString& tag, const QString& text) {
 }
 
 Task<QByteArrayList> AppsFlyerClient::Send(QByteArrayList events) {
-    const QUrl url = Address(_settings.addresses.appsFlyer, "/inappevent/" + _settings.appsFlyerAppId);
+    const QUrl url = Address(_settings.addresses.appsFlyer, "/inappevent/" + _appId);
     Request request = JsonRequest(url, ParseOrNull(events.first()));
-    request.headers["authentication"] = _settings.appsFlyerDevKey.toUtf8();
+    request.headers["authentication"] = _devKey.toUtf8();
     const Response response = co_await _transport.Send(std::move(request));
     if (response.IsTransientFailure()) co_return QByteArrayList();
     if (!response.IsSuccess()) Log::Warning(Format("AppsFlyer refused an event with status {0}.", response.status));
@@ -74,22 +87,24 @@ QByteArray AppsFlyerClient::Install() {
     return _install;
 }
 
-Task<> AppsFlyerClient::ReportLinkAsync() {
+// The first start's link is deferred; any other, at a later start or while the game runs, is direct.
+Task<> AppsFlyerClient::ReportLinkAsync(QString link, bool atStart) {
     Install();  // which tells whether this is the first start
+    const bool deferred = atStart && _firstLaunch;
     co_await EndOfFrame();
-    if (_launchLink.isEmpty()) {
-        if (_firstLaunch) emit OnDeepLink({.status = DeepLink::Status::NotFound});
+    if (link.isEmpty()) {
+        if (deferred) emit OnDeepLink({.status = DeepLink::Status::NotFound});
         co_return;
     }
-    const auto parameters = ParametersOf(_launchLink);
+    const auto parameters = ParametersOf(link);
     if (!parameters) {
         emit OnDeepLink({.status = DeepLink::Status::Error});
-        if (!_firstLaunch) emit OnAppOpenAttributionFailure("The link that started the game cannot be read.");
+        if (!deferred) emit OnAppOpenAttributionFailure("The link that opened the game cannot be read.");
         co_return;
     }
-    emit OnDeepLink({.status = DeepLink::Status::Found, .deferred = _firstLaunch, .values = *parameters});
-    if (_firstLaunch) co_return;
-    Json data = {{"link", _launchLink.toStdString()}};
+    emit OnDeepLink({.status = DeepLink::Status::Found, .deferred = deferred, .values = *parameters});
+    if (deferred) co_return;
+    Json data = {{"link", link.toStdString()}};
     for (const auto& [key, value] : parameters->asKeyValueRange()) data[key.toStdString()] = value.toStdString();
     emit OnAppOpenAttribution(QString::fromUtf8(DumpJson(data)));
 }

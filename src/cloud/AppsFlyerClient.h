@@ -17,6 +17,13 @@ struct DeepLink {
     QMap<QString, QString> values;  // the link's parameters
 };
 
+// What the player has agreed to, as the attribution library reports it with every event.
+struct Consent {
+    bool subjectToGdpr = false;
+    bool dataUsage = false;
+    bool adsPersonalization = false;
+};
+
 // The attribution library: in-app events, which go out one by one about a second after they are logged, and what it
 // learns of the installation and of the link that started the game.
 //
@@ -26,21 +33,30 @@ struct DeepLink {
 // otherwise as organic. Every start reports that conversion data, with "is_first_launch" true only at the first.
 // A start through a link reports it as a deep link, deferred at the first start and direct later, and a later start
 // also as an app-open attribution: the link's parameters and the link itself. A first start without a link finds none.
+// A link that opens the running game is reported as a later start's link is.
 class AppsFlyerClient : public QObject {
     Q_OBJECT
 public:
     // `launchLink` is empty when the game was not started through a link.
     AppsFlyerClient(Transport& transport, const Settings& settings, DataFolder& folder, QString launchLink);
 
+    // In debug mode every event is written to the log as it is logged.
+    void SetIsDebug(bool on) { _debug = on; }
+    // The developer key and the application under which events are sent; the settings' until then.
+    void InitSDK(const QString& devKey, const QString& appId);
     // An event needs the id of the installation; the unique device id serves.
     void SetAppsFlyerId(const QString& id) { _appsFlyerId = id; }
     void SetCustomerUserId(const QString& id) { _customerUserId = id; }
+    void SetConsentData(const Consent& consent) { _consent = consent; }
+    const QString& CustomerUserId() const { return _customerUserId; }
 
     // `values` is a JSON object.
     void LogEvent(const QString& name, const Json& values);
 
     // Begins the session. Soon after, on the main thread, comes what the link that started the game holds.
-    void Start() { ReportLinkAsync(); }
+    void Start() { ReportLinkAsync(_launchLink, true); }
+    // A link that the system hands the game while it runs.
+    void OpenLink(const QString& link) { ReportLinkAsync(link, false); }
     // Soon after, on the main thread, OnConversionData tells how this installation came.
     void GetConversionData() { ReportConversionAsync(); }
 
@@ -60,15 +76,19 @@ private:
     Task<QByteArrayList> Send(QByteArrayList events);
     // Attributes the installation at its first start.
     QByteArray Install();
-    Task<> ReportLinkAsync();
+    Task<> ReportLinkAsync(QString link, bool atStart);
     Task<> ReportConversionAsync();
 
     Transport& _transport;
     const Settings& _settings;
     DataFolder& _folder;
     const QString _launchLink;
+    QString _devKey;
+    QString _appId;
+    bool _debug = false;
     QString _appsFlyerId;
     QString _customerUserId;
+    Consent _consent;
     QByteArray _install;
     bool _firstLaunch = false;
     EventQueue _queue;

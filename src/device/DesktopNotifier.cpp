@@ -17,18 +17,18 @@ QDBusPendingCall CallDesktop(const QString& method, const QVariantList& argument
 
 }  // namespace
 
-DesktopNotifier::DesktopNotifier(Notifications& notifications) {
+DesktopNotifier::DesktopNotifier(Notifications& notifications, DataFolder& folder, const Content& content)
+    : _look(notifications, folder, content) {
     connect(&notifications, &Notifications::OnDisplayed, this, &DesktopNotifier::Show);
     connect(&notifications, &Notifications::OnCancelled, this, &DesktopNotifier::Close);
 }
 
-void DesktopNotifier::Show(const Notification& notification) {
+Task<> DesktopNotifier::Show(Notification notification) {
     constexpr uint kReplacesNothing = 0;
     constexpr int kUsualTimeOut = -1;
-    const QVariantMap hints = {{"suppress-sound", notification.silent}};
-    const QVariantList arguments = {
-        "Vantorel", kReplacesNothing, QString(), notification.title, notification.text.toHtmlEscaped(), QStringList(),
-        hints,      kUsualTimeOut};
+    const DesktopNotification look = co_await _look.LookOf(notification);
+    const QVariantList arguments = {"Vantorel", kReplacesNothing, look.appIcon, look.summary,
+                                    look.body,  QStringList(),    look.hints,   kUsualTimeOut};
 
     auto* call = new QDBusPendingCallWatcher(CallDesktop("Notify", arguments), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, id = notification.id] {

@@ -3,19 +3,20 @@
 
 #include <QHash>
 
-#include "device/Notifications.h"
+#include "device/DesktopNotificationLook.h"
 
 namespace device {
 
 class DesktopNotifier : public QObject {
     Q_OBJECT
 public:
-    explicit DesktopNotifier(Notifications& notifications);
+    DesktopNotifier(Notifications& notifications, DataFolder& folder, const Content& content);
 
 private:
-    void Show(const Notification& notification);
+    Task<> Show(Notification notification);
     void Close(int id);
 
+    DesktopNotificationLook _look;
     QHash<int, uint> _desktopIds;
 };
 

@@ -35,7 +35,8 @@ Device::Device(DataFolder& data, const Content& content, const Platform& platfor
       sharing(clipboard, terms, platform.picturesDir),
       browser(links, clipboard, terms),
       notificationPermission(_system),
-      adverts(content, audio) {
+      adverts(content, audio),
+      appLinks(data.Path()) {
     if (current) throw Error("Another game is still running in this process.");
     current = this;
 

@@ -2,6 +2,7 @@
 // through its constructor; static facades use Current().
 #pragma once
 
+#include "device/AppLinks.h"
 #include "device/Browser.h"
 #include "device/Lifecycle.h"
 #include "device/NotificationPermission.h"
@@ -44,6 +45,7 @@ public:
     NotificationPermission notificationPermission;
     RewardedVideo adverts;
     Scenes scenes;
+    AppLinks appLinks;
 };
 
 // The device of the running game. Throws when there is none.

@@ -34,6 +34,15 @@ Notifications::Notifications(DataFolder& folder, Lifecycle& lifecycle, Notificat
     if (!_scheduled.isEmpty()) DeliverDue();
 }
 
+void Notifications::RegisterChannel(const NotificationChannel& channel) {
+    if (!FindChannel(channel.id)) _channels.append(channel);
+}
+
+const NotificationChannel* Notifications::FindChannel(const QString& id) const {
+    const auto found = std::ranges::find(_channels, id, &NotificationChannel::id);
+    return found == _channels.end() ? nullptr : &*found;
+}
+
 int Notifications::Post(Notification notification) {
     // Random, because ids travel with the global save and must not name another device's notifications.
     notification.id = QRandomGenerator::global()->bounded(kFirstId, std::numeric_limits<int>::max());

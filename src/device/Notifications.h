@@ -9,15 +9,30 @@
 
 namespace device {
 
+// The notifications that a player can switch on and off as one, in the system's settings of the app.
+struct NotificationChannel {
+    QString id;
+    QString name;
+    QString description;
+    // As a phone counts it: 1 the least, 3 the default (with sound), 4 high (shown over what is on the screen).
+    int importance = 3;
+};
+
 struct Notification {
     int id = 0;
     QString title;
     QString text;
     QDateTime fireTime;
+    // Only a group's summary would alert; this one comes without sound.
     bool silent = false;
     // Handed to the game when a tap on the notification starts it.
     QString intentData;
-    JSON_MEMBERS(id, title, text, fireTime, silent, intentData)
+    QString channel;
+    // Pictures of the content's Notifications folder: the small one is a white shape, drawn in the accent colour.
+    QString smallIcon;
+    QString largeIcon;
+    QString accentColor;  // "#RRGGBB"
+    JSON_MEMBERS(id, title, text, fireTime, silent, intentData, channel, smallIcon, largeIcon, accentColor)
 };
 
 class Notifications : public QObject {
@@ -26,7 +41,13 @@ public:
     // `tapped` names the notification that started the game: its id, or "next" for the one due first.
     Notifications(DataFolder& folder, Lifecycle& lifecycle, NotificationPermission& permission, const QString& tapped);
 
-    // Gives the id that it has chosen.
+    // Once a run, before the channel's first notification; registering it again changes nothing.
+    void RegisterChannel(const NotificationChannel& channel);
+    // Null for one that is not registered in this run.
+    const NotificationChannel* FindChannel(const QString& id) const;
+
+    // Gives the id that it has chosen. A notification is never shown while the game is in front, and a tap on it
+    // takes it away.
     int Post(Notification notification);
     // Whether it still waits or is on display.
     void Cancel(int id);
@@ -49,6 +70,7 @@ private:
     NotificationPermission& _permission;
     QList<Notification> _scheduled;
     std::optional<Notification> _launching;
+    QList<NotificationChannel> _channels;
     Timer _nextDelivery{TimeKind::Real};
 };
 

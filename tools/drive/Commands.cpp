@@ -110,6 +110,40 @@ void ExpectEvent(Playthrough& play, const Words& arguments) {
     throw Error("the last such event has " + pairs.join(' '));
 }
 
+// What a notification on the desktop shows, with its pictures by their file names.
+QMap<QString, QString> FieldsOf(const device::DesktopNotification& shown) {
+    const auto fileName = [](const QString& address) { return QUrl(address).fileName(); };
+    return {{"title", shown.summary},
+            {"text", shown.body},
+            {"icon", fileName(shown.appIcon)},
+            {"picture", fileName(shown.hints.value("image-path").toString())},
+            {"urgency", QString::number(shown.hints.value("urgency").toUInt())},
+            {"category", shown.hints.value("category").toString()},
+            {"silent", shown.hints.value("suppress-sound").toBool() ? "true" : "false"}};
+}
+
+void ExpectNotification(Playthrough& play, const Words& arguments) {
+    const auto fits = [&](const device::DesktopNotification& shown) {
+        const auto fields = FieldsOf(shown);
+        return shown.summary == arguments[0].text && std::ranges::all_of(arguments.mid(1), [&](const Word& pair) {
+                   return fields.value(pair.text.section('=', 0, 0)) == pair.text.section('=', 1);
+               });
+    };
+    const auto& shown = play.Stepped().Tray().Shown();
+    if (play.AdvanceUntil([&] { return std::ranges::any_of(shown, fits); }, kExpectLimit)) return;
+    if (shown.isEmpty()) throw Error("the desktop has been asked to show no notification");
+    QStringList pairs;
+    for (const auto& [key, value] : FieldsOf(shown.last()).asKeyValueRange()) pairs << key + '=' + value;
+    throw Error("the last notification shown has " + pairs.join(' '));
+}
+
+void OpenAppLink(Playthrough& play, const Words& arguments) {
+    const QString link = arguments[0].text;
+    if (!device::AppLinks::HandToRunningGame(play.Device().data.Path(), link)) throw Error("the game took no link");
+    const auto taken = [&] { return play.Stepped().log.Contains("Opened by a link: " + link); };
+    if (!play.AdvanceUntil(taken, 1)) throw Error("the link has not reached the game");
+}
+
 void ExpectIdle(Playthrough& play, const Words& /*arguments*/) {
     if (play.CountIdleFrames() > 0) throw Error("the window keeps drawing");
 }
@@ -235,6 +269,12 @@ const Command kCommands[] = {
      }},
     {"expect idle", "", "The window draws nothing for a second.", ExpectIdle},
     {"expect event", "NAME [KEY=VALUE ...]", "The backend has taken such an analytics event.", ExpectEvent},
+    {"expect notification", "\"title\" [KEY=VALUE ...]",
+     "The desktop has been asked to show such a notification; the keys are title, text, icon, picture (file names), "
+     "urgency, category and silent.",
+     ExpectNotification},
+    {"link", "URL", "Opens a link of ours while the game runs, as a second start of the program with it does.",
+     OpenAppLink},
     {"requests", "", "Prints the calls made so far.",
      [](Playthrough& play, const Words&) { Print(play.Stepped().Network().Describe().join('\n')); }},
     {"fail", "\"path-part\" COUNT", "Makes the next such calls fail.",

@@ -32,12 +32,14 @@ void SteppedGame::Quit() {
 }
 
 void SteppedGame::Recreate() {
+    _tray.reset();
     _game.reset();
     clock.Settle();
     Launch();
 }
 
 void SteppedGame::SwitchDevice(const QString& name) {
+    _tray.reset();
     _game.reset();
     clock.Settle();
     if (_options.backend.isEmpty()) {
@@ -67,4 +69,5 @@ void SteppedGame::Launch() {
     // From the start of each game, since the backend inside it dates what it seeds before the first request.
     _wallTimeMs = clock.WallTime().toMSecsSinceEpoch();
     _game.emplace(_options, platform.Parts(_options.dataDir + "/Pictures/Vantorel"));
+    _tray.emplace(Get<device::Notifications>(), Device().data, Device().content);
 }

@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "device/FakePlatform.h"
+#include "drive/NotificationTray.h"
 #include "network/WatchedTransport.h"
 #include "server/Backend.h"
 
@@ -50,6 +51,9 @@ public:
 
     // The calls so far, across relaunches, and the means to make some fail.
     WatchedTransport& Network() { return _network; }
+    // What the desktop has been asked to show since the game started.
+    const NotificationTray& Tray() const { return *_tray; }
+
     // Cuts or restores the network, and lets the device know. Back online, a silent backend answers again.
     void SetOnline(bool online);
 
@@ -70,4 +74,5 @@ private:
     QString _firstDataDir;
     std::unique_ptr<server::Backend> _sharedBackend;
     std::optional<Game> _game;
+    std::optional<NotificationTray> _tray;
 };

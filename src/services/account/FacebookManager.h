@@ -1,4 +1,4 @@
-// The player's Facebook login, and the reports about the app link that opened the game.
+// The player's Facebook login, and the reports about the app links that open the game, at its start and while it runs.
 #pragma once
 
 #include "device/Device.h"

@@ -16,7 +16,7 @@ void AnalyticsManager::InitializeService(Implementors implementors) {
     }
 }
 
-void AnalyticsManager::SendEvent(const QString& eventName, const EventParameters& parameters) {
+void AnalyticsManager::SendEvent(const QString& eventName, EventParameters& parameters) {
     if (!_engine.IsPlayingTest) {
         QString text;
         for (const auto& [key, value] : parameters) text += Format(" [{0}, {1}]", key, value);

@@ -12,7 +12,8 @@ public:
     virtual ~IAnalyticsServiceImplementor() = default;
     virtual void SetDeviceId(const QString& advertisingId) = 0;
     virtual void Initialize() = 0;
-    virtual void SendEvent(const QString& eventName, const EventParameters& parameters) = 0;
+    // The same map goes to each implementor in turn, which may add to it.
+    virtual void SendEvent(const QString& eventName, EventParameters& parameters) = 0;
     virtual void UpdateCurrencyProps() {}
     virtual void UpdateCompletedNovels() {}
 };
@@ -29,7 +30,12 @@ public:
     bool IsInitialized() const { return !_analyticsServices.empty(); }
     void InitializeService(Implementors implementors);
 
-    void SendEvent(const QString& eventName, const EventParameters& parameters = {});
+    // The attribution service adds the common parameters into the caller's map, unless it is a constant one.
+    void SendEvent(const QString& eventName, EventParameters& parameters);
+    void SendEvent(const QString& eventName, const EventParameters& parameters = {}) {
+        EventParameters copy = parameters;
+        SendEvent(eventName, copy);
+    }
     void UpdateCurrencyProps() override;
     void UpdateCompletedNovels();
 

@@ -15,15 +15,21 @@ using namespace CommonEventsData;
 
 namespace {
 
-Json WithCommonParameters(EventParameters parameters, const novel::Engine& engine, const IPushData& push) {
-    parameters.SetIfAbsent(BuildProp, device::Current().debugBuild ? "dev" : "prod");
+QString BuildName() {
+    return device::Current().debugBuild ? "dev" : "prod";
+}
+
+void AddPlayerLevel(EventParameters& parameters, const novel::Engine& engine) {
     if (engine.Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
+}
+
+void AddPushAlias(EventParameters& parameters, const IPushData& push) {
     if (const auto alias = push.FindPushValue(Constants::FCMpushAlias)) {
         parameters.SetIfAbsent(Constants::FCMpushAlias, *alias);
     }
-    parameters.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
-    parameters.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
+}
 
+Json JsonOf(const EventParameters& parameters) {
     Json json = Json::object();
     for (const auto& [key, value] : parameters) json[key.toStdString()] = value.toStdString();
     return json;
@@ -45,6 +51,7 @@ void AmplitudeAnalyticsServiceImplementor::Initialize() {
 }
 
 void AmplitudeAnalyticsServiceImplementor::SetUserId() {
+    if (!PlayerIdentity::IsValidUuidV4(_identity.Current())) return;
     _client.SetUserId(_identity.Current());
     Log::Info("Amplitude: user ID synchronized with PlayerUuid.");
 }
@@ -74,8 +81,15 @@ void AmplitudeAnalyticsServiceImplementor::PostInit() {
     }
 }
 
-void AmplitudeAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
+// Works on a copy: what it adds is for this library only.
+void AmplitudeAnalyticsServiceImplementor::SendEvent(const QString& eventName, EventParameters& parameters) {
+    EventParameters copy = parameters;
+    copy.SetIfAbsent(BuildProp, BuildName());
+    AddPlayerLevel(copy, _engine);
+    AddPushAlias(copy, *_push);
+    copy.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
+    copy.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
+    _client.LogEvent(eventName, JsonOf(copy));
 }
 
 void AmplitudeAnalyticsServiceImplementor::UpdateCurrencyProps() {
@@ -91,22 +105,33 @@ void AppsFlyerAnalyticsServiceImplementor::SetDeviceId(const QString&) {
     _client.SetAppsFlyerId(DeviceInfo::UniqueDeviceId());
 }
 
+// The conversion receiver listens from construction on, so the library's first report finds it.
 void AppsFlyerAnalyticsServiceImplementor::Initialize() {
+    _client.SetIsDebug(_appsFlyerSettings.IsDebugEnabled);
+    _client.InitSDK(_appsFlyerSettings.DevKey, _appsFlyerSettings.AppID);
     connect(&_client, &cloud::AppsFlyerClient::OnDeepLink, this, &AppsFlyerAnalyticsServiceImplementor::OnDeepLink);
-    SetCustomerUserId();
-    connect(&_identity, &PlayerIdentity::OnIdentityChanged, this, [this] { SetCustomerUserId(); });
+    _client.SetConsentData({.subjectToGdpr = true, .dataUsage = true, .adsPersonalization = true});
+    SetCustomerUserId(_identity.Current());
+    connect(&_identity, &PlayerIdentity::OnIdentityChanged, this,
+            &AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId);
     _client.Start();
     _client.GetConversionData();
-    _engine.WhenInitialized(this, [this] { SetCustomerUserId(); });
+    _engine.WhenInitialized(this, [this] { SetCustomerUserId(_identity.Current()); });
 }
 
-void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId() {
-    _client.SetCustomerUserId(_identity.Current());
+void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId(const QString& uuid) {
+    if (!PlayerIdentity::IsValidUuidV4(uuid)) return;
+    _client.SetCustomerUserId(uuid);
     Log::Info("AppsFlyer: customer user ID synchronized with PlayerUuid.");
 }
 
-void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, const EventParameters& parameters) {
-    _client.LogEvent(eventName, WithCommonParameters(parameters, _engine, *_push));
+void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, EventParameters& parameters) {
+    parameters.SetIfAbsent(BuildProp, BuildName());
+    parameters.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
+    parameters.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
+    AddPlayerLevel(parameters, _engine);
+    AddPushAlias(parameters, *_push);
+    _client.LogEvent(eventName, JsonOf(parameters));
 }
 
 void AppsFlyerAnalyticsServiceImplementor::OnDeepLink(const cloud::DeepLink& link) {

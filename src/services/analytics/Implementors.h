@@ -5,6 +5,7 @@
 #include "cloud/AppsFlyerClient.h"
 #include "novel/Engine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/analytics/AppsFlyerConversionObject.h"
 #include "services/analytics/PlayerIdentity.h"
 #include "services/analytics/QZAmplitudeSettings.h"
@@ -36,7 +37,7 @@ public:
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
-    void SendEvent(const QString& eventName, const EventParameters& parameters) override;
+    void SendEvent(const QString& eventName, EventParameters& parameters) override;
     void UpdateCurrencyProps() override;
     void UpdateCompletedNovels() override;
 
@@ -56,13 +57,17 @@ private:
     novel::Later<AbTestsService> _tests;
 };
 
-// Also hands on what the attribution library learns of the installation and of the link that opened the game.
+// Also hands on what the attribution library learns of the installation and of the links that open the game. The
+// player consents to the use of their data and to personalised adverts, and the customer user id follows the player's
+// id from the start on.
 class AppsFlyerAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
-    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, PlayerIdentity& identity,
+    AppsFlyerAnalyticsServiceImplementor(cloud::AppsFlyerClient& client, const QZAppsFlyerSettings& settings,
+                                         const cloud::Settings& services, PlayerIdentity& identity,
                                          novel::Engine& engine, AnalyticsManager& analytics,
                                          novel::Later<const IPushData> push)
         : _client(client),
+          _appsFlyerSettings(settings.GetAppsFlyerSettings(services)),
           _identity(identity),
           _engine(engine),
           _analytics(analytics),
@@ -71,13 +76,15 @@ public:
 
     void SetDeviceId(const QString& advertisingId) override;
     void Initialize() override;
-    void SendEvent(const QString& eventName, const EventParameters& parameters) override;
+    // Adds the common parameters into the caller's map.
+    void SendEvent(const QString& eventName, EventParameters& parameters) override;
 
 private:
-    void SetCustomerUserId();
+    void SetCustomerUserId(const QString& uuid);
     void OnDeepLink(const cloud::DeepLink& link);
 
     cloud::AppsFlyerClient& _client;
+    const AppsFlyerSettings _appsFlyerSettings;
     PlayerIdentity& _identity;
     novel::Engine& _engine;
     AnalyticsManager& _analytics;

@@ -14,6 +14,12 @@ constexpr auto kFreeKey = "FreeKey";
 constexpr auto kWeeklyKey = "weekly_saturday_0700";
 constexpr int kWeeklySaturdayNotificationId = 7001;
 
+const device::NotificationChannel kChannel = {
+    .id = "default_channel", .name = "Default Channel", .description = "Generic notifications", .importance = 3};
+constexpr auto kSmallIcon = "icon_1";
+constexpr auto kLargeIcon = "icon_0";
+constexpr auto kAccentColor = "#A890FE";
+
 constexpr int kSecondsInHour = 3600;
 constexpr int kReEngagementSeconds = 3 * 24 * kSecondsInHour;
 constexpr int kTestReEngagementSeconds = 30;
@@ -48,6 +54,7 @@ Task<> LocalNotificationsService::InitializeServiceAsync() {
     co_await ServiceWithRemoteConfig::InitializeServiceAsync();
     if (_device.preferences.GetInt(Constants::LaunchesCount) < 2) co_return;
 
+    _notifications.RegisterChannel(kChannel);
     if (const auto& launching = _notifications.Launching()) {
         HandleDeepLink(launching->intentData);
         _notifications.Cancel(launching->id);
@@ -91,6 +98,10 @@ void LocalNotificationsService::ScheduleNotification(const QString& title, const
         .fireTime = Clock::Current().WallTime().addSecs(seconds),
         .silent = silent,
         .intentData = props.isEmpty() ? QString() : QString::fromUtf8(ToJsonText(props)),
+        .channel = kChannel.id,
+        .smallIcon = kSmallIcon,
+        .largeIcon = kLargeIcon,
+        .accentColor = kAccentColor,
     });
     if (!saveId.isEmpty()) {
         _savedNotifications.insert(saveId, ToText(id));

@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "../ServicesTest.h"
 #include "cloud/PlayFabClient.h"
+#include "device/AppLinks.h"
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/analytics/PlayerIdentityService.h"
 #include "services/analytics/ReferralAnalytics.h"
@@ -7,6 +10,97 @@
 #include "services/analytics/TimersEvent.h"
 
 using AnalyticsTest = ServicesTest;
+
+namespace {
+
+// The attribution library's events of that name as the backend took them, each with its value parsed.
+QList<Json> InAppEvents(SteppedGame& game, const std::string& name) {
+    QList<Json> events;
+    for (const auto& [request, status] : game.Network().Calls()) {
+        if (status != 200 || !request.url.path().startsWith("/inappevent/")) continue;
+        Json event = ParseJson(request.body);
+        if (event["eventName"] != name) continue;
+        event["eventValue"] = ParseJson(QByteArray::fromStdString(event["eventValue"].get<std::string>()));
+        events.append(event);
+    }
+    return events;
+}
+
+QStringList KeysOf(const Json& object) {
+    QStringList keys;
+    for (const auto& [key, value] : object.items()) keys << QString::fromStdString(key);
+    return keys;
+}
+
+}  // namespace
+
+// The customer user id is the player's id from the start and follows its changes; the consent goes with every event.
+TEST_F(AnalyticsTest, TheAttributionLibraryCarriesConsentAndThePlayersIdAndAddsToTheCallersMap) {
+    Launch();
+    StartAnalytics();
+    auto& identity = game.Get<PlayerIdentity>();
+    const QString first = identity.Current();
+    EventParameters before{{"build", "mine"}};
+    AnalyticsManager::Instance().SendEvent("probe", before);
+    EXPECT_EQ(before.Contains("unique_user_id") && before.Contains("device_uuid") && before.Contains("player_level"),
+              true)
+        << "the attribution service adds into the caller's map";
+
+    const QString second = "6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b";
+    identity.SetCanonical(second);
+    AnalyticsManager::Instance().SendEvent("probe");
+    game.clock.Advance(5);
+
+    const QList<Json> sent = InAppEvents(game, "probe");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0]["customer_user_id"], first.toStdString());
+    EXPECT_EQ(sent[1]["customer_user_id"], second.toStdString());
+    const Json consent = {{"is_user_subject_to_gdpr", true},
+                          {"has_consent_for_data_usage", true},
+                          {"has_consent_for_ads_personalization", true}};
+    EXPECT_EQ(sent[0]["consent_data"], consent);
+    EXPECT_EQ(sent[0]["eventValue"]["build"], "mine");
+    // Each library adds the common parameters in an order of its own.
+    EXPECT_EQ(KeysOf(sent[1]["eventValue"]), (QStringList{"build", "unique_user_id", "device_uuid", "player_level"}));
+    EXPECT_EQ(game.Network().DeliveredEventKeys("probe").value(1),
+              (QStringList{"build", "player_level", "unique_user_id", "device_uuid"}));
+    EXPECT_EQ(game.Network().DeliveredEvents("probe").value(0).value("build"), "mine");
+}
+
+// A second start of the program hands its link to the game that runs, which reports it as a link that opened it.
+TEST_F(AnalyticsTest, ALinkThatOpensTheRunningGameIsReportedAsADirectDeepLink) {
+    Launch();
+    StartAnalytics();
+    game.clock.Advance(3);
+    const QByteArray context = R"({"campaign_id":"77","placement":"feed"})";
+    const QString data = QString::fromUtf8(
+        QUrl::toPercentEncoding(QString(R"({"extras":{"deeplink_context":%1}})")
+                                    .arg(QString::fromStdString(Json(context.toStdString()).dump()))));
+    const QString link =
+        "https://vantorel.example/open?pid=night_ads&c=autumn&af_dp=vantorel%3A%2F%2Fstory&"
+        "is_retargeting=true&deep_link_value=story_4&al_applink_data=" +
+        data;
+
+    ASSERT_TRUE(device::AppLinks::HandToRunningGame(game.Device().data.Path(), link));
+    EXPECT_FALSE(device::AppLinks::HandToRunningGame(ScratchFolder().Path(), link)) << "no game runs there";
+    game.clock.Advance(3);
+
+    EXPECT_TRUE(game.log.Contains("AppsFlyer OnDeepLink: This is a direct deep link"));
+    EXPECT_EQ(game.Network().DeliveredEvents("af_deeplink_value").value(0).value("source"), "story_4");
+    const auto opened = game.Network().DeliveredEvents("af_attribution_data");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].value("link"), link);
+    EXPECT_EQ(opened[0].value("pid"), "night_ads");
+    const auto reported = game.Network().DeliveredEvents("deeplink_url");
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_EQ(reported[0].value("deeplink"), link);
+    EXPECT_EQ(reported[1].value("url"), link);
+    const auto campaigns = game.Network().DeliveredEvents("campaign_opened");
+    ASSERT_EQ(campaigns.size(), 1);
+    EXPECT_EQ(campaigns[0].value("campaign_id"), "77");
+    EXPECT_EQ(campaigns[0].value("placement"), "feed");
+    EXPECT_EQ(InAppEvents(game, "af_deeplink_value").size(), 1) << "the attribution library has it too";
+}
 
 TEST_F(AnalyticsTest, EventsReachTheBackendWithoutTheSignInId) {
     for (int launch = 0; launch < 2; ++launch) {

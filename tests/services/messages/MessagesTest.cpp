@@ -1,4 +1,7 @@
+#include <QImage>
+
 #include "core/Signals.h"
+#include "device/DesktopNotificationLook.h"
 #include "device/Notifications.h"
 #include "drive/SteppedGame.h"
 #include "services/foundation/Constants.h"
@@ -82,3 +85,43 @@ TEST(AppLinks, ATestCampaignMarksTheDevice) {
 }
 
 }  // namespace
+
+// The desktop shows the channel as urgency and category, the large icon as the picture and the small one, a white
+// shape, in the accent colour as the program's icon.
+TEST(LocalNotifications, CarryTheChannelIconsAndAccentColourToTheDesktop) {
+    const ScratchFolder folder;
+    {
+        Launch first(folder, 1);
+        EXPECT_EQ(first.game.Get<device::Notifications>().FindChannel("default_channel"), nullptr);
+    }
+    Launch second(folder, 2);
+    auto& notifications = second.game.Get<device::Notifications>();
+    const device::NotificationChannel* channel = notifications.FindChannel("default_channel");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(std::tuple(channel->name, channel->description, channel->importance),
+              std::tuple("Default Channel", "Generic notifications", 3));
+
+    second.Service().ScheduleNotification("Moonrise", "A <b>new</b> chapter", 60, true);
+    const auto posted = std::ranges::find(notifications.Scheduled(), "Moonrise", &device::Notification::title);
+    ASSERT_NE(posted, notifications.Scheduled().end());
+    EXPECT_EQ(std::tuple(posted->channel, posted->smallIcon, posted->largeIcon, posted->accentColor),
+              std::tuple("default_channel", "icon_1", "icon_0", "#A890FE"));
+
+    device::DesktopNotificationLook look(notifications, second.game.Device().data, second.game.Device().content);
+    const device::DesktopNotification shown = Await(look.LookOf(*posted));
+    EXPECT_EQ(shown.body, "A &lt;b&gt;new&lt;/b&gt; chapter");
+    EXPECT_EQ(shown.hints.value("urgency").value<uchar>(), 1);
+    EXPECT_EQ(shown.hints.value("category"), "x-vantorel.default_channel");
+    EXPECT_EQ(shown.hints.value("suppress-sound"), true);
+    EXPECT_TRUE(QImage(QUrl(shown.hints.value("image-path").toString()).toLocalFile()).pixelColor(128, 16).alpha() > 0);
+
+    const QImage icon(QUrl(shown.appIcon).toLocalFile());
+    ASSERT_FALSE(icon.isNull()) << shown.appIcon.toStdString();
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (const QColor pixel = icon.pixelColor(x, y); pixel.alpha() == 255) colours << pixel.rgb();
+        }
+    }
+    EXPECT_EQ(colours, QSet<QRgb>{QColor("#A890FE").rgb()});
+}
