@@ -11,8 +11,9 @@
 #include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 
 namespace novel {
+class Backlog;
 class ChoiceHandlerManager;
-}
+}  // namespace novel
 
 class ChoiceHandlerPanelWithCost : public PricedChoicePanel {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
                                ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                                const novel::Navigator& navigator, novel::StateManager& state,
                                novel::ChoiceHandlerManager& handlers, const NovelsStatsService& stats,
-                               PlayerProfileService& profile);
+                               PlayerProfileService& profile, novel::Backlog& backlog);
 
     const QList<Button*>& ChoiceButtons() const { return _buttons; }
     QAbstractItemModel* ButtonRows() { return &_rows; }
@@ -63,11 +64,13 @@ private:
     void RemoveButtonAt(int index);
 
     void OnChoiceButtonClick(const Button& button);
+    void AddBacklogEntry(const Button& tapped);
     bool TryTake(const Button& button);
     Task<> PerformOnChoice(novel::ChoiceState choice, CancellationToken token);
     Task<> ReportShownAsync();
 
     novel::ChoiceHandlerManager& _handlers;
+    novel::Backlog& _backlog;
     ChoiceButtonServices _buttonServices;
     bool _inChat;
     QList<Button*> _buttons;
