@@ -184,8 +184,8 @@ The real moon is nothing like the copy. At the least touch of light it throws gr
 @background clockroom time:0.8
 @char Heroine look:Face>Smile pos:25,0 time:0.3
 Heroine: Hello, you. Now, where does it hurt?
-@choice Put your ear to the frame and listen goto:listen
-@choice Climb out along the beam for a look goto:climb
+@choice Put your ear to the frame and listen goto:listen button:Moon/ClockPlate
+@choice Climb out along the beam for a look goto:climb button:Moon/ClockPlate
 @stop
 
 == listen

@@ -44,8 +44,26 @@ AmplitudeClient::AmplitudeClient(Transport& transport, const Settings& settings,
       _queue(folder, "analytics/amplitude.json", kBatchSize, std::bind_front(&AmplitudeClient::Send, this)) {}
 
 void AmplitudeClient::LogEvent(const QString& name, const Json& properties) {
+    Queue(name, properties, Clock::Current().WallTime().toMSecsSinceEpoch(), _sessionId);
+}
+
+void AmplitudeClient::Foreground() {
+    const qint64 now = Clock::Current().WallTime().toMSecsSinceEpoch();
+    const std::optional<qint64> away = std::exchange(_backgroundSince, std::nullopt);
+    if (_sessionId >= 0 && (!away || now - *away < kSessionGapMs)) return;
+    if (_sessionId >= 0 && _trackSessions) Queue("session_end", nullptr, *away, _sessionId);
+    _sessionId = now;
+    if (_trackSessions) Queue("session_start", nullptr, now, _sessionId);
+}
+
+void AmplitudeClient::Background() {
+    if (_sessionId >= 0 && !_backgroundSince) _backgroundSince = Clock::Current().WallTime().toMSecsSinceEpoch();
+}
+
+void AmplitudeClient::Queue(const QString& name, const Json& properties, qint64 time, qint64 session) {
     Json event = {{"event_type", name.toStdString()},
-                  {"time", Clock::Current().WallTime().toMSecsSinceEpoch()},
+                  {"time", time},
+                  {"session_id", session},
                   {"insert_id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
                   {"event_properties", properties.is_null() ? Json::object() : properties},
                   {"user_properties", Json::object()}};
@@ -54,6 +72,8 @@ void AmplitudeClient::LogEvent(const QString& name, const Json& properties) {
     for (const auto& [key, value] : std::as_const(_userProperties).asKeyValueRange()) {
         event["user_properties"][key.toStdString()] = ToJsonValue(value);
     }
+    if (_logging)
+        Log::Info(Format("Amplitude: {0} {1}", name, QString::fromStdString(event["event_properties"].dump())));
     _queue.Add(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QVariantMap>
+#include <optional>
 
 #include "cloud/EventQueue.h"
 #include "cloud/Settings.h"
@@ -9,8 +10,8 @@
 
 namespace cloud {
 
-// Product analytics. An event carries the ids and user properties of the moment it is logged, and goes out in a
-// batch about a second later.
+// Product analytics. An event carries the ids, the session and the user properties of the moment it is logged, and
+// goes out in a batch about a second later.
 class AmplitudeClient : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +26,21 @@ public:
     // `properties` is a JSON object.
     void LogEvent(const QString& name, const Json& properties);
 
+    // Logging writes each event to the game's log as it is queued. Session tracking marks each session's bounds
+    // with the events "session_start" and "session_end"; events name their session either way.
+    void SetLoggingEnabled(bool enabled) { _logging = enabled; }
+    void SetTrackSessionsEnabled(bool enabled) { _trackSessions = enabled; }
+
+    // A session lasts while the game is in front, and goes on after a short time in the background. Until the
+    // first call of `Foreground` events belong to no session.
+    void Foreground();
+    void Background();
+    static constexpr qint64 kSessionGapMs = 5 * 60 * 1000;
+
     EventQueue& Queue() { return _queue; }
 
 private:
+    void Queue(const QString& name, const Json& properties, qint64 time, qint64 session);
     Task<QByteArrayList> Send(QByteArrayList events);
 
     Transport& _transport;
@@ -35,6 +48,11 @@ private:
     QString _deviceId;
     QString _userId;
     QVariantMap _userProperties;
+    bool _logging = false;
+    bool _trackSessions = true;
+    // The session's start in milliseconds of the wall clock, which is also its id; -1 for none.
+    qint64 _sessionId = -1;
+    std::optional<qint64> _backgroundSince;
     EventQueue _queue;
 };
 

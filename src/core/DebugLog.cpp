@@ -23,26 +23,30 @@ DebugLog::~DebugLog() {
 
 std::vector<DebugLogEntry> DebugLog::Entries() const {
     const std::scoped_lock lock(_mutex);
-    return _entries;
+    return {_entries.begin(), _entries.end()};
 }
 
 void DebugLog::Clear() {
     {
         const std::scoped_lock lock(_mutex);
         _entries.clear();
+        _serials.clear();
     }
     emit OnChanged();
 }
 
 void DebugLog::Add(LogType type, const QString& message, const QString& stack) {
     const std::scoped_lock lock(_mutex);
-    const auto same = std::ranges::find_if(_entries, [&](const DebugLogEntry& entry) {
-        return entry.type == type && entry.message == message && entry.stack == stack;
-    });
-    if (same != _entries.end()) {
-        ++same->count;
+    Key key{type, message, stack};
+    if (const auto same = _serials.constFind(key); same != _serials.cend()) {
+        ++_entries[*same - _entries.front().serial].count;
     } else {
-        if (std::ssize(_entries) >= _capacity) _entries.erase(_entries.begin());
+        if (std::ssize(_entries) >= _capacity) {
+            const DebugLogEntry& oldest = _entries.front();
+            _serials.remove({oldest.type, oldest.message, oldest.stack});
+            _entries.pop_front();
+        }
+        _serials.insert(std::move(key), _nextSerial);
         _entries.push_back({type, message, stack, 1, _nextSerial++});
     }
     if (std::exchange(_announcing, true)) return;

@@ -3,8 +3,10 @@
 // from any thread; the console reads them on the main thread. It keeps the newest `capacity` distinct entries.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -40,9 +42,22 @@ signals:
     void OnChanged();
 
 private:
+    // What makes two entries the same.
+    struct Key {
+        LogType type;
+        QString message;
+        QString stack;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            return qHashMulti(seed, static_cast<int>(key.type), key.message, key.stack);
+        }
+    };
+
     const int _capacity;
     mutable std::mutex _mutex;
-    std::vector<DebugLogEntry> _entries;
+    // Their serials follow one another, so an entry's place is its serial less that of the first.
+    std::deque<DebugLogEntry> _entries;
+    QHash<Key, qint64> _serials;
     qint64 _nextSerial = 0;
     bool _announcing = false;
 };

@@ -189,6 +189,49 @@ TEST_F(Clients, TheNewestAnalyticsEventsOutliveAnOutageAndARestart) {
     EXPECT_EQ(clients->amplitude.Queue().Size(), 0);
 }
 
+TEST_F(Clients, AnAnalyticsSessionOutlastsAShortAbsenceAndItsBoundsAreMarkedWhileTracked) {
+    network.AlwaysAnswer("httpapi", 200);
+    cloud::AmplitudeClient& amplitude = clients->amplitude;
+    amplitude.SetDeviceId("phone");
+    const auto now = [] { return Clock::Current().WallTime().toMSecsSinceEpoch(); };
+    const auto away = [&](double seconds) {
+        amplitude.Background();
+        clock.Advance(seconds);
+        amplitude.Foreground();
+    };
+
+    amplitude.LogEvent("before", nullptr);
+    amplitude.Foreground();
+    const qint64 first = now();
+    amplitude.LogEvent("in_front", nullptr);
+    clock.Advance(10);
+    const qint64 left = now();
+    away(cloud::AmplitudeClient::kSessionGapMs / 1000 - 1);
+    amplitude.LogEvent("back_soon", nullptr);
+    away(cloud::AmplitudeClient::kSessionGapMs / 1000);
+    const qint64 second = now();
+    amplitude.LogEvent("back_later", nullptr);
+    amplitude.SetTrackSessionsEnabled(false);
+    away(3600);
+    const qint64 third = now();
+    amplitude.LogEvent("untracked", nullptr);
+    clock.Advance(2);
+
+    QStringList seen;
+    for (const cloud::Request& request : network.Sent()) {
+        const Json batch = ParseJson(request.body);
+        for (const Json& event : batch["events"]) {
+            seen << Format("{0} {1} {2}", QString::fromStdString(event["event_type"].get<std::string>()),
+                           event["session_id"].get<qint64>(), event["time"].get<qint64>());
+        }
+    }
+    const qint64 soon = left + cloud::AmplitudeClient::kSessionGapMs - 1000;
+    EXPECT_EQ(seen, QStringList({Format("before -1 {0}", first), Format("session_start {0} {0}", first),
+                                 Format("in_front {0} {0}", first), Format("back_soon {0} {1}", first, soon),
+                                 Format("session_end {0} {1}", first, soon), Format("session_start {0} {0}", second),
+                                 Format("back_later {0} {0}", second), Format("untracked {0} {0}", third)}));
+}
+
 TEST_F(Clients, ASilentOrDeadServerEndsInAFailureThatDoesNotQuoteTheAddress) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));

@@ -55,6 +55,11 @@ TEST(DebugLog, AnEqualEntryCountsUpTheFirstAndTheOldestGoPastTheCapacity) {
     log.Clear();
     log.Add(LogType::Log, "after", "");
     EXPECT_EQ(log.Entries().front().serial, 4) << "a view that follows the log never meets a serial twice";
+    for (const auto& [message, stack] : {std::pair("b", ""), {"a", "elsewhere"}, {"c", ""}, {"b", ""}, {"after", ""}}) {
+        log.Add(LogType::Log, message, stack);
+    }
+    EXPECT_THAT(Describe(log), testing::ElementsAre("Log a [elsewhere] x1", "Log c [] x1", "Log after [] x1"))
+        << "what was cleared or went past the capacity counts afresh";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ScriptFixture.h"
 #include "novel/actors/layered/LayeredCharacterCustom.h"
+#include "novel/actors/stage/BackgroundManager.h"
 
 namespace novel {
 namespace {
@@ -24,6 +25,7 @@ protected:
     LayeredCharacterTest() {
         content.Write("Characters/Mira.json", kMira);
         content.Write("BigPrefabs/Gala.json", R"({"Layers": [{"Name": "Dress", "Picture": "dress"}]})");
+        content.Write("BigPrefabs/Veil.json", R"({"Layers": [{"Name": "Lace", "Picture": "lace"}]})");
     }
 
     static std::unique_ptr<LayeredCharacterCustom> Mira() {
@@ -94,6 +96,58 @@ TEST_F(LayeredCharacterTest, LooksThatWaitForAPartAttachItOnceAndAreSaved) {
         Await(restored->LoadStateAsync(state, "Mira"));
         EXPECT_EQ(Drawn(*restored), "shirt skirt dress");
     }
+}
+
+TEST_F(LayeredCharacterTest, AChangeOfSceneReleasesThePartsThatShowNothing) {
+    for (const QString name : {"pier", "wreck"}) content.Write("Backgrounds/" + name + ".png", "");
+    auto& backgrounds = Get<BackgroundManager>();
+    auto& prefabs = Get<BigPrefabService>();
+    const auto mira = Mira();
+    const auto changeScene = [&](const QString& picture) {
+        Await(backgrounds.GetOrAddActor(backgrounds.MainId()).ChangeAppearanceAsync(picture, 0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Await(mira->ChangeAppearanceAsync("Outfits/Gala+Dress,Outfits/Veil+Lace", 0));
+    changeScene("pier");
+    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes dress lace");
+
+    Await(mira->ChangeAppearanceAsync("Outfits/Veil-", 0));
+    StateMap saved;
+    backgrounds.SaveServiceState(saved);
+    changeScene("wreck");
+    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes dress");
+    EXPECT_FALSE(mira->Appearance().contains("Veil"));
+    EXPECT_TRUE(prefabs.GetPrefab("Gala"));
+    EXPECT_FALSE(prefabs.GetPrefab("Veil"));
+
+    // Restoring a scene is no change of it; the kept part is still known, and leaves once it is hidden too.
+    Await(mira->ChangeAppearanceAsync("Outfits/Gala-", 0));
+    Await(backgrounds.LoadServiceStateAsync(saved));
+    EXPECT_TRUE(prefabs.GetPrefab("Gala"));
+    prefabs.ReleaseUnusedCharacterInstances();
+    EXPECT_FALSE(prefabs.GetPrefab("Gala"));
+    EXPECT_EQ(mira->Appearance(), "-,Body/Top+Shirt,Body/Bottom+Skirt,Eyes+Open");
+
+    // A released part comes back when a look names it, and one that went with its character is forgotten.
+    Await(mira->ChangeAppearanceAsync("Outfits/Veil+Lace", 0));
+    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes lace");
+    {
+        const auto gone = Mira();
+        Await(gone->ChangeAppearanceAsync("Outfits/Gala+", 0));
+    }
+    prefabs.ReleaseUnusedCharacterInstances();
+    EXPECT_TRUE(prefabs.GetPrefab("Veil"));
+}
+
+TEST_F(LayeredCharacterTest, APreloadLoadsEveryTemplateOrFails) {
+    auto& prefabs = Get<BigPrefabService>();
+    Await(prefabs.PreloadPrefabsAsync({"Gala", "Veil", "Gala"}));
+    EXPECT_TRUE(prefabs.GetPrefab("Gala") && prefabs.GetPrefab("Veil"));
+
+    prefabs.ReleaseResources();
+    content.Write("BigPrefabs/Torn.json", "{");
+    EXPECT_THROW(Await(prefabs.PreloadPrefabsAsync({"Torn", "Gala"})), std::exception);
+    EXPECT_TRUE(prefabs.GetPrefab("Gala"));
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ QStringList Shown(const DebugLogModel& model) {
 TEST(DebugLogModel, FollowsTheLogAsItGrowsCountsUpAndDropsItsOldest) {
     DebugLog log(3);
     DebugLogModel model(log);
+    model.SetFollowing(true);
     int resets = 0;
     int removals = 0;
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });

@@ -46,6 +46,13 @@ Task<> AddChoice::ExecuteAsync(CommandContext context) {
     handler.AddChoice(choice);
 }
 
+Task<> AddChoice::PreloadAsync() {
+    const QString path = ButtonPath.Get().trimmed();
+    if (ButtonPath.IsDynamic() || path.isEmpty()) co_return;
+    // None for a built-in template, which the panel knows by itself.
+    co_await Get<ChoiceHandlerManager>().ButtonLoader().LoadTemplateAsync(path);
+}
+
 QString AddChoice::OnSelectScript() const {
     QStringList lines;
     if (SetVariableExpression.HasValue()) lines.append("@SetCustomVariable " + SetVariableExpression.Raw());

@@ -20,6 +20,9 @@ public:
     Parameter<double> Time{this, "time"};
 
     Task<> ExecuteAsync(CommandContext context) override;
+    // Loads the button template that the choice names, so that its panel finds it. A path made of an expression is
+    // known only when the line plays, and is not loaded.
+    Task<> PreloadAsync() override;
 
 private:
     QString OnSelectScript() const;

@@ -40,6 +40,17 @@ Task<> ResourceLoader::PreloadPicturesAsync(QStringList names) {
     }
 }
 
+Task<Template> ResourceLoader::LoadTemplateAsync(QString name) {
+    constexpr auto kEnding = "qml";
+    if (Template loaded = LoadedTemplate(name)) co_return loaded;
+    const QString path = Locate(name, {kEnding});
+    std::optional<QByteArray> source = co_await LoadDataAsync(name, kEnding);
+    if (path.isEmpty() || !source) co_return {};
+    const Template loaded{*std::move(source), QUrl::fromLocalFile(path)};
+    _templates.insert(name, loaded);
+    co_return loaded;
+}
+
 Task<std::optional<QByteArray>> ResourceLoader::LoadDataAsync(QString name, QString ending) const {
     return RunInBackground([content = _content, name = FullName(name), ending] {
         const QString path = content.Find(name, {ending});

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSize>
+#include <QUrl>
 
 #include "core/Content.h"
 #include "core/JsonRecord.h"
@@ -25,6 +26,14 @@ struct Picture {
     explicit operator bool() const { return !url.isEmpty(); }
 };
 
+// A QML template of ours: its text, and the file it came from, against which its own references resolve.
+struct Template {
+    QByteArray source;
+    QUrl url;
+
+    explicit operator bool() const { return !url.isEmpty(); }
+};
+
 class ResourceLoader : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +45,18 @@ public:
     Task<> PreloadPicturesAsync(QStringList names);
     QStringList LoadedNames() const { return _pictures.keys(); }
     Picture LoadedPicture(const QString& name) const { return _pictures.value(name); }
-    void Unload(const QString& name) { _pictures.remove(name); }
-    void UnloadAll() { _pictures.clear(); }
+    void Unload(const QString& name) {
+        _pictures.remove(name);
+        _templates.remove(name);
+    }
+    void UnloadAll() {
+        _pictures.clear();
+        _templates.clear();
+    }
+
+    // Finishes at once for a template that is loaded already; a missing one is none and not kept.
+    Task<Template> LoadTemplateAsync(QString name);
+    Template LoadedTemplate(const QString& name) const { return _templates.value(name); }
 
     // The bytes of a data file with that ending, such as "json". They are not kept.
     Task<std::optional<QByteArray>> LoadDataAsync(QString name, QString ending) const;
@@ -53,6 +72,7 @@ private:
     Content _content;
     QString _prefix;
     QHash<QString, Picture> _pictures;
+    QHash<QString, Template> _templates;
 };
 
 }  // namespace novel

@@ -22,6 +22,13 @@ public:
 
     StateManager(Engine& engine, DataFolder& folder);
 
+    // The slot that holds what belongs to no story.
+    static constexpr auto kGlobalSlot = "GlobalSave";
+    // Slots are files "<folder>/<slot><extension>" in the player's folder.
+    static constexpr auto kSlotFolder = "saves";
+    static constexpr auto kSlotExtension = ".json";
+    static QString FileOf(const QString& slot);
+
     // Has the settings and the global save read as the first post-initialisation task.
     Task<> InitializeServiceAsync() override;
     void DestroyService() override;
@@ -83,7 +90,6 @@ private:
     Task<> LoadServicesAsync(StateMap state, CancellationToken change);
     void PushSnapshot(StateMap state);
 
-    static QString FileOf(const QString& slot);
     std::optional<StateMap> Read(const QString& slot);
     Task<> Write(const QString& slot, const StateMap& state);
     void ReadSettingsAndGlobalState();

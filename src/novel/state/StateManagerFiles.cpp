@@ -7,7 +7,6 @@
 namespace novel {
 namespace {
 
-const QString kGlobalSlot = "GlobalSave";
 const QString kSettingsSlot = "Settings";
 
 // One record that cannot be read must not cost the player all the others.
@@ -24,7 +23,7 @@ void LoadEach(const Engine& engine, void (Service::*load)(const StateMap&), cons
 }  // namespace
 
 QString StateManager::FileOf(const QString& slot) {
-    return "saves/" + slot + ".json";
+    return QString(kSlotFolder) + '/' + slot + kSlotExtension;
 }
 
 std::optional<StateMap> StateManager::Read(const QString& slot) {

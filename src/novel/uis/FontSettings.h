@@ -20,6 +20,8 @@ public:
 
     explicit FontSettings(const UIConfiguration& configuration) : _configuration(configuration) {}
 
+    // The names under which fonts are offered, in the order of their names.
+    QStringList FontNames() const { return _configuration.FontOptions.keys(); }
     const QString& FontName() const { return _picked.fontName; }
     // Empty when no option has the picked name.
     QString FontFamily() const { return _configuration.FontOptions.value(FontName()); }

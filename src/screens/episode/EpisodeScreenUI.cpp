@@ -52,7 +52,9 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
         UnloadCover();
         Hide();
     });
-    connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [] { ToastUI::ShowLocalized("Episode/launch_failed"); });
+    connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [this] {
+        if (!_loader.IsRestarting()) ToastUI::ShowLocalized("Episode/launch_failed");
+    });
     connect(&_likes, &LikesUI::ClaimLikeBonusDiamonds, &_currencyBar, &EpisodeScreenCurrencyBar::ShowClaimBonus);
     connect(&_loader, &EpisodeLoader::OnAlternativeStoryUnavailable, this, [this] {
         // The notice lies on this screen, below the popup whose play button may have been pressed.

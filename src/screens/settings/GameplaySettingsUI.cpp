@@ -26,14 +26,16 @@ void AddLastOpened(EventParameters& parameters) {
 }  // namespace
 
 GameplaySettingsUI::GameplaySettingsUI(LoadUrl& load, novel::AudioManager& audio, novel::StateManager& state,
-                                       device::Preferences& preferences, const AppLifecycle& lifecycle)
+                                       device::Preferences& preferences, const AppLifecycle& lifecycle,
+                                       novel::FontSettings& fonts)
     : ManagedUI({.layer = novel::UILayer::Popup,
                  .role = novel::StoryRole::HiddenOnLoad,
                  .modal = true,
                  .inputOnceShown = true}),
       _load(load),
       _sound(audio, state, this),
-      _fps(preferences, lifecycle, this) {}
+      _fps(preferences, lifecycle, this),
+      _reading(fonts, state, this) {}
 
 void GameplaySettingsUI::Show() {
     _fps.Init();

@@ -46,6 +46,25 @@ Item {
                     view.presenter.SendEvent("story_settings_fps")
                 }
             }
+            ReadingSetting {
+                objectName: "storyTextSize"
+                iconName: "format_size"
+                text: Terms.tr("Settings/text_size")
+                tabs: [0, 1, 2, 3].map(size => ({name: "textSize" + size, text: Terms.tr("Settings/text_size_" + size)}))
+                currentIndex: view.presenter.reading.sizeIndex
+                onChosen: index => view.presenter.reading.PickSize(index)
+            }
+            ReadingSetting {
+                objectName: "storyFont"
+                iconName: "font_download"
+                text: Terms.tr("Settings/reading_font")
+                tabs: view.presenter.reading.fontNames.map(name => ({
+                    name: "font" + (name || "Original"),
+                    text: Terms.tr("Settings/font_" + (name || "original"))
+                }))
+                currentIndex: view.presenter.reading.fontIndex
+                onChosen: index => view.presenter.reading.PickFont(index)
+            }
             SettingsRow {
                 objectName: "storyContactSupport"
                 iconName: "mail_outline"

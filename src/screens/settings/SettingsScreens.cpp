@@ -5,6 +5,7 @@
 #include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
+#include "novel/uis/FontSettings.h"
 #include "novel/uis/Navigator.h"
 #include "novel/uis/UIManager.h"
 #include "screens/settings/GameSettingsUI.h"

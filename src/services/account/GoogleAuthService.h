@@ -16,6 +16,8 @@ public:
     // True when a new code has been saved; false at once while another sign-in runs.
     Task<bool> SignIn() { return AuthorizeAsync(true); }
     Task<bool> SignInSilently() { return AuthorizeAsync(false); }
+    // The account picker for the game services, where nobody waits for the outcome.
+    void GamesSignIn() { AuthorizeAsync(true); }
     void SignOut();
     // Withdraws the game's access to the account.
     Task<> Disconnect();

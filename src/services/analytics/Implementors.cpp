@@ -7,6 +7,7 @@
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/DeviceInfo.h"
+#include "services/foundation/AppLifecycle.h"
 #include "services/foundation/Constants.h"
 #include "services/player/PlayerState.h"
 
@@ -35,14 +36,24 @@ void AmplitudeAnalyticsServiceImplementor::SetDeviceId(const QString& advertisin
 }
 
 void AmplitudeAnalyticsServiceImplementor::Initialize() {
+    _client.SetLoggingEnabled(_settings.isLoggingEnabled);
+    _client.SetTrackSessionsEnabled(_settings.isTrackSessionsEnabled);
     SetUserId();
     connect(&_identity, &PlayerIdentity::OnIdentityChanged, this, [this] { SetUserId(); });
+    FollowSessions();
     _engine.WhenInitialized(this, [this] { PostInit(); });
 }
 
 void AmplitudeAnalyticsServiceImplementor::SetUserId() {
     _client.SetUserId(_identity.Current());
     Log::Info("Amplitude: user ID synchronized with PlayerUuid.");
+}
+
+// On a phone the library sees the game come and go by itself; here the lifecycle tells it.
+void AmplitudeAnalyticsServiceImplementor::FollowSessions() {
+    _client.Foreground();
+    connect(&_lifecycle, &AppLifecycle::OnAppPause, this, [this] { _client.Background(); });
+    connect(&_lifecycle, &AppLifecycle::OnAppUnPause, this, [this] { _client.Foreground(); });
 }
 
 void AmplitudeAnalyticsServiceImplementor::PostInit() {

@@ -7,6 +7,8 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerConversionObject.h"
 #include "services/analytics/PlayerIdentity.h"
+#include "services/analytics/QZAmplitudeSettings.h"
+#include "services/foundation/AppLifecycle.h"
 
 class AbTestsService;
 struct IPlayerAccount;
@@ -18,14 +20,16 @@ class Terms;
 class AmplitudeAnalyticsServiceImplementor : public QObject, public IAnalyticsServiceImplementor {
 public:
     // Made on the start screen: what it names for later starts with the engine.
-    AmplitudeAnalyticsServiceImplementor(cloud::AmplitudeClient& client, PlayerIdentity& identity,
-                                         novel::Engine& engine, device::Terms& terms,
-                                         novel::Later<const IPushData> push, novel::Later<const IPlayerAccount> account,
-                                         novel::Later<AbTestsService> tests)
+    AmplitudeAnalyticsServiceImplementor(cloud::AmplitudeClient& client, const QZAmplitudeSettings& settings,
+                                         PlayerIdentity& identity, novel::Engine& engine, device::Terms& terms,
+                                         AppLifecycle& lifecycle, novel::Later<const IPushData> push,
+                                         novel::Later<const IPlayerAccount> account, novel::Later<AbTestsService> tests)
         : _client(client),
+          _settings(settings),
           _identity(identity),
           _engine(engine),
           _terms(terms),
+          _lifecycle(lifecycle),
           _push(std::move(push)),
           _account(std::move(account)),
           _tests(std::move(tests)) {}
@@ -38,12 +42,15 @@ public:
 
 private:
     void SetUserId();
+    void FollowSessions();
     void PostInit();
 
     cloud::AmplitudeClient& _client;
+    const QZAmplitudeSettings& _settings;
     PlayerIdentity& _identity;
     novel::Engine& _engine;
     device::Terms& _terms;
+    AppLifecycle& _lifecycle;
     novel::Later<const IPushData> _push;
     novel::Later<const IPlayerAccount> _account;
     novel::Later<AbTestsService> _tests;

@@ -2,6 +2,7 @@
 
 #include "novel/commands/FlowCommands.h"
 #include "novel/state/VariableManager.h"
+#include "services/debug/WrapIndex.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QString DebugRelationsService::GetRelationNext(int storyId, bool bGetFirst) {
     const QStringList* names = Select(storyId);
     if (!names) return {};
     if (names->isEmpty()) return NoRelations;
-    _currentIndex = bGetFirst || _currentIndex + 1 >= names->size() ? 0 : _currentIndex + 1;
+    _currentIndex = bGetFirst ? 0 : WrapIndex(_currentIndex + 1, names->size());
     return Read(*names);
 }
 
@@ -49,7 +50,7 @@ QString DebugRelationsService::GetRelationPrev(int storyId) {
     const QStringList* names = Select(storyId);
     if (!names) return {};
     if (names->isEmpty()) return NoRelations;
-    _currentIndex = _currentIndex - 1 < 0 ? int(names->size()) - 1 : _currentIndex - 1;
+    _currentIndex = WrapIndex(_currentIndex - 1, names->size());
     return Read(*names);
 }
 

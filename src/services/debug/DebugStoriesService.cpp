@@ -2,6 +2,7 @@
 
 #include "novel/Engine.h"
 #include "services/catalogue/StoriesStateService.h"
+#include "services/debug/WrapIndex.h"
 #include "services/player/PlayerState.h"
 
 DebugStoriesService::DebugStoriesService(novel::Engine& engine, const StoriesStateService& stories,
@@ -17,13 +18,11 @@ Story DebugStoriesService::GetCurrentStory(int storyId) {
 }
 
 Story DebugStoriesService::GetPrevStory() {
-    const int index = _currentStoryIndex - 1;
-    return StoryAt(index < 0 ? int(Stories().size()) - 1 : index);
+    return StoryAt(WrapIndex(_currentStoryIndex - 1, Stories().size()));
 }
 
 Story DebugStoriesService::GetNextStory() {
-    const int index = _currentStoryIndex + 1;
-    return StoryAt(index >= Stories().size() ? 0 : index);
+    return StoryAt(WrapIndex(_currentStoryIndex + 1, Stories().size()));
 }
 
 const QList<Story>& DebugStoriesService::Stories() const {

@@ -1,11 +1,12 @@
 #include "services/debug/StoryParts.h"
 
+#include "services/debug/WrapIndex.h"
+
 namespace {
 
 // The list is not empty.
 void BringInto(int& index, size_t count) {
-    if (index >= int(count)) index = 0;
-    if (index < 0) index = int(count) - 1;
+    index = WrapIndex(index, qsizetype(count));
 }
 
 }  // namespace

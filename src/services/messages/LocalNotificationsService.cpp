@@ -124,7 +124,7 @@ void LocalNotificationsService::CancelNotificationByKey(const QString& key) {
 void LocalNotificationsService::ScheduleNovelRetention(int novelId) {
     CancelReplaceable();
     const Story story = _stories.Configuration().FindStory(novelId);
-    const bool hurried = _device.debugBuild && CheatOverrides(_device.preferences).NotificationDeeplinkTestEnabled();
+    const bool hurried = IsSwitchedOn(&CheatOverrides::NotificationDeeplinkTestEnabled);
     const Data data = {{"type", "continue_novel"}, {"novel_id", ToText(novelId)}};
     int index = 0;
     for (const auto& reminder : story.localNotificationsData) {
@@ -179,8 +179,7 @@ void LocalNotificationsService::RefreshReEngagement() {
     Log::Info("Re-engagement notifications cancelled.");
 
     if (!_profile.FreeDiamondsPopupShown()) {
-        const bool hurried =
-            _device.debugBuild && CheatOverrides(_device.preferences).NotificationDeeplinkOffersTestEnabled();
+        const bool hurried = IsSwitchedOn(&CheatOverrides::NotificationDeeplinkOffersTestEnabled);
         const Data data = {{"offer_id_to_show", FreeDiamondsOfferId}, {"body", "re_engagement_push1_body"}};
         ScheduleNotification(_device.terms.Translate("Auto/re_engagement_push1_title"),
                              _device.terms.Translate("Auto/re_engagement_push1_body"),
@@ -192,4 +191,8 @@ void LocalNotificationsService::RefreshReEngagement() {
 
 void LocalNotificationsService::SaveLocally() {
     _saves.SaveGlobalAsync(false);
+}
+
+bool LocalNotificationsService::IsSwitchedOn(bool (CheatOverrides::*isOn)() const) const {
+    return _device.debugBuild && (CheatOverrides(_device.preferences).*isOn)();
 }

@@ -5,6 +5,7 @@
 #include "services/messages/LocalNotificationsConfiguration.h"
 #include "services/player/PlayerLinks.h"
 
+class CheatOverrides;
 class ICustomSaves;
 class PlayerProfileService;
 class StoriesStateService;
@@ -61,6 +62,8 @@ private:
     void RefreshWeekly();
     void RefreshReEngagement();
     void SaveLocally();
+    // A testers' switch counts only in a debug build.
+    bool IsSwitchedOn(bool (CheatOverrides::*isOn)() const) const;
 
     novel::Engine& _engine;
     device::Device& _device;

@@ -30,12 +30,10 @@ Pressable {
         list.open = false
     }
 
-    // The item that holds every layer of the window, so that the list lies over all of them.
+    // The item that holds every layer of the window, so that the list lies over all of them: the canvas, the one item
+    // of the window's content, which is in layout units where the content itself is in pixels.
     function screen() {
-        let item = dropdown
-        while (item.parent && item.parent.parent)
-            item = item.parent
-        return item
+        return Window.contentItem.children[0]
     }
 
     function pick(index: int) {

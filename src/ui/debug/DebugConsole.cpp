@@ -8,9 +8,7 @@ namespace ui {
 
 // The log's view follows only while the panel shows it, so that a game with the console closed does no work for it.
 DebugConsole::DebugConsole(DebugLog& log)
-    : _log(log), _optionsModel(new DebugOptionsModel(*this)), _logModel(new DebugLogModel(log, this)) {
-    _logModel->SetFollowing(false);
-}
+    : _log(log), _optionsModel(new DebugOptionsModel(*this)), _logModel(new DebugLogModel(log, this)) {}
 
 void DebugConsole::Start() {
     if (!std::exchange(_initialized, true)) emit OnInitialized();

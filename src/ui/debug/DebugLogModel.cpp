@@ -15,7 +15,6 @@ DebugLogModel::DebugLogModel(DebugLog& log, QObject* parent) : QAbstractListMode
     connect(&log, &DebugLog::OnChanged, this, [this] {
         if (_following) Follow();
     });
-    Follow();
 }
 
 void DebugLogModel::SetFollowing(bool following) {
@@ -55,7 +54,13 @@ void DebugLogModel::Follow() {
         _rows.insert(_rows.end(), added.begin(), added.end());
         endInsertRows();
     }
-    emit typesChanged();
+    CountTypes();
+}
+
+void DebugLogModel::CountTypes() {
+    std::array<int, std::size(kTypes)> counts{};
+    for (const DebugLogEntry& entry : _all) counts[int(entry.type)] += entry.count;
+    if (std::exchange(_typeCounts, counts) != counts) emit typesChanged();
 }
 
 QVariant DebugLogModel::data(const QModelIndex& index, int role) const {
@@ -78,9 +83,8 @@ QHash<int, QByteArray> DebugLogModel::roleNames() const {
 QVariantList DebugLogModel::Types() const {
     QVariantList types;
     for (const LogType type : kTypes) {
-        int count = 0;
-        for (const DebugLogEntry& entry : _all) count += entry.type == type ? entry.count : 0;
-        types << QVariantMap{{"type", int(type)}, {"name", NameOf(type)}, {"count", count}, {"shown", Shows(type)}};
+        types << QVariantMap{
+            {"type", int(type)}, {"name", NameOf(type)}, {"count", _typeCounts[int(type)]}, {"shown", Shows(type)}};
     }
     return types;
 }

@@ -1,12 +1,13 @@
 // The debug console's log as a list for its view: the entries of the shown types, oldest first, each with its type,
 // message, stack and repeat count. While it follows the log, it does so row by row as entries come, count up and drop
-// off the front, so that a reader's place in the list stays; when it follows again, it catches up the same way. Every
-// type is shown at first.
+// off the front, so that a reader's place in the list stays; when it follows again, it catches up the same way. It
+// follows only once told to. Every type is shown at first.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantList>
+#include <array>
 
 #include "core/DebugLog.h"
 
@@ -40,12 +41,15 @@ signals:
 private:
     bool Shows(LogType type) const { return _shown & (1 << int(type)); }
     QVariantList Types() const;
+    void CountTypes();
 
     DebugLog& _log;
     std::vector<DebugLogEntry> _rows;
     std::vector<DebugLogEntry> _all;
+    // Of each type, by its value.
+    std::array<int, 5> _typeCounts{};
     int _shown = ~0;
-    bool _following = true;
+    bool _following = false;
 };
 
 }  // namespace ui

@@ -47,8 +47,9 @@ DebugOptionsModel::DebugOptionsModel(DebugConsole& console) : QAbstractListModel
 
 void DebugOptionsModel::Rebuild() {
     beginResetModel();
+    _arranged = Arrange(_console.Options());
     _rows.clear();
-    for (const auto& [category, indices] : Arrange(_console.Options())) {
+    for (const auto& [category, indices] : _arranged) {
         _rows.push_back({category, -1});
         if (_collapsed.contains(category)) continue;
         for (const int index : indices) _rows.push_back({category, index});
@@ -58,9 +59,8 @@ void DebugOptionsModel::Rebuild() {
 
 std::vector<DebugOptionsModel::Row> DebugOptionsModel::OptionRows(const QString& category) const {
     std::vector<Row> rows;
-    const auto arranged = Arrange(_console.Options());
-    const auto found = std::ranges::find(arranged, category, &std::pair<QString, std::vector<int>>::first);
-    if (found != arranged.end()) {
+    const auto found = std::ranges::find(_arranged, category, &std::pair<QString, std::vector<int>>::first);
+    if (found != _arranged.end()) {
         for (const int index : found->second) rows.push_back({category, index});
     }
     return rows;

@@ -54,6 +54,8 @@ private:
     void Attempt(const QString& name, std::function<void()> work);
 
     DebugConsole& _console;
+    // The options' indices, category by category, as of the last change of the options.
+    std::vector<std::pair<QString, std::vector<int>>> _arranged;
     std::vector<Row> _rows;
     QSet<QString> _collapsed;
 };

@@ -144,6 +144,63 @@ TEST_F(ChoicesTest, ATrailerPressesItsOwnButtonPastAMissingTemplate) {
     EXPECT_EQ(Picked(), "first");
 }
 
+// A template of the content is found only once its script has loaded it, so a path made of an expression finds none;
+// a built-in look comes after, and the content's template of that name stands in for it.
+TEST_F(ChoicesTest, AChoiceFindsItsButtonTemplateLoadedWithTheScriptThenABuiltInOne) {
+    for (const QString name : {"Moon/Plate", "Card", "Late"}) content.Write("ChoiceButtons/" + name + ".qml", "CostButton {}");
+    const Log::Collector log;
+    Play(R"(
+@set where = "Late"
+@choice Plate button:Moon/Plate
+@choice Card button:Card
+@choice Lost button:Moon/Lost
+@choice Reply button:Reply
+@choice Late button:{where}
+@choice Plain
+@stop)",
+         3);
+    // The path, and the content's file when there is one.
+    const auto lookOf = [](const ChoiceHandlerButtonWithCost* button) {
+        const ChoiceButtonTemplate& look = button->Look();
+        return look.path + (look.custom ? " " + look.custom.url.path().section("/ChoiceButtons/", 1) : "");
+    };
+    const auto& buttons = PanelOf().ChoiceButtons();
+    QStringList looks;
+    for (const auto* button : buttons) looks.append(lookOf(button));
+    EXPECT_EQ(looks, QStringList({"Moon/Plate Moon/Plate.qml", "Card Card.qml", "Reply", "Card"}));
+    ASSERT_EQ(buttons.size(), 4);
+    EXPECT_TRUE(buttons[2]->IsReply());
+    EXPECT_EQ(buttons[0]->GetChoiceData().ChoiceSummary, "Plate");
+    for (const QString path : {"Moon/Lost", "Late"}) {
+        EXPECT_TRUE(log.Contains(Format("There is no choice button template at '{0}'.", path))) << path.toStdString();
+    }
+}
+
+// The first button of a batch is the only one when it appears; the arrows stop at the ends of the column.
+TEST_F(ChoicesTest, TheOnlyButtonTakesTheFocusAndTheArrowsMoveIt) {
+    Play(kThreeChoices, 0.35);
+    auto& panel = PanelOf();
+    ASSERT_EQ(panel.ChoiceButtons().size(), 1);
+    EXPECT_TRUE(panel.ShouldFocusAddedButton(*panel.ChoiceButtons()[0]));
+    game.clock.Advance(2);
+    const auto& buttons = panel.ChoiceButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    const auto focused = [&] { return std::ranges::count_if(buttons, &ChoiceHandlerButtonWithCost::Focused); };
+    EXPECT_EQ(panel.FocusedButton(), buttons[0]);
+    EXPECT_FALSE(panel.ShouldFocusAddedButton(*buttons[1]));
+
+    const std::pair<int, int> moves[] = {{-1, 0}, {1, 1}, {1, 2}, {1, 2}, {-1, 1}};
+    for (const auto& [step, index] : moves) {
+        buttons[int(buttons.indexOf(panel.FocusedButton()))]->MoveFocus(step);
+        EXPECT_EQ(panel.FocusedButton(), buttons[index]) << step << " to " << index;
+        EXPECT_EQ(focused(), 1);
+    }
+    // Enter on the focused button is a tap on it.
+    emit panel.FocusedButton()->OnClick();
+    game.clock.Advance(2);
+    EXPECT_EQ(Picked(), "wave");
+}
+
 TEST_F(ChoicesTest, ReadyWaitsForThePagesAndAKeptPageBeyondThemBecomesTheFirst) {
     Play(R"(
 @choice Plain handler:ListPicker

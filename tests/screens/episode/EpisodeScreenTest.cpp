@@ -165,6 +165,37 @@ TEST_F(EpisodeScreenTest, AFailedLaunchTellsThePlayerAndEndsAtHome) {
     EXPECT_FALSE(Loading().Visible());
 }
 
+TEST_F(EpisodeScreenTest, AFailedRestartIsToldByTheRestartDialogUntilClosed) {
+    Story story = StoriesStateExtensions::GetCurrentStory(kMoon);
+    story.episodes = {std::make_shared<StoryPart>(StoryPart{.id = 1, .scriptName = "lost"})};
+    Screen().InitAndShow(story, story.episodes.first());
+    game.clock.Advance(1);
+    Screen().OnClickRestart();
+    game.clock.Advance(1);
+    auto& dialog = *game.FindUI<RestartConfirmationPanel>();
+    ASSERT_TRUE(dialog.Visible());
+    dialog.ConfirmEpisode();
+    game.clock.Advance(2);
+
+    EXPECT_TRUE(IsSceneActive(SceneNames::Home));
+    EXPECT_FALSE(game.FindUI<ToastUI>()->Visible());
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_TRUE(dialog.property("notifying").toBool());
+    EXPECT_EQ(dialog.property("message").toString(), "The episode could not be restarted. Please try again later.");
+    const Task<> again = dialog.NotifyAsync("Another");
+    EXPECT_TRUE(again.IsDone());
+    dialog.ConfirmNovel();
+    EXPECT_TRUE(dialog.Visible());
+    dialog.Cancel();
+    game.clock.Advance(1);
+    EXPECT_FALSE(dialog.Visible());
+
+    // The next question is a question again.
+    Screen().OnClickRestart();
+    game.clock.Advance(1);
+    EXPECT_FALSE(dialog.property("notifying").toBool());
+}
+
 TEST_F(EpisodeScreenTest, TheLeavePopupsRecommendationSavesTheRunningEpisodeFirst) {
     Open(kMoon, 1);
     Play();

@@ -2,6 +2,7 @@
 #include "cloud/PlayFabClient.h"
 #include "novel/audio/AudioManager.h"
 #include "novel/resources/LocalizationManager.h"
+#include "novel/uis/FontSettings.h"
 #include "novel/uis/UIManager.h"
 #include "screens/episode/EpisodeScreenUI.h"
 #include "screens/home/navigation/HomeUI.h"
@@ -97,6 +98,32 @@ TEST_F(SettingsTest, TheFrameRateChoiceIsStoredAnywhereButSetsTheRateAtOnceOnlyI
     EXPECT_EQ(game.clock.TargetFrameRate(), 60);
     StorySettings().Fps()->ChangeValue();
     EXPECT_EQ(game.clock.TargetFrameRate(), 30);
+}
+
+TEST_F(SettingsTest, TheTextSizeAndFontPickedInAStoryReachItsTextsAndOutlastALaunch) {
+    Launch();
+    StartStory();
+    auto& fonts = game.Get<novel::FontSettings>();
+    ReadingControl& reading = *StorySettings().Reading();
+    // Until a pick every text keeps its own, which the tabs show as the normal size and the original font.
+    EXPECT_EQ(std::pair(reading.SizeIndex(), reading.FontIndex()), std::pair(1, 0));
+    EXPECT_EQ(reading.FontNames(), QStringList({"", "Classic", "Modern"}));
+
+    StorySettings().Show();
+    reading.PickSize(3);
+    reading.PickFont(1);
+    // Out of range changes nothing.
+    reading.PickSize(4);
+    reading.PickFont(-1);
+    EXPECT_EQ(std::pair(fonts.FontSize(), fonts.FontFamily()), std::pair(3, QString("Vollkorn")));
+    game.clock.Settle();
+    game.Quit();
+
+    Launch();
+    ReadingControl& again = *StorySettings().Reading();
+    EXPECT_EQ(std::pair(again.SizeIndex(), again.FontIndex()), std::pair(3, 1));
+    again.PickFont(0);
+    EXPECT_EQ(game.Get<novel::FontSettings>().FontFamily(), "");
 }
 
 TEST_F(SettingsTest, APrivateProfileIsSavedUploadedAndPublishedAgainAndItsKnobJumpsOnlyWhenShown) {

@@ -371,6 +371,21 @@ TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
     EXPECT_FALSE(Await(game->Get<GoogleAuthService>().SignInSilently()));
 }
 
+TEST_F(AccountTest, TheGameServicesSignInKeepsACodeThatADisconnectWithdraws) {
+    Launch("phone");
+    auto& google = game->Get<GoogleAuthService>();
+    auto& accounts = game->Get<LocalAccounts>();
+    google.GamesSignIn();
+    Await(accounts.AuthorizeAsync(Await(accounts.AddAsync("Ada", "a password")).Value()));
+    game->clock.Settle();
+    ASSERT_FALSE(google.ServerAuthCode().isEmpty());
+
+    Await(google.Disconnect());
+    EXPECT_TRUE(google.ServerAuthCode().isEmpty());
+    // Withdrawn means the account asks again: without the picker there is no code.
+    EXPECT_FALSE(Await(google.SignInSilently()));
+}
+
 TEST_F(AccountTest, ADamagedSecretCostsNoProgress) {
     const SaveSummary progress{3, 4, 55};
     int row = 0;

@@ -117,6 +117,34 @@ TEST_F(AnalyticsTest, TheReferralScreensBackNamesItsDirectionAndItsOwnEventsCarr
     EXPECT_FALSE(other[0].contains("balance_diamonds"));
 }
 
+TEST_F(AnalyticsTest, AStartAndALongAbsenceBeginProductAnalyticsSessionsWhichTheSettingsMayLeaveUnmarked) {
+    const auto count = [&](const char* event) { return game.Network().DeliveredEvents(event).size(); };
+    const auto away = [&](double seconds) {
+        game.Device().lifecycle.Pause();
+        game.clock.Advance(seconds);
+        game.Device().lifecycle.Resume();
+        game.clock.Advance(3);
+    };
+    Launch();
+    StartAnalytics();
+    away(60);
+    EXPECT_EQ(count("session_start"), 1);
+    EXPECT_EQ(count("session_end"), 0);
+    away(600);
+    EXPECT_EQ(count("session_start"), 2);
+    EXPECT_EQ(count("session_end"), 1);
+
+    content.Write("Configs/QZAmplitudeSettings.json", R"({"isLoggingEnabled": true, "isTrackSessionsEnabled": false})");
+    Launch();
+    const Log::Collector log;
+    StartAnalytics();
+    AnalyticsManager::Instance().SendEvent("looked");
+    away(600);
+    EXPECT_EQ(count("session_start"), 2);
+    EXPECT_EQ(count("looked"), 1);
+    EXPECT_TRUE(log.Contains("Amplitude: looked"));
+}
+
 TEST(Attribution, TheFirstStartsLinkIsTheInstallsCampaignAndEveryLinkIsReported) {
     using Events = QList<QMap<QString, QString>>;
     const QString campaign =

@@ -14,8 +14,12 @@ struct Record {
 
 }  // namespace
 
-ChoiceHandlerManager::ChoiceHandlerManager(const ChoiceHandlersConfiguration& configuration, ActorRegistry& registry)
-    : ActorManagerOf("ChoiceHandlers"), _configuration(configuration), _registry(registry) {}
+ChoiceHandlerManager::ChoiceHandlerManager(const ChoiceHandlersConfiguration& configuration, ActorRegistry& registry,
+                                           Content& content)
+    : ActorManagerOf("ChoiceHandlers"),
+      _configuration(configuration),
+      _registry(registry),
+      _buttonLoader(content, configuration.ButtonLoader.PathPrefix) {}
 
 std::unique_ptr<Actor> ChoiceHandlerManager::CreateActor(const QString& id) {
     if (!IsConfigured(id)) {

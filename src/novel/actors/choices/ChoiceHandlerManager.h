@@ -3,6 +3,7 @@
 
 #include "novel/actors/ActorManager.h"
 #include "novel/actors/choices/ChoiceHandler.h"
+#include "novel/resources/ResourceLoader.h"
 
 namespace novel {
 
@@ -13,7 +14,9 @@ struct ChoiceHandlersConfiguration {
     QString DefaultHandlerId = "Buttons";
     double DefaultDuration = 0.25;
     QMap<QString, ChoiceHandlerMetadata> Metadata = {{"Buttons", {}}};
-    JSON_MEMBERS(DefaultHandlerId, DefaultDuration, Metadata)
+    // Where the button templates that a choice names by path are kept.
+    LoaderConfiguration ButtonLoader{"ChoiceButtons"};
+    JSON_MEMBERS(DefaultHandlerId, DefaultDuration, Metadata, ButtonLoader)
 };
 
 struct LastPrintedTextLine {
@@ -25,9 +28,12 @@ struct LastPrintedTextLine {
 class ChoiceHandlerManager : public ActorManagerOf<ChoiceHandler> {
     Q_OBJECT
 public:
-    ChoiceHandlerManager(const ChoiceHandlersConfiguration& configuration, ActorRegistry& registry);
+    ChoiceHandlerManager(const ChoiceHandlersConfiguration& configuration, ActorRegistry& registry, Content& content);
 
     const QString& DefaultHandlerId() const { return _configuration.DefaultHandlerId; }
+
+    // The button templates of the choices, loaded as their scripts are preloaded and kept for the run.
+    ResourceLoader& ButtonLoader() { return _buttonLoader; }
 
     // Recorded by the panels, and not saved.
     const ChoiceState& LastChoiceState() const { return _lastChoiceState; }
@@ -52,6 +58,7 @@ private:
 
     const ChoiceHandlersConfiguration& _configuration;
     ActorRegistry& _registry;
+    ResourceLoader _buttonLoader;
     ChoiceState _lastChoiceState;
     std::vector<LastPrintedTextLine> _lastPrintedTextLines;
 };

@@ -1,12 +1,18 @@
 // Loads the large parts of layered characters by name. A template stays loaded, also across resets, until it is
-// released.
+// released. It also keeps the instances made from templates, so that those nothing shows can be released at a change of
+// scene.
 #pragma once
+
+#include <QPointer>
 
 #include "novel/Service.h"
 #include "novel/actors/layered/LayerTemplate.h"
+#include "novel/actors/layered/PrefabInstance.h"
 #include "novel/resources/ResourceLoader.h"
 
 namespace novel {
+
+class BackgroundManager;
 
 struct BigPrefabConfiguration {
     static constexpr auto kName = "BigPrefabConfiguration";
@@ -20,7 +26,8 @@ class BigPrefabService : public Service {
 public:
     using Prefab = std::shared_ptr<const LayerTemplate>;
 
-    BigPrefabService(Content& content, const BigPrefabConfiguration& configuration);
+    // A change of the main background is a change of scene.
+    BigPrefabService(Content& content, const BigPrefabConfiguration& configuration, BackgroundManager& backgrounds);
 
     // Null when there is no such template. Fails for one that is unreadable.
     Task<Prefab> GetPrefabAsync(QString prefabName);
@@ -28,6 +35,8 @@ public:
     Prefab GetPrefab(const QString& prefabName) const { return _loaded.value(prefabName); }
     // Runs one whole load and keeps nothing.
     Task<> PreloadAndCache(QString prefabName);
+    // Loads them side by side. Fails when any of them fails.
+    Task<> PreloadPrefabsAsync(QStringList prefabs);
 
     // What was made from a template outlives it.
     void ReleaseSingle(const QString& name) { _loaded.remove(name); }
@@ -35,10 +44,16 @@ public:
 
     void DestroyService() override { ReleaseResources(); }
 
+    // One that is deleted leaves the list by itself.
+    void AddInstance(PrefabInstance& instance) { _instances.emplace_back(&instance); }
+    // Destroys every instance that shows nothing, and unloads the template it came from.
+    void ReleaseUnusedCharacterInstances();
+
 private:
     QString _folder;
     ResourceLoader _loader;
     QHash<QString, Prefab> _loaded;
+    std::vector<QPointer<PrefabInstance>> _instances;
 };
 
 }  // namespace novel

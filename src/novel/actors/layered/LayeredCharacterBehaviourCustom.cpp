@@ -51,6 +51,25 @@ struct LayeredCharacterBehaviourCustom::Expression {
     }
 };
 
+class LayeredCharacterBehaviourCustom::Part : public PrefabInstance {
+public:
+    Part(LayeredCharacterBehaviourCustom& character, QString path, const QString& name)
+        : PrefabInstance(name, &character), _character(character), _path(std::move(path)) {}
+
+    bool IsShown() const override {
+        return std::ranges::any_of(_character._tree.Layers,
+                                   [&](const Layer& layer) { return layer.Enabled && IsIn(layer, _path); });
+    }
+    void Destroy() override {
+        _character.Detach(_path);
+        deleteLater();
+    }
+
+private:
+    LayeredCharacterBehaviourCustom& _character;
+    QString _path;
+};
+
 LayeredCharacterBehaviourCustom::LayeredCharacterBehaviourCustom(QString name, LayerTemplate base,
                                                                  BigPrefabService& bigPrefabService)
     : _name(std::move(name)), _tree(std::move(base)), _bigPrefabService(bigPrefabService) {}
@@ -129,6 +148,16 @@ void LayeredCharacterBehaviourCustom::Attach(const QString& path, const LayerTem
         layer.Group = JoinPath(path, layer.Group);
         _tree.Layers.push_back(std::move(layer));
     }
+    _bigPrefabService.AddInstance(*new Part(*this, path, path.sliced(path.indexOf(splitGroupLiteral) + 1)));
+}
+
+void LayeredCharacterBehaviourCustom::Detach(const QString& path) {
+    if (!_attachedParts.removeOne(path)) return;
+    std::erase_if(_tree.Layers, [&](const Layer& layer) { return IsIn(layer, path); });
+}
+
+bool LayeredCharacterBehaviourCustom::IsIn(const Layer& layer, const QString& path) {
+    return (layer.Group + splitGroupLiteral).startsWith(path + splitGroupLiteral);
 }
 
 QStringList LayeredCharacterBehaviourCustom::Pictures() const {
@@ -145,8 +174,7 @@ QString LayeredCharacterBehaviourCustom::Composition() const {
     QStringList expressions;
     // Naming one layer of each part attaches the parts, in their order.
     for (const QString& path : _attachedParts) {
-        const auto isInPart = [&](const Layer& layer) { return (layer.Group + '/').startsWith(path + '/'); };
-        const auto layer = std::ranges::find_if(_tree.Layers, isInPart);
+        const auto layer = std::ranges::find_if(_tree.Layers, [&](const Layer& layer) { return IsIn(layer, path); });
         if (layer != _tree.Layers.end()) expressions.append(layer->Group + enableLiteral + layer->Name);
     }
     expressions.append(disableLiteral);

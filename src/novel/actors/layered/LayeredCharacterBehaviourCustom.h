@@ -5,6 +5,8 @@
 //     Group-Name   that layer off                                Group-   the group off
 //
 // A group "Parent/Part" that the character lacks is loaded as the large template "Part" and attached under "Parent".
+// Each attached part is registered with the template loader, which may take it off again while none of its layers is
+// on; a later composition that names it attaches it anew.
 #pragma once
 
 #include "core/Cancellation.h"
@@ -36,12 +38,15 @@ signals:
 
 private:
     struct Expression;
+    class Part;
 
     void Expand(const QString& composition, QStringList& openKeys, QStringList& expressions) const;
     Task<> ApplyExpressionAsync(QString text, bool isLongComposition, CancellationToken token);
     Task<> TryLoadGroup(QString group);
     bool HasGroup(const QString& path) const;
     void Attach(const QString& path, const LayerTemplate& part);
+    void Detach(const QString& path);
+    static bool IsIn(const Layer& layer, const QString& path);
 
     QString _name;
     LayerTemplate _tree;

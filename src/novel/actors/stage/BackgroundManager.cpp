@@ -6,7 +6,14 @@ BackgroundActor::BackgroundActor(const QString& id, const BackgroundMetadata& me
     : StageActor(id, {.depth = metadata.Depth}), _content(content), _folder(metadata.Loader.PathPrefix) {}
 
 Task<> BackgroundActor::ChangeAppearanceAsync(QString appearance, double seconds) {
-    return ChangeToPictureAsync(_content, _folder, appearance, seconds);
+    const bool changes = appearance != Appearance();
+    Task<> change = ChangeToPictureAsync(_content, _folder, appearance, seconds);
+    if (changes) emit OnPictureChanged();
+    return change;
+}
+
+Task<> BackgroundActor::RestoreAppearanceAsync(QString appearance) {
+    return ChangeToPictureAsync(_content, _folder, appearance, 0);
 }
 
 BackgroundManager::BackgroundManager(const BackgroundsConfiguration& configuration, Content& content)
@@ -18,7 +25,10 @@ bool BackgroundManager::IsConfigured(const QString& id) const {
 
 std::unique_ptr<Actor> BackgroundManager::CreateActor(const QString& id) {
     const BackgroundMetadata metadata = _configuration.Metadata.value(id, _configuration.DefaultMetadata);
-    return std::make_unique<BackgroundActor>(id, metadata, _content);
+    auto actor = std::make_unique<BackgroundActor>(id, metadata, _content);
+    if (id == MainId())
+        connect(actor.get(), &BackgroundActor::OnPictureChanged, this, &BackgroundManager::OnSceneChanged);
+    return actor;
 }
 
 }  // namespace novel

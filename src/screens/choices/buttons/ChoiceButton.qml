@@ -2,10 +2,10 @@ import QtQuick
 import Vantorel.Choices
 import Vantorel.Ui
 
-// A choice: dark glass when free, gold when it has a price, and shaped like a sent message in a chat.
-Pressable {
+// The built-in looks of a choice: dark glass when free, gold when it has a price, and shaped like a sent message in a
+// chat.
+CostButton {
     id: choice
-    required property ChoiceHandlerButtonWithCost button
     readonly property bool premium: button.price.shown
     readonly property real ownRadius: button.isReply ? Theme.radiusLarge : Theme.radius + 2
     // What it needs to hold its text on one line.
@@ -14,12 +14,10 @@ Pressable {
                                          + (tag.visible ? tag.implicitWidth + Theme.space : 0)
 
     objectName: premium ? "pricedChoice" : "freeChoice"
+    implicitWidth: naturalWidth
     implicitHeight: Math.max(button.isReply ? 50 : 60, caption.implicitHeight + 2 * Theme.spaceSmall)
-    enabled: button.interactable
-    opacity: button.alpha
+    outlineRadius: ownRadius
     pressedScale: 0.975
-    onClicked: button.OnClick()
-    Component.onCompleted: button.Appeared(choice)
 
     background: Rectangle {
         radius: choice.ownRadius

@@ -17,12 +17,9 @@ constexpr double kPassedOverAlpha = 0.5;
 }  // namespace
 
 ChoiceHandlerButtonWithCost::ChoiceHandlerButtonWithCost(const novel::ChoiceState& choice, int index,
-                                                         const QString& buttonTemplate,
+                                                         ChoiceButtonTemplate look,
                                                          const ChoiceButtonServices& services)
-    : _services(services), _choice(choice), _index(index), _isReply(buttonTemplate == "Reply") {
-    if (!_isReply && buttonTemplate != "Card") {
-        throw Error(Format("There is no choice button template '{0}': use 'Card' or 'Reply'", buttonTemplate));
-    }
+    : _services(services), _choice(choice), _index(index), _look(std::move(look)) {
     if (PlayerState::Session().PushedToNovelFromOnboarding) {
         _services.records.CapPrice(choice.summary, kOnboardingPriceCap);
     }
@@ -38,6 +35,10 @@ ChoiceHandlerButtonWithCost::ChoiceHandlerButtonWithCost(const novel::ChoiceStat
 QVariant ChoiceHandlerButtonWithCost::Position() const {
     if (!_choice.overwriteButtonPosition) return {};
     return QPointF(_choice.buttonPosition.x, _choice.buttonPosition.y);
+}
+
+void ChoiceHandlerButtonWithCost::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused) emit focusedChanged();
 }
 
 void ChoiceHandlerButtonWithCost::Appeared(QQuickItem* item) const {

@@ -43,7 +43,9 @@ ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const nov
       _handlers(handlers),
       _backlog(backlog),
       _buttonServices{records, stats, profile, saves, navigator},
-      _inChat(metadata.Data.value("Chat") == "true") {
+      _customButtonLoader(handlers.ButtonLoader()),
+      _inChat(metadata.Data.value("Chat") == "true"),
+      _focusChoiceButtons(metadata.Data.value("FocusChoiceButtons") != "false") {
     _rows.setItemRoleNames({{Qt::UserRole, "button"}});
 }
 
@@ -97,22 +99,62 @@ void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
         return;
     }
     const QString named = choice.buttonPath.trimmed();
-    const QString byDefault = _inChat ? "Reply" : "Card";
-    auto* button = new Button(choice, int(_buttons.size()), named.isEmpty() ? byDefault : named, _buttonServices);
+    ChoiceButtonTemplate look = named.isEmpty() ? ChoiceButtonTemplate{_inChat ? "Reply" : "Card", {}}
+                                                : LoadCustomButtonTemplate(named);
+    auto* button = new Button(choice, int(_buttons.size()), std::move(look), _buttonServices);
     button->setParent(this);
     connect(button, &Button::OnClick, this, [this, button] { OnChoiceButtonClick(*button); });
+    connect(button, &Button::OnFocusMove, this, [this, button](int step) { MoveFocus(*button, step); });
+    // Queued: the view reports it while it makes its rows.
+    connect(
+        button, &Button::OnTemplateFailed, this,
+        [this, button](const QString& why) {
+            Log::Error(Format("The choice button template at '{0}' holds no cost button: {1}", button->Look().path,
+                              why));
+            if (const qsizetype index = _buttons.indexOf(button); index >= 0) RemoveButtonAt(int(index));
+            emit changed();
+        },
+        Qt::QueuedConnection);
     _buttons.append(button);
 
     auto* row = new QStandardItem;
     row->setData(QVariant::fromValue(button), Qt::UserRole);
     _rows.appendRow(row);
+    if (ShouldFocusAddedButton(*button)) FocusAddedButton(*button);
 
     if (button->IsPaidChoice() && Visible()) emit OnPaidChoiceDisplayed();
     button->UpdateChoice(choice);
 }
 
+ChoiceButtonTemplate ChoiceHandlerPanelWithCost::LoadCustomButtonTemplate(const QString& path) const {
+    if (novel::Template loaded = _customButtonLoader.LoadedTemplate(path)) return {path, std::move(loaded)};
+    if (ChoiceButtonTemplate::kBuiltIn.contains(path)) return {path, {}};
+    throw Error(Format("There is no choice button template at '{0}'. Check that it is kept in the content's folder of "
+                       "choice buttons, and that the button loader of the choice handlers' configuration is set up; "
+                       "a path made of an expression is not loaded.",
+                       path));
+}
+
+bool ChoiceHandlerPanelWithCost::ShouldFocusAddedButton(const Button& button) const {
+    return _focusChoiceButtons && _buttons.size() == 1 && _buttons.front() == &button;
+}
+
+void ChoiceHandlerPanelWithCost::SetFocus(Button* button) {
+    if (_focused) _focused->SetFocused(false);
+    _focused = button;
+    if (button) button->SetFocused(true);
+}
+
+// The column has ends: the arrows do not wrap around it.
+void ChoiceHandlerPanelWithCost::MoveFocus(const Button& from, int step) {
+    const qsizetype index = _buttons.indexOf(&from);
+    if (index < 0) return;
+    SetFocus(_buttons[std::clamp<qsizetype>(index + step, 0, _buttons.size() - 1)]);
+}
+
 void ChoiceHandlerPanelWithCost::RemoveButtonAt(int index) {
     Button* button = _buttons.takeAt(index);
+    if (button == _focused) SetFocus(nullptr);
     _rows.removeRow(index);
     button->disconnect(this);
     button->deleteLater();

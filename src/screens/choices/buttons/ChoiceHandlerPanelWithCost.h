@@ -1,9 +1,12 @@
 // The column of buttons of an ordinary branch point. They appear one after another; the first accepted tap is charged
 // at once and locks the panel, and the choice goes to the handler after a short fade.
 //
-// With "Chat" set to "true" in its metadata it offers the replies of a chat.
+// With "Chat" set to "true" in its metadata it offers the replies of a chat. A choice may name a button template of
+// the content by its path, which the choice handlers' button loader has loaded with the script. The first button of a
+// batch, the only one at the time, takes the keyboard's focus, unless "FocusChoiceButtons" is "false" in the metadata.
 #pragma once
 
+#include <QPointer>
 #include <QStandardItemModel>
 #include <deque>
 
@@ -42,6 +45,13 @@ public:
     void RemoveAllChoiceButtons();
     void RemoveAllChoiceButtonsDelayed() override;
 
+    // A template loaded under that path, else a built-in one of that name. Throws when there is neither.
+    ChoiceButtonTemplate LoadCustomButtonTemplate(const QString& path) const;
+    bool ShouldFocusAddedButton(const Button& button) const;
+    void FocusAddedButton(Button& button) { SetFocus(&button); }
+    // The button that keys go to; none before a batch takes the focus, and after its button is gone.
+    Button* FocusedButton() const { return _focused; }
+
     // A chat's countdown has run out. 1 takes the first free button, any other number the button at that place.
     void OnTimerFinished(int defaultChoice);
 
@@ -62,6 +72,8 @@ private:
     Button* FindButtonFor(const novel::ChoiceState& choice) const;
     void MakeButton(const novel::ChoiceState& choice);
     void RemoveButtonAt(int index);
+    void SetFocus(Button* button);
+    void MoveFocus(const Button& from, int step);
 
     void OnChoiceButtonClick(const Button& button);
     void AddBacklogEntry(const Button& tapped);
@@ -72,7 +84,10 @@ private:
     novel::ChoiceHandlerManager& _handlers;
     novel::Backlog& _backlog;
     ChoiceButtonServices _buttonServices;
+    novel::ResourceLoader& _customButtonLoader;
     bool _inChat;
+    bool _focusChoiceButtons;
+    QPointer<Button> _focused;
     QList<Button*> _buttons;
     QStandardItemModel _rows;
     std::deque<novel::ChoiceState> _choicesQueue;

@@ -41,14 +41,15 @@ Item {
                 width: column.width
                 height: place ? 0 : choice.height
 
-                ChoiceButton {
+                ChoiceButtonHost {
                     id: choice
                     readonly property point spot: row.place ? view.spotOf(row.place, width, height)
                                                             : Qt.point(column.x, column.y + row.y)
                     button: row.button
                     x: spot.x - column.x
                     y: spot.y - column.y - row.y
-                    width: row.place ? Math.min(Math.max(naturalWidth, 2 * implicitHeight), row.width) : row.width
+                    width: row.place ? Math.min(Math.max(implicitWidth, 2 * implicitHeight), row.width) : row.width
+                    height: implicitHeight
                 }
             }
         }

@@ -43,8 +43,3 @@ Task<> CheatLeaderboards::ShowWeekResultAsync(std::optional<LeaderboardResultDat
     // The menu steps aside, so that the popup shows.
     if (auto* menu = _navigator.Find<CheatMenuUI>()) menu->OnHideButtonClicked();
 }
-
-void CheatLeaderboards::SetStatus(const QString& status) {
-    _status = status;
-    emit changed();
-}

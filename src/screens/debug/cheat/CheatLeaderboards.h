@@ -17,11 +17,8 @@ class CheatLeaderboards : public CheatSection {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The cheat menu makes it.")
-    Q_PROPERTY(QString status READ Status NOTIFY changed)
 public:
     CheatLeaderboards(LeaderboardsService& leagues, novel::Navigator& navigator);
-
-    QString Status() const { return _status; }
 
     Q_INVOKABLE void AddLeaderboardXp() { ExecuteLeaderboardCommandAsync("addXp"); }
     Q_INVOKABLE void PromoteLeaderboardLeague() { ExecuteLeaderboardCommandAsync("promote"); }
@@ -36,9 +33,7 @@ signals:
 
 private:
     Task<> ShowWeekResultAsync(std::optional<LeaderboardResultData> result);
-    void SetStatus(const QString& status);
 
     LeaderboardsService& _leagues;
     novel::Navigator& _navigator;
-    QString _status;
 };

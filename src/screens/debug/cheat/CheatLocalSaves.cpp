@@ -7,16 +7,13 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "device/Clipboard.h"
+#include "novel/state/StateManager.h"
 
 namespace {
 
-const QString kSaveFolder = "saves";
-const QString kExtension = ".json";
-const QString kGlobalSave = "GlobalSave";
+using novel::StateManager;
 
-QString FileOf(const QString& name) {
-    return kSaveFolder + '/' + name + kExtension;
-}
+const QString kExtension = StateManager::kSlotExtension;
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void CheatLocalSaves::HandleMenuVisibilityChanged(bool visible) {
 }
 
 QStringList CheatLocalSaves::ReadSaveNames() const {
-    const QString path = _folder.PathOf(kSaveFolder);
+    const QString path = _folder.PathOf(StateManager::kSlotFolder);
     const QDir folder(path);
     if (!folder.exists()) {
         Log::Warning("[SaveManager] Folder SaveDataPath not found: " + path);
@@ -46,7 +43,7 @@ QStringList CheatLocalSaves::ReadSaveNames() const {
     QStringList names;
     for (const QString& file : folder.entryList({'*' + kExtension}, QDir::Files | QDir::CaseSensitive, QDir::Name)) {
         const QString name = file.chopped(kExtension.size());
-        if (!name.isEmpty() && name.compare(kGlobalSave, Qt::CaseInsensitive) != 0) names << name;
+        if (!name.isEmpty() && name.compare(StateManager::kGlobalSlot, Qt::CaseInsensitive) != 0) names << name;
     }
     return names;
 }
@@ -68,7 +65,7 @@ void CheatLocalSaves::CopySaveFileToClipboard() {
         return;
     }
     try {
-        const QString file = FileOf(_selected);
+        const QString file = StateManager::FileOf(_selected);
         if (!_folder.Exists(file)) {
             Log::Error("Save file not found: " + _folder.PathOf(file));
             SetStatus("Not found: " + _selected);
@@ -83,9 +80,4 @@ void CheatLocalSaves::CopySaveFileToClipboard() {
         Log::Error(QString("Failed to read or copy file: ") + error.what());
         SetStatus("Failed to copy " + _selected);
     }
-}
-
-void CheatLocalSaves::SetStatus(const QString& status) {
-    _status = status;
-    emit changed();
 }

@@ -20,7 +20,6 @@ class CheatLocalSaves : public CheatSection {
     Q_PROPERTY(QStringList saveNames READ SaveNames NOTIFY changed)
     Q_PROPERTY(int selectedIndex READ SelectedIndex NOTIFY changed)
     Q_PROPERTY(bool canCopy READ CanCopy NOTIFY changed)
-    Q_PROPERTY(QString status READ Status NOTIFY changed)
 public:
     // After the start, before the list is first read.
     static constexpr double FillDelaySeconds = 6;
@@ -40,7 +39,6 @@ public:
     int SelectedIndex() const { return _names.indexOf(_selected); }
     bool CanCopy() const { return !_selected.isEmpty(); }
     QString SelectedName() const { return _selected; }
-    QString Status() const { return _status; }
 
     // An index of the list as shown.
     Q_INVOKABLE void OnSaveSelected(int index);
@@ -51,11 +49,9 @@ signals:
 
 private:
     Task<> FillLaterAsync();
-    void SetStatus(const QString& status);
 
     DataFolder& _folder;
     device::IClipboard& _clipboard;
     QStringList _names;
     QString _selected;
-    QString _status;
 };

@@ -34,8 +34,3 @@ Task<> CheatLogUpload::SendLogsToSlackAsync(SlackLogFilter filter) {
         case SlackLogsUpload::Outcome::Failed: SetStatus("Failed: " + upload.error); break;
     }
 }
-
-void CheatLogUpload::SetStatus(const QString& status) {
-    _status = status;
-    emit changed();
-}

@@ -16,7 +16,6 @@ class CheatLogUpload : public CheatSection {
     QML_UNCREATABLE("The cheat menu makes it.")
     Q_PROPERTY(QStringList filterLabels READ FilterLabels CONSTANT)
     Q_PROPERTY(int filter READ Filter NOTIFY changed)
-    Q_PROPERTY(QString status READ Status NOTIFY changed)
 public:
     // What the filter is before the tester picks one.
     static constexpr SlackLogFilter DefaultFilter = SlackLogFilter::AllLogs;
@@ -25,7 +24,6 @@ public:
 
     QStringList FilterLabels() const;
     int Filter() const { return int(_filter); }
-    QString Status() const { return _status; }
 
     // A value that is no filter is logged and changes nothing.
     Q_INVOKABLE void OnSlackLogFilterSelected(int value);
@@ -36,9 +34,7 @@ signals:
 
 private:
     Task<> SendLogsToSlackAsync(SlackLogFilter filter);
-    void SetStatus(const QString& status);
 
     SlackLogsUploader& _uploader;
     SlackLogFilter _filter = DefaultFilter;
-    QString _status;
 };

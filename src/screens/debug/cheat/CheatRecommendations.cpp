@@ -12,11 +12,12 @@ QStringList CheatRecommendations::Titles() const {
 }
 
 QList<int> CheatRecommendations::Chosen() const {
-    const QStringList titles = Titles();
+    const QList<Story>& stories = _stories.Configuration().stories;
     QList<int> chosen;
     for (int slot = 0; slot < kSlots; ++slot) {
-        const Story story = _stories.Configuration().FindStory(_overrides.GetRecommendedNovel(slot));
-        chosen << std::max<int>(int(titles.indexOf(story.title)), 0);
+        // Two stories may share a title; an id that is not in the catalogue shows the first.
+        const auto found = std::ranges::find(stories, _overrides.GetRecommendedNovel(slot), &Story::id);
+        chosen << (found == stories.end() ? 0 : int(found - stories.begin()));
     }
     return chosen;
 }

@@ -73,8 +73,3 @@ void CheatSnapshot::ShowLoader() {
 void CheatSnapshot::HideLoader() {
     if (auto* loader = _navigator.Find<FakeLoaderPopup>()) loader->Hide();
 }
-
-void CheatSnapshot::SetStatus(const QString& status) {
-    _status = status;
-    emit changed();
-}

@@ -22,7 +22,6 @@ class CheatSnapshot : public CheatSection {
     QML_UNCREATABLE("The cheat menu makes it.")
     Q_PROPERTY(bool hasSnapshot READ HasSnapshot NOTIFY changed)
     Q_PROPERTY(bool busy READ Busy NOTIFY changed)
-    Q_PROPERTY(QString status READ Status NOTIFY changed)
 public:
     static constexpr auto SlotName = "RollBackSlotKey";
     // How long the loading popup takes to fill its bar.
@@ -32,7 +31,6 @@ public:
 
     bool HasSnapshot() const { return _global.has_value(); }
     bool Busy() const { return _acting.IsRunning(); }
-    QString Status() const { return _status; }
 
     Q_INVOKABLE void Save() { SaveAsync(); }
     Q_INVOKABLE void Load() { LoadAsync(); }
@@ -46,12 +44,10 @@ signals:
 private:
     void ShowLoader();
     void HideLoader();
-    void SetStatus(const QString& status);
 
     novel::StateManager& _state;
     ICustomSaves& _saves;
     novel::Navigator& _navigator;
     Flow _acting{[this] { emit changed(); }};
     std::optional<novel::StateMap> _global;
-    QString _status;
 };

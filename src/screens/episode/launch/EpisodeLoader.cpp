@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
+#include "screens/shared/Translate.h"
 #include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
@@ -146,9 +147,19 @@ void EpisodeLoader::Restart(const Story& story, const EpisodePtr& episode, int p
     const EpisodePtr replayed = EpisodeStarter::EpisodeToRestart(story, episode, hasSlot);
     if (replayed != episode) PlayerState::SetLastOpenedPartInBook(replayed->id, story.id);
     PlayerState::DeleteSlot(story.id, episode->id);
-    _starter.RestartEpisodeAsync(story, replayed);
+    _restarting = true;
+    TellIfFailedAsync(_starter.RestartEpisodeAsync(story, replayed));
 }
 
 Task<> EpisodeLoader::RestartStoryAsync(Story story) {
-    if (co_await _starter.RestartStoryAsync(story)) _achievements.ProcessRestartNovel();
+    _restarting = true;
+    if (co_await TellIfFailedAsync(_starter.RestartStoryAsync(story))) _achievements.ProcessRestartNovel();
+}
+
+Task<bool> EpisodeLoader::TellIfFailedAsync(Task<bool> restart) {
+    const bool started = co_await restart;
+    _restarting = false;
+    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
+    if (!started && dialog) co_await dialog->NotifyAsync(Translate("Episode/restart_failed"));
+    co_return started;
 }

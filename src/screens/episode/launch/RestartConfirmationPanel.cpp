@@ -22,17 +22,34 @@ void RestartConfirmationPanel::SetEpisodeNumberAndPrice(int episodeNumber, int p
 
 Task<bool> RestartConfirmationPanel::ConfirmAsync(const QString& message) {
     if (Visible()) return Completed(false);
-    _answer = CompletionSource<bool>();
-    _confirmed = false;
-    _message = message;
-    _warnsOfInsights = StoryHasInsights();
-    emit changed();
-    Show();
+    SetMessage(message);
+    Open(false);
     return _answer.GetTask();
 }
 
+Task<> RestartConfirmationPanel::NotifyAsync(QString message, QString /*title*/, QString /*closeButtonText*/) {
+    if (Visible()) co_return;
+    SetMessage(message);
+    Open(true);
+    co_await _answer.GetTask();
+}
+
+void RestartConfirmationPanel::SetMessage(const QString& value) {
+    _message = value;
+    emit changed();
+}
+
+void RestartConfirmationPanel::Open(bool notifying) {
+    _answer = CompletionSource<bool>();
+    _confirmed = false;
+    _notifying = notifying;
+    _warnsOfInsights = !notifying && StoryHasInsights();
+    emit changed();
+    Show();
+}
+
 void RestartConfirmationPanel::Confirm(RestartType type) {
-    if (!Visible()) return;
+    if (!Visible() || _notifying) return;
     _restartType = type;
     _confirmed = true;
     Hide();

@@ -1,4 +1,4 @@
-// Asks whether to restart one episode or the whole story.
+// Asks whether to restart one episode or the whole story, or tells the reader something about a restart.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -21,6 +21,8 @@ class RestartConfirmationPanel : public novel::ManagedUI {
     Q_PROPERTY(int episodeNumber MEMBER _episodeNumber NOTIFY changed)
     Q_PROPERTY(int price MEMBER _price NOTIFY changed)
     Q_PROPERTY(bool warnsOfInsights MEMBER _warnsOfInsights NOTIFY changed)
+    // Only the message and the close button show.
+    Q_PROPERTY(bool notifying MEMBER _notifying NOTIFY changed)
 public:
     explicit RestartConfirmationPanel(const novel::Navigator& navigator);
 
@@ -31,6 +33,10 @@ public:
     void SetEpisodeNumberAndPrice(int episodeNumber, int price);
     // False at once when the dialog is open already, and false when something else hides it.
     Task<bool> ConfirmAsync(const QString& message);
+    // Ends when the reader closes it, and at once when the dialog is open already. The dialog keeps its own look: it
+    // shows no title, and its close button is its own.
+    Task<> NotifyAsync(QString message, QString title = {}, QString closeButtonText = {});
+    void SetMessage(const QString& value);
     // What the last confirmation chose. Restarting the first episode is restarting the story.
     RestartType GetRestartType() const { return _restartType; }
 
@@ -46,6 +52,7 @@ protected:
 
 private:
     void Confirm(RestartType type);
+    void Open(bool notifying);
     bool StoryHasInsights() const;
 
     const novel::Navigator& _navigator;
@@ -56,4 +63,5 @@ private:
     int _price = 0;
     bool _confirmed = false;
     bool _warnsOfInsights = false;
+    bool _notifying = false;
 };

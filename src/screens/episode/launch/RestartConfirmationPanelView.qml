@@ -9,7 +9,7 @@ Popup {
     required property RestartConfirmationPanel presenter
 
     iconName: "replay"
-    title: Terms.tr("Episode/restart")
+    title: presenter.notifying ? "" : Terms.tr("Episode/restart")
     message: presenter.message
     closable: true
     onDismissed: presenter.Cancel()
@@ -17,6 +17,7 @@ Popup {
     PrimaryButton {
         objectName: "restartEpisode"
         Layout.fillWidth: true
+        visible: !view.presenter.notifying
         text: `${Terms.tr("Auto/episode_n")} ${view.presenter.episodeNumber}`
         onClicked: view.presenter.ConfirmEpisode()
 
@@ -25,6 +26,7 @@ Popup {
     SecondaryButton {
         objectName: "restartStory"
         Layout.fillWidth: true
+        visible: !view.presenter.notifying
         text: Terms.tr("Episode/whole_story")
         onClicked: view.presenter.ConfirmNovel()
     }

@@ -83,6 +83,8 @@ Item {
     CurrencyHeader {
         id: balances
         toolbars: header.toolbars
+        // Opening a story costs no keys.
+        infinitySign: true
         anchors { right: parent.right; rightMargin: Theme.spaceLarge; verticalCenter: parent.verticalCenter }
     }
 }

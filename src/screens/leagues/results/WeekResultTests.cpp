@@ -1,5 +1,6 @@
 #include "screens/leagues/results/WeekResultTests.h"
 
+#include "screens/leagues/board/LeagueLadder.h"
 #include "services/leagues/LeaderboardsConfiguration.h"
 
 namespace {
@@ -13,6 +14,7 @@ const LeaderboardLeagueConfig& Fourth(const Leagues& leagues) {
     return leagues[std::min<qsizetype>(3, leagues.size() - 1)];
 }
 
+// Testers may write a league's id in any case.
 qsizetype IndexOf(const Leagues& leagues, const QString& id) {
     return std::ranges::find_if(
                leagues,
@@ -23,12 +25,6 @@ qsizetype IndexOf(const Leagues& leagues, const QString& id) {
 const LeaderboardLeagueConfig& RelegatedFrom(const Leagues& leagues) {
     const qsizetype index = IndexOf(leagues, kSecondHighestLeague);
     return index < leagues.size() ? leagues[index] : Fourth(leagues);
-}
-
-// The league below, or the same at the foot.
-const LeaderboardLeagueConfig& Below(const Leagues& leagues, const LeaderboardLeagueConfig& league) {
-    const qsizetype index = IndexOf(leagues, league.Id);
-    return leagues[std::max<qsizetype>(0, index - 1)];
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ std::optional<LeaderboardResultData> TestResult(WeekResultState state, const Lea
             result.weeklyXp = 1240;
             break;
         case WeekResultState::Relegated:
-            result.nextLeagueId = Below(leagues, league).Id;
+            result.nextLeagueId = LeagueLadder(configuration).Previous(league).Id;
             result.rank = configuration.GroupSize - 4;
             result.weeklyXp = 260;
             result.demoted = true;

@@ -12,15 +12,19 @@ Item {
     // Shows the sign for "unlimited" in place of the number of keys.
     property bool infinitySign: false
     property bool showsDiamonds: true
+    // Steps aside while a game loads or the story resets, until its screen shows again.
+    property bool hideOnLoad: true
 
     objectName: "currencyHeader"
     implicitWidth: fields.width
     implicitHeight: fields.height
 
     Binding { target: header.toolbar; property: "visible"; value: header.visible }
+    Binding { target: header.toolbar; property: "hideOnLoad"; value: header.hideOnLoad }
     Row {
         id: fields
         spacing: Theme.spaceSmall
+        visible: !header.toolbar.hidden
 
         BalanceField {
             id: diamonds
@@ -40,6 +44,7 @@ Item {
         anchors { top: parent.bottom; topMargin: 120; right: parent.right; rightMargin: 100 }
         width: 180
         height: 140
+        visible: !header.toolbar.hidden
         animation: header.toolbar.animation
         diamondsField: diamonds
         keysField: keys

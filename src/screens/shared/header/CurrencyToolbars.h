@@ -12,16 +12,18 @@ class CurrencyToolbars : public novel::Service {
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to the screens that show balances.")
 public:
-    CurrencyToolbars(Wallet& wallet, PlayerSession& session, PlayFabDataService& accountSave)
-        : _wallet(wallet), _session(session), _accountSave(accountSave) {}
+    CurrencyToolbars(Wallet& wallet, PlayerSession& session, PlayFabDataService& accountSave,
+                     novel::StateManager& state)
+        : _wallet(wallet), _session(session), _accountSave(accountSave), _state(state) {}
 
     // Owned by `view`.
     Q_INVOKABLE PremiumToolbar* Make(QObject* view) const {
-        return new PremiumToolbar(_wallet, _session, _accountSave, view);
+        return new PremiumToolbar(_wallet, _session, _accountSave, _state, view);
     }
 
 private:
     Wallet& _wallet;
     PlayerSession& _session;
     PlayFabDataService& _accountSave;
+    novel::StateManager& _state;
 };
