@@ -14,6 +14,7 @@
 #include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptManager.h"
 #include "novel/script/ScriptPlayer.h"
+#include "novel/state/Backlog.h"
 #include "novel/state/StateManager.h"
 #include "novel/state/VariableManager.h"
 #include "novel/uis/FontSettings.h"
@@ -35,6 +36,7 @@ void AddBuiltInServices(Engine& engine) {
     engine.Add<SpawnManager>();
     engine.Add<TextPrinterManager>();
     engine.Add<ChoiceHandlerManager>();
+    engine.Add<Backlog>();
     engine.Add<ContinueInput>();
     engine.Add<AudioManager>();
     engine.Add<FontSettings>();

@@ -9,6 +9,7 @@
 #include "novel/audio/AudioManager.h"
 #include "novel/script/ScriptError.h"
 #include "novel/script/ScriptPlayer.h"
+#include "novel/state/Backlog.h"
 #include "novel/uis/UIManager.h"
 #include "novel/uis/VariableInputPanel.h"
 
@@ -56,6 +57,7 @@ void PrintText::AddLineTo(TextPrinter& printer) const {
     const bool makesDefault = MakeDefault.Or(true);
     if (makesDefault) printers.SetDefaultPrinterId(printer.Id());
     printer.Panel().AddLine(line, reset);
+    Get<Backlog>().AddMessage(Author.Get(), Text.Get());
     if (!printer.Visible()) {
         const double fade = FadeTime.Or(printers.DefaultDuration());
         if (makesDefault) HideOtherPrinters(printers, printer, fade);

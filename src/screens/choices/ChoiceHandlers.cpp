@@ -4,6 +4,7 @@
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/actors/printers/ContinueInput.h"
 #include "novel/script/ScriptPlayer.h"
+#include "novel/state/Backlog.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
 #include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"

@@ -15,6 +15,7 @@
 #include "novel/uis/FontSettings.h"
 #include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
+#include "screens/playback/backlog/BacklogUI.h"
 #include "screens/playback/cards/FlipCard.h"
 #include "screens/playback/commands/CustomFunctions.h"
 #include "screens/playback/commands/PopupCommands.h"
@@ -88,5 +89,6 @@ void AddPlayback(novel::Engine& engine, novel::UIRegistry& uis, device::Scenes& 
     uis.Add<ChoiceScrollPopup>();
     uis.Add<TrailerProgressUI>();
     uis.Add<NavigationTipPopup>();
+    uis.Add<BacklogUI>();
     scenes.Register("Game", [&engine] { return engine.Construct<ui::Stage>(); });
 }

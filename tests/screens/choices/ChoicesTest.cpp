@@ -1,6 +1,7 @@
 #include "../../services/ServicesTest.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "novel/script/ScriptPlayer.h"
+#include "novel/state/Backlog.h"
 #include "novel/state/StateManager.h"
 #include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
 #include "screens/choices/image/ImageStartHandlerPanel.h"
@@ -75,6 +76,34 @@ TEST_F(ChoicesTest, TheCountdownTakesItsDefault) {
         EXPECT_EQ(Picked(), picked) << defaultChoice;
         EXPECT_EQ(PlayerState::DiamondsCount(), diamonds) << defaultChoice;
     }
+}
+
+TEST_F(ChoicesTest, EveryTapWritesTheOptionsShownIntoTheBacklogAndACountdownNone) {
+    const auto backlog = [this] {
+        QStringList entries;
+        for (const novel::BacklogEntry& entry : game.Get<novel::Backlog>().Entries()) {
+            QStringList options;
+            for (const auto& option : entry.options) options.append((option.chosen ? "*" : "") + option.summary);
+            entries.append(options.join(' '));
+        }
+        return entries.join('|');
+    };
+    Play(kThreeChoices);
+    PanelOf().OnTimerFinished(1);
+    game.clock.Advance(1);
+    EXPECT_EQ(Picked(), "wave");
+    EXPECT_EQ(backlog(), "");
+
+    Play(kThreeChoices);
+    Tap(0, 0);
+    Tap(2);
+    EXPECT_EQ(Picked(), "kiss");
+    EXPECT_EQ(backlog(), "*Kiss Wave Gift|Kiss Wave *Gift") << "a tap that the lock refuses is written too";
+
+    Play(kThreeChoices);
+    Tap(2);
+    EXPECT_EQ(PlayerState::DiamondsCount(), 25);
+    EXPECT_EQ(backlog(), "Kiss Wave *Gift") << "and so is one that the balance refuses";
 }
 
 TEST_F(ChoicesTest, TheOnboardingEpisodeCapsPrices) {

@@ -4,6 +4,7 @@
 #include "core/Signals.h"
 #include "novel/Engine.h"
 #include "novel/actors/choices/ChoiceHandlerManager.h"
+#include "novel/state/Backlog.h"
 #include "services/analytics/StorySenders.h"
 #include "services/player/PlayerState.h"
 
@@ -36,9 +37,11 @@ ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const nov
                                                        DailyTasksService& dailyTasks, ICustomSaves& saves,
                                                        const novel::Navigator& navigator, novel::StateManager& state,
                                                        novel::ChoiceHandlerManager& handlers,
-                                                       const NovelsStatsService& stats, PlayerProfileService& profile)
+                                                       const NovelsStatsService& stats, PlayerProfileService& profile,
+                                                       novel::Backlog& backlog)
     : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
       _handlers(handlers),
+      _backlog(backlog),
       _buttonServices{records, stats, profile, saves, navigator},
       _customButtonLoader(handlers.ButtonLoader()),
       _inChat(metadata.Data.value("Chat") == "true"),
@@ -190,9 +193,17 @@ void ChoiceHandlerPanelWithCost::OnTimerFinished(int defaultChoice) {
 }
 
 void ChoiceHandlerPanelWithCost::OnChoiceButtonClick(const Button& button) {
+    AddBacklogEntry(button);
     if (!TryTake(button)) return;
     const QString text = PlayerState::GetOriginalCommandSummary(button.Choice().lineIndex).value_or("");
     ChoiceHandlerButtonAnalytics::SendConfirmed(text, PriceOf(button.Offer().Data()));
+}
+
+// Every tap is what the reader did, also one that the panel then refuses. A countdown's choice is none.
+void ChoiceHandlerPanelWithCost::AddBacklogEntry(const Button& tapped) {
+    QList<novel::BacklogOption> options;
+    for (const Button* each : _buttons) options.append({each->Summary(), each->Choice().id == tapped.Choice().id});
+    _backlog.AddChoice(std::move(options));
 }
 
 bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {

@@ -14,8 +14,9 @@
 #include "screens/choices/buttons/ChoiceHandlerButtonWithCost.h"
 
 namespace novel {
+class Backlog;
 class ChoiceHandlerManager;
-}
+}  // namespace novel
 
 class ChoiceHandlerPanelWithCost : public PricedChoicePanel {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
                                ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                                const novel::Navigator& navigator, novel::StateManager& state,
                                novel::ChoiceHandlerManager& handlers, const NovelsStatsService& stats,
-                               PlayerProfileService& profile);
+                               PlayerProfileService& profile, novel::Backlog& backlog);
 
     const QList<Button*>& ChoiceButtons() const { return _buttons; }
     QAbstractItemModel* ButtonRows() { return &_rows; }
@@ -75,11 +76,13 @@ private:
     void MoveFocus(const Button& from, int step);
 
     void OnChoiceButtonClick(const Button& button);
+    void AddBacklogEntry(const Button& tapped);
     bool TryTake(const Button& button);
     Task<> PerformOnChoice(novel::ChoiceState choice, CancellationToken token);
     Task<> ReportShownAsync();
 
     novel::ChoiceHandlerManager& _handlers;
+    novel::Backlog& _backlog;
     ChoiceButtonServices _buttonServices;
     novel::ResourceLoader& _customButtonLoader;
     bool _inChat;

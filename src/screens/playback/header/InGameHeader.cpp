@@ -2,6 +2,7 @@
 
 #include "novel/uis/Navigator.h"
 #include "screens/exit/ExitPopup.h"
+#include "screens/playback/backlog/BacklogUI.h"
 #include "screens/settings/GameplaySettingsUI.h"
 #include "services/account/PlayFabDataService.h"
 #include "services/analytics/CommonEventsData.h"
@@ -33,4 +34,8 @@ void InGameHeader::OnPauseClick() {
 void InGameHeader::OnHomeButtonClick() {
     InGameHeaderAnalytics::SendEvent(CommonEventsData::StoryHomeEvent);
     _navigator.Show<ExitPopup>();
+}
+
+void InGameHeader::OnBacklogClick() {
+    _navigator.Show<BacklogUI>();
 }

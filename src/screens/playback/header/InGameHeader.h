@@ -1,4 +1,5 @@
-// The bar at the top of a story: the diamond balance, the pause button that opens the settings, and the way home.
+// The bar at the top of a story: the diamond balance, the pause button that opens the settings, the way home, and the
+// backlog of what has been read.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,7 @@ public:
 
     Q_INVOKABLE void OnPauseClick();
     Q_INVOKABLE void OnHomeButtonClick();
+    Q_INVOKABLE void OnBacklogClick();
 
 private:
     AnimateCurrency* Animation() { return &_animateCurrency; }

@@ -50,11 +50,19 @@ Item {
         }
     }
     IconButton {
+        id: pause
         objectName: "storyPause"
         x: home.x + home.width + Theme.spaceSmall
         y: home.y
         iconName: "pause"
         onClicked: view.presenter.OnPauseClick()
+    }
+    IconButton {
+        objectName: "storyBacklog"
+        x: pause.x + pause.width + Theme.spaceSmall
+        y: home.y
+        iconName: "auto_stories"
+        onClicked: view.presenter.OnBacklogClick()
     }
     BalanceField {
         id: diamonds
