@@ -50,16 +50,14 @@ void AppsFlyerClient::InitSDK(const QString& devKey, const QString& appId) {
 }
 
 void AppsFlyerClient::LogEvent(const QString& name, const Json& values) {
+    // A player under data-protection law who has not agreed to the use of their data sends nothing.
+    if (_consent && _consent->subjectToGdpr && !_consent->dataUsage) return;
     const QByteArray value = DumpJson(values.is_null() ? Json::object() : values);
     if (_debug) AFLog("debug", Format("{0} {1}", name, QString::fromUtf8(value)));
     _queue.Add({{"appsflyer_id", _appsFlyerId.toStdString()},
                 {"customer_user_id", _customerUserId.toStdString()},
                 {"eventName", name.toStdString()},
-                {"eventValue", value.toStdString()},
-                {"consent_data",
-                 {{"is_user_subject_to_gdpr", _consent.subjectToGdpr},
-                  {"has_consent_for_data_usage", _consent.dataUsage},
-                  {"has_consent_for_ads_personalization", _consent.adsPersonalization}}}});
+                {"eventValue", value.toStdString()}});
 }
 
 void AppsFlyerClient::AFLog(const QString& tag, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <optional>
 
 #include "cloud/EventQueue.h"
 #include "cloud/Settings.h"
@@ -17,7 +18,7 @@ struct DeepLink {
     QMap<QString, QString> values;  // the link's parameters
 };
 
-// What the player has agreed to, as the attribution library reports it with every event.
+// What the player has agreed to. Until it is told, the library sends as if the player had agreed.
 struct Consent {
     bool subjectToGdpr = false;
     bool dataUsage = false;
@@ -88,7 +89,7 @@ private:
     bool _debug = false;
     QString _appsFlyerId;
     QString _customerUserId;
-    Consent _consent;
+    std::optional<Consent> _consent;
     QByteArray _install;
     bool _firstLaunch = false;
     EventQueue _queue;

@@ -196,6 +196,22 @@ TEST_F(Services, BothIntakesStoreEventsAndAnInvalidOneDoesNotTakeItsBatchAlong) 
     EXPECT_EQ(backend.Operate("events?intake=appsflyer")["events"][0]["event"]["eventValue"], R"({"story":"2"})");
 }
 
+// The attribution library sends only the wire's four fields, and nothing for a player who refused the use of their
+// data.
+TEST_F(Services, TheAttributionLibraryHonoursARefusedConsent) {
+    clients.appsFlyer.SetAppsFlyerId("phone");
+    clients.appsFlyer.SetConsentData({.subjectToGdpr = true, .dataUsage = false});
+    clients.appsFlyer.LogEvent("refused", nullptr);
+    clients.appsFlyer.SetConsentData({.subjectToGdpr = true, .dataUsage = true});
+    clients.appsFlyer.LogEvent("agreed", nullptr);
+    clock.Advance(3);
+
+    const Json events = backend.Operate("events?intake=appsflyer")["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"]["eventName"], "agreed");
+    EXPECT_EQ(events[0]["event"].size(), 4u);
+}
+
 TEST_F(Services, ABadContentFileIsLoggedWithItsPlaceAndTheBackendGoesOnWithoutIt) {
     const struct {
         const char *file, *text, *reason;

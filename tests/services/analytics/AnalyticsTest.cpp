@@ -34,8 +34,8 @@ QStringList KeysOf(const Json& object) {
 
 }  // namespace
 
-// The customer user id is the player's id from the start and follows its changes; the consent goes with every event.
-TEST_F(AnalyticsTest, TheAttributionLibraryCarriesConsentAndThePlayersIdAndAddsToTheCallersMap) {
+// The customer user id is the player's id from the start and follows its changes.
+TEST_F(AnalyticsTest, TheAttributionLibraryCarriesThePlayersIdAndAddsToTheCallersMap) {
     Launch();
     StartAnalytics();
     auto& identity = game.Get<PlayerIdentity>();
@@ -55,10 +55,6 @@ TEST_F(AnalyticsTest, TheAttributionLibraryCarriesConsentAndThePlayersIdAndAddsT
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0]["customer_user_id"], first.toStdString());
     EXPECT_EQ(sent[1]["customer_user_id"], second.toStdString());
-    const Json consent = {{"is_user_subject_to_gdpr", true},
-                          {"has_consent_for_data_usage", true},
-                          {"has_consent_for_ads_personalization", true}};
-    EXPECT_EQ(sent[0]["consent_data"], consent);
     EXPECT_EQ(sent[0]["eventValue"]["build"], "mine");
     // Each library adds the common parameters in an order of its own.
     EXPECT_EQ(KeysOf(sent[1]["eventValue"]), (QStringList{"build", "unique_user_id", "device_uuid", "player_level"}));
