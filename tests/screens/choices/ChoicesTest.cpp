@@ -118,7 +118,8 @@ TEST_F(ChoicesTest, ATrailerPressesItsOwnButtonPastAMissingTemplate) {
 // A template of the content is found only once its script has loaded it, so a path made of an expression finds none;
 // a built-in look comes after, and the content's template of that name stands in for it.
 TEST_F(ChoicesTest, AChoiceFindsItsButtonTemplateLoadedWithTheScriptThenABuiltInOne) {
-    for (const QString name : {"Moon/Plate", "Card", "Late"}) content.Write("ChoiceButtons/" + name + ".qml", "CostButton {}");
+    for (const QString name : {"Moon/Plate", "Card", "Late"})
+        content.Write("ChoiceButtons/" + name + ".qml", "CostButton {}");
     const Log::Collector log;
     Play(R"(
 @set where = "Late"

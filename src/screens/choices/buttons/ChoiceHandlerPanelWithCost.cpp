@@ -96,8 +96,8 @@ void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
         return;
     }
     const QString named = choice.buttonPath.trimmed();
-    ChoiceButtonTemplate look = named.isEmpty() ? ChoiceButtonTemplate{_inChat ? "Reply" : "Card", {}}
-                                                : LoadCustomButtonTemplate(named);
+    ChoiceButtonTemplate look =
+        named.isEmpty() ? ChoiceButtonTemplate{_inChat ? "Reply" : "Card", {}} : LoadCustomButtonTemplate(named);
     auto* button = new Button(choice, int(_buttons.size()), std::move(look), _buttonServices);
     button->setParent(this);
     connect(button, &Button::OnClick, this, [this, button] { OnChoiceButtonClick(*button); });
@@ -106,8 +106,8 @@ void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
     connect(
         button, &Button::OnTemplateFailed, this,
         [this, button](const QString& why) {
-            Log::Error(Format("The choice button template at '{0}' holds no cost button: {1}", button->Look().path,
-                              why));
+            Log::Error(
+                Format("The choice button template at '{0}' holds no cost button: {1}", button->Look().path, why));
             if (const qsizetype index = _buttons.indexOf(button); index >= 0) RemoveButtonAt(int(index));
             emit changed();
         },
@@ -126,10 +126,11 @@ void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
 ChoiceButtonTemplate ChoiceHandlerPanelWithCost::LoadCustomButtonTemplate(const QString& path) const {
     if (novel::Template loaded = _customButtonLoader.LoadedTemplate(path)) return {path, std::move(loaded)};
     if (ChoiceButtonTemplate::kBuiltIn.contains(path)) return {path, {}};
-    throw Error(Format("There is no choice button template at '{0}'. Check that it is kept in the content's folder of "
-                       "choice buttons, and that the button loader of the choice handlers' configuration is set up; "
-                       "a path made of an expression is not loaded.",
-                       path));
+    throw Error(
+        Format("There is no choice button template at '{0}'. Check that it is kept in the content's folder of "
+               "choice buttons, and that the button loader of the choice handlers' configuration is set up; "
+               "a path made of an expression is not loaded.",
+               path));
 }
 
 bool ChoiceHandlerPanelWithCost::ShouldFocusAddedButton(const Button& button) const {
