@@ -56,7 +56,7 @@
 > Un bollo de cardamomo y un flat white
 
 < Sharp, and bitter, and each makes the other bearable. Yes. I was married for thirty years.
-> Ácida y amargo, y cada uno hace soportable al otro. Sí. Yo estuve casada treinta años.
+> Ácida la una, amargo el otro, y cada uno hace soportable al otro. Sí. Yo estuve casada treinta años.
 
 < Far softer than it looks. I suspect that goes for the young man too.
 > Mucho más tierno de lo que parece. Sospecho que al joven le pasa lo mismo.
@@ -74,7 +74,7 @@
 > Yo no tengo que abrir hasta las siete. Llevo viniendo a las cuatro desde marzo.
 
 < Take his hand, for the critic
-> Cogerle la mano, por la crítica
+> Cogerle la mano, de cara a la crítica
 
 < Whisper, “Nice touch.”
 > Susurrar: «Buen detalle».
