@@ -1,5 +1,5 @@
 < The agency said one night, good money, some singer. You are plugging in the last cable when some singer walks on.
-> La agencia dijo: una noche, buen dinero, una cantante cualquiera. Estás enchufando el último cable cuando la cantante cualquiera sale al escenario.
+> La agencia dijo: una noche, buen dinero, una cantante cualquiera. Estás enchufando el último cable cuando sale la cantante cualquiera.
 
 < One, two. Can I have a little more of myself in the monitor?
 > Uno, dos. ¿Me ponéis un poco más de mí misma en el monitor?

@@ -1,5 +1,5 @@
 < Ten to one. The opal is gone, the only key is yours, and a stranger is typing.
-> La una menos diez. El ópalo ha desaparecido, la única llave es tuya y alguien a quien no conoces está escribiendo.
+> La una menos diez. El ópalo ha desaparecido, la única llave es tuya y un desconocido está escribiendo.
 
 < It takes the stranger a very long time.
 > Y tarda una eternidad.

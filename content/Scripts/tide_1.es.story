@@ -17,7 +17,7 @@
 > Has rescatado a treinta y cuatro personas de este camino. Gritan, o lloran, o piden hablar con el encargado.
 
 < Number thirty-five is ankle deep, holding her toolbox over her head, and frowning at the tower as if it had a cough.
-> La número treinta y cinco tiene el agua por los tobillos, sostiene la caja de herramientas sobre la cabeza y mira la torre con el ceño fruncido, como si tuviera tos.
+> La número treinta y cinco, con el agua por los tobillos, sostiene la caja de herramientas sobre la cabeza y mira ceñuda la torre, como si tuviera tos.
 
 < Say something about the sign
 > Decir algo del cartel

@@ -50,7 +50,7 @@
 > Tiene una marca roja reciente bajo la mandíbula, justo donde se apoyaría un violín.
 
 < There’s time to look at one thing before the plough gets here. The guard’s van is locked.
-> Hay tiempo para mirar una sola cosa antes de que llegue la quitanieves. El furgón de equipajes está cerrado con llave.
+> Hay tiempo para mirar una sola cosa antes de que llegue la quitanieves. El furgón de equipajes está cerrado.
 
 < Unlock the guard’s van
 > Abrir el furgón de equipajes
