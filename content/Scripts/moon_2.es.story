@@ -158,7 +158,7 @@
 > Leer la etiqueta
 
 < Sit down, and play the other hand
-> Sentarte a tocar la otra mano
+> Sentarte a tocar a cuatro manos
 
 < “Then I’ll wake your grandmother.”
 > «Pues despertaré a tu abuela».
