@@ -77,7 +77,7 @@
 > Echar cuentas y correr contra la marea
 
 < Idris grows closer
-> Idris se acerca a ti
+> Idris se acerca
 
 < Six hundred yards, an inch a minute. Mind my toolbox.
 > Seiscientos metros, dos dedos por minuto. Cuídame la caja.
@@ -122,7 +122,7 @@
 > «¿Tan graves son las deudas?»
 
 < Theo grows closer
-> Theo se acerca a ti
+> Theo se acerca
 
 < Pale squares on the walls. You’ve sold the paintings already.
 > Hay recuadros claros en las paredes. Ya habéis vendido los cuadros.
@@ -296,7 +296,7 @@
 > «Una aseguradora no sale con tormenta porque sí».
 
 < Noor grows closer
-> Noor se acerca a ti
+> Noor se acerca
 
 < Three country sales in two years. Each time the best piece turned out, afterwards, to be a fake.
 > Tres subastas en dos años. Y en cada una, la mejor pieza resultó después ser falsa.
