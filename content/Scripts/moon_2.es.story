@@ -95,7 +95,7 @@
 > No contarle lo del desconocido
 
 < Noor grows closer
-> Noor se acerca a ti
+> Noor se acerca
 
 < You’ve just handed evidence to the woman building a case against you.
 > Acabas de darle pruebas a la mujer que está montando un caso contra ti.
@@ -167,7 +167,7 @@
 > «Vendido. Recoger el lunes». Habías quedado con un comprador.
 
 < Theo grows closer
-> Theo se acerca a ti
+> Theo se acerca
 
 < You know one tune, badly. He puts a bass line under it, and somewhere in the second verse he gives in.
 > Te sabes una canción, y mal. Él le pone un bajo y, hacia la segunda estrofa, se rinde.
@@ -257,7 +257,7 @@
 > «Eso es un móvil, Idris».
 
 < Idris grows closer
-> Idris se acerca a ti
+> Idris se acerca
 
 < I thought about it. All the way to the post office. How do you know I didn’t?
 > Lo pensé. Todo el camino hasta correos. ¿Cómo sabes que no lo hice?

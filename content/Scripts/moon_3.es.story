@@ -8,7 +8,7 @@
 > La policía ya viene por la calzada. Tienes unos diez minutos, y la palabra.
 
 < Noor grows closer
-> Noor se acerca a ti
+> Noor se acerca
 
 < You trusted me with your stranger. So, for ten minutes, I’m trusting you.
 > Me confiaste lo de tu desconocido. Así que, durante diez minutos, yo confío en ti.
@@ -29,13 +29,13 @@
 > La tuya, en el espejo del vestíbulo
 
 < Theo grows closer
-> Theo se acerca a ti
+> Theo se acerca
 
 < Take it slowly. If you lose your place, I’ll faint and cause a diversion.
 > Despacio. Si te pierdes, me desmayo y creo una distracción.
 
 < Idris grows closer
-> Idris se acerca a ti
+> Idris se acerca
 
 < You’ve crossed worse. I was there.
 > Has cruzado cosas peores. Yo estaba allí.
