@@ -1,3 +1,6 @@
+< Hairpin
+> Hairpin
+
 < Twenty to six. You have rung the breakfast gong, and the Halcyon has come down in its dressing gowns.
 > Las seis menos veinte. Has tocado el gong del desayuno y el Halcyon ha bajado en bata.
 

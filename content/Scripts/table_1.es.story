@@ -1,3 +1,6 @@
+< first_scene
+> first_scene
+
 < You run the bakery on Quay Street. Sam runs the coffee bar next door. You share a wall, an awning and a grudge.
 > Llevas la panadería de Quay Street. Sam lleva la cafetería de al lado. Compartís una pared, un toldo y un rencor.
 
