@@ -74,7 +74,7 @@
 > No pesa nada. Dice, con toda claridad: «Ay».
 
 < Stardust clings to your fingers.\nYou have 5 Magic.
-> El polvo de estrellas se te pega a los dedos.\nTienes 5 de magia.
+> Polvo de estrellas en tus dedos.\nTienes 5 de magia.
 
 < The light spills out of your hands and stands up. It has copied its evening clothes from a poster.
 > La luz se te derrama de las manos y se pone en pie. Ha copiado su traje de etiqueta de un cartel.
