@@ -335,7 +335,7 @@
 > Cevabı kırk yıldan kısa sürede almak isterim.
 
 < I’ve closed your file. You are no longer a person of interest.
-> Dosyanı kapattım. Artık ilgi duyulan biri değilsin.
+> Dosyanı kapattım. Artık soruşturmanın ilgi odağı değilsin.
 
 < Oh.
 > Ah.
@@ -398,7 +398,7 @@
 > MAYOMU ALIYORUM
 
 < I LEAVE YOU ALONE FOR ONE TIDE
-> SENİ BİR GELGİTLİK YALNIZ BIRAKIYORUM
+> SENİ TEK BİR GELGİTLİK YALNIZ BIRAKTIM
 
 < SHE SAID YES
 > EVET DEDİ
