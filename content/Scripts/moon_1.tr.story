@@ -50,7 +50,7 @@
 > Bir tabela var, biliyor musun? Kıyıda. Epey de büyük.
 
 < A man is rowing along beside you, in what was recently a field of sand.
-> Daha az önce kumsal olan yerde, bir adam yanı başında kürek çekiyor.
+> Az önce kumsal olan yerde, bir adam yanı başında kürek çekiyor.
 
 < It said the road was safe until seven.
 > Yolun yediye kadar güvenli olduğu yazıyordu.
@@ -107,7 +107,7 @@
 > Theo Varenne. Varis, piyanist ve perşembeden beri tesisatçı.
 
 < “They’re dripping in three-four time.”
-> “Üç çeyrek ölçüyle damlıyorlar.”
+> “Üç dörtlük ölçüyle damlıyorlar.”
 
 < “How bad are the debts?”
 > “Borçlar ne kadar kötü?”
@@ -140,7 +140,7 @@
 > Crispin Pell, Pell ve Pell’den. İkisi de benim. Siz de tamirci olmalısınız.
 
 < She is the <i>surgeon</i>, Mr Pell. You are merely the undertaker.
-> O bir <i>cerrah</i>, Bay Pell. Siz ise yalnızca cenaze kaldırıcısısınız.
+> O bir <i>cerrah</i>, Bay Pell. Siz ise yalnızca cenazecisiniz.
 
 < Come here, child. It is a zodiac clock, and it has opinions. What is your sign?
 > Gel buraya, yavrum. Bu bir burç saati ve kendi fikirleri var. Senin burcun ne?
@@ -329,7 +329,7 @@
 > Konuştuğu gibi dans ediyor: hafifçe ve felaketin yarım vuruş gerisinde. Sonra konuşmayı kesiyor.
 
 < I’ve been saying goodbye to this room all week. It’s very inconvenient to be happy in it.
-> Bütün hafta bu salona veda ettim. Burada mutlu olmak hiç sırası değil.
+> Bütün hafta bu salona veda ettim. Burada mutlu olmanın hiç sırası değil.
 
 < His hand tightens at your back. For three minutes, nothing in the world is for sale.
 > Eli belinde sıkılaşıyor. Üç dakika boyunca dünyada satılık hiçbir şey yok.
