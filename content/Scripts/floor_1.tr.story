@@ -65,7 +65,7 @@
 > Kapılar kendi koridoruna açılıyor. Kendi masana. Birisi sırtı sana dönük, orada oturuyor.
 
 < I was the porter in 1974. I only came up to help someone. Would you mind the floor for a minute?
-> 1974’te kapıcı bendim. Sadece birine yardım etmek için yukarı çıkmıştım. Bir dakikalığına katı bekler misiniz?
+> 1974’te kapıcı bendim. Sadece birine yardım etmek için yukarı çıkmıştım. Bir dakikalığına bu kata göz kulak olur musunuz?
 
 < Hold the door, and do not step out
 > Kapıyı tut ve dışarı adım atma
