@@ -1,3 +1,6 @@
+< Hairpin
+> Hairpin
+
 < Twenty to six. You have rung the breakfast gong, and the Halcyon has come down in its dressing gowns.
 > Altıya yirmi var. Kahvaltı gongunu çaldın ve Halcyon sabahlıklarıyla aşağı indi.
 

@@ -1,3 +1,6 @@
+< first_scene
+> first_scene
+
 < You run the bakery on Quay Street. Sam runs the coffee bar next door. You share a wall, an awning and a grudge.
 > Quay Street’teki fırını sen işletiyorsun. Yan taraftaki kahve barını da Sam. Bir duvarı, bir tenteyi ve bir kini paylaşıyorsunuz.
 
