@@ -287,7 +287,7 @@
 > Noor Haddad. Je travaille pour les assureurs. Je vais aux réceptions en m’attendant au pire.
 
 < “You watched me long enough to count?”
-> « Vous m’avez observée assez longtemps pour compter ? »
+> « Vous m’avez observée au point de compter ? »
 
 < “Insurers don’t come out in storms for nothing.”
 > « Les assureurs ne sortent pas par la tempête pour rien. »
@@ -389,7 +389,7 @@
 > « Fouillez-moi. Ensuite, excusez-vous. »
 
 < “Would a thief lock up, and keep the key?”
-> « Un voleur refermerait-il à clé, en gardant la clé ? »
+> « Un voleur refermerait-il en gardant la clé ? »
 
 < I have had my hands inside clocks worth more than this island. I have never kept so much as a screw.
 > J’ai eu les mains dans des horloges qui valaient plus que cette île. Je n’ai jamais gardé ne serait-ce qu’une vis.

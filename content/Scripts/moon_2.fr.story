@@ -281,7 +281,7 @@
 > L’emprunter et promettre de le rendre
 
 < “No time. I know why the clock stopped.”
-> « Pas le temps. Je sais pourquoi l’horloge s’est arrêtée. »
+> « Pas le temps. Je sais ce qui a arrêté l’horloge. »
 
 < It smells of tar and oranges. There is room for two, provided that neither of you is sensible.
 > Il sent le goudron et l’orange. Il y a de la place pour deux, à condition qu’aucun de vous ne soit raisonnable.

@@ -251,7 +251,7 @@
 > Quarante ans. Que diable peut-on dire ?
 
 < “Say yes. Start the clock, and he’ll know.”
-> « Dites oui. Remettez l’horloge en marche, et il saura. »
+> « Dites oui. Relancez l’horloge, et il saura. »
 
 < “Say what happened. It was only a wheel.”
 > « Dites ce qui s’est passé. Ce n’était qu’une roue. »

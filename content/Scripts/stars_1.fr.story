@@ -113,7 +113,7 @@
 > « Je te ramènerai chez toi. Promis. »
 
 < “How high, how fast, and how long have we got?”
-> « À quelle hauteur, à quelle vitesse, et combien de temps on a ? »
+> « Quelle hauteur, quelle vitesse, et combien de temps ? »
 
 < You have no idea how. It has never felt less important.
 > Vous ne savez absolument pas comment. Cela ne vous a jamais paru moins important.
