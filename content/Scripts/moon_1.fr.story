@@ -107,7 +107,7 @@
 > Theo Varenne. Héritier, pianiste et, depuis jeudi, plombier.
 
 < “They’re dripping in three-four time.”
-> « Les gouttes battent la mesure à trois temps. »
+> « Les gouttes tombent à trois temps. »
 
 < “How bad are the debts?”
 > « Où en sont les dettes, au juste ? »
