@@ -8,7 +8,7 @@
 > Recuse, srta. Finch. E faça isso de um jeito que pegue.
 
 < “The ferns are not at home.”
-> “As samambaias não estão recebendo visitas.”
+> “As samambaias não estão em casa.”
 
 < “No.”
 > “Não.”
@@ -41,7 +41,7 @@
 > “Eu só aponto as penas, milorde.”
 
 < “You keep spelling fern with two Rs.”
-> “O senhor vive escrevendo samambaia com dois Ms.”
+> “O senhor escreve samambaia com dois Ms.”
 
 < Then they are the sharpest in England, and I have the scars.
 > Então são as mais afiadas da Inglaterra, e eu tenho as cicatrizes.
@@ -59,7 +59,7 @@
 > Escrever a ele uma carta em seu próprio nome
 
 < “You may ask a thirteenth time.”
-> “O senhor pode pedir uma décima terceira vez.”
+> “Pode pedir uma décima terceira vez.”
 
 < You sit down, and he stands at the window with his hat. For the first time in your life you cannot think of a word.
 > Você se senta, e ele fica junto à janela, de chapéu na mão. Pela primeira vez na vida, você não consegue pensar em uma palavra.

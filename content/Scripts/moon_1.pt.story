@@ -65,7 +65,7 @@
 > Segurar a mão dele e subir no barco
 
 < Do the sums, and race the tide
-> Fazer as contas e apostar corrida com a maré
+> Fazer as contas e correr contra a maré
 
 < Idris grows closer
 > Idris se aproxima
@@ -287,7 +287,7 @@
 > Noor Haddad. Trabalho para a seguradora. Vou a festas e espero o pior.
 
 < “You watched me long enough to count?”
-> “Você me observou tempo suficiente para contar?”
+> “Você ficou me olhando a ponto de contar?”
 
 < “Insurers don’t come out in storms for nothing.”
 > “Seguradora não sai na tempestade à toa.”
@@ -386,10 +386,10 @@
 > Chega, Pell.
 
 < “Search me. Then apologise.”
-> “Podem me revistar. Depois, peçam desculpas.”
+> “Podem me revistar. Depois, se desculpem.”
 
 < “Would a thief lock up, and keep the key?”
-> “Uma ladra trancaria a caixa e ficaria com a chave?”
+> “Uma ladra trancaria tudo e guardaria a chave?”
 
 < I have had my hands inside clocks worth more than this island. I have never kept so much as a screw.
 > Já pus as mãos dentro de relógios que valem mais do que esta ilha. Nunca fiquei nem com um parafuso.

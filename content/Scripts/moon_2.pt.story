@@ -191,7 +191,7 @@
 > Nove primaveras. Foram todas muito agradáveis.
 
 < “You’re allowed to want something, Theo.”
-> “Você tem o direito de querer alguma coisa, Theo.”
+> “Você pode querer alguma coisa, Theo.”
 
 < “I’ll need the dentist’s name.”
 > “Vou precisar do nome do dentista.”

@@ -131,7 +131,7 @@
 > “O senhor jogou para um barco lá embaixo.”
 
 < “You’re about to wrap it in tissue paper.”
-> “O senhor está prestes a embrulhá-la em papel de seda.”
+> “O senhor ia embrulhá-la em papel de seda.”
 
 < I looked. One hairpin and a very old sandwich. Think about what was on that slipway.
 > Eu olhei. Um grampo de cabelo e um sanduíche muito antigo. Pense no que havia naquela rampa.
@@ -251,7 +251,7 @@
 > Quarenta anos. O que é que se diz numa hora dessas?
 
 < “Say yes. Start the clock, and he’ll know.”
-> “Diga sim. Ponha o relógio para andar, e ele vai saber.”
+> “Diga sim. Faça o relógio andar, e ele saberá.”
 
 < “Say what happened. It was only a wheel.”
 > “Conte o que aconteceu. Foi só uma roda.”

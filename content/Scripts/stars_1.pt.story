@@ -113,7 +113,7 @@
 > “Eu vou levar você para casa. Prometo.”
 
 < “How high, how fast, and how long have we got?”
-> “Que altura, que velocidade e quanto tempo nós temos?”
+> “Que altura, que velocidade e quanto tempo temos?”
 
 < You have no idea how. It has never felt less important.
 > Você não faz ideia de como. Nunca isso pareceu tão pouco importante.

@@ -56,7 +56,7 @@
 > Levar para ela agora
 
 < Keep it. You’ll need a reason tomorrow.
-> Guardar. Amanhã você vai precisar de um pretexto.
+> Guardar. Amanhã vai precisar de um pretexto.
 
 < You get as far as the ninetieth step. She is talking to the clock, low and kind, the way you talk to the boat.
 > Você chega até o nonagésimo degrau. Ela está conversando com o relógio, baixinho e com carinho, do jeito que você fala com o barco.

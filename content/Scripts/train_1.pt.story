@@ -56,7 +56,7 @@
 > Destrancar o vagão de bagagens
 
 < Rake out the dining-car stove
-> Vasculhar as cinzas do fogão do restaurante
+> Revirar as cinzas do fogão
 
 < Clues
 > Pistas
