@@ -185,7 +185,7 @@
 > Imaginei. Ele vai gostar de você.
 
 < “Why did you never have it mended?”
-> “Por que a senhora nunca mandou consertá-lo?”
+> “Por que nunca mandou consertá-lo?”
 
 < “What happened just before it stopped?”
 > “O que aconteceu logo antes de ele parar?”
@@ -305,7 +305,7 @@
 > Começa a valsa seguinte. Theo ergue uma sobrancelha para você. Do outro lado do vidro, Idris briga com uma veneziana na chuva.
 
 < Steal the pianist for one dance
-> Roubar o pianista para uma dança
+> Roubar o pianista para dançar
 
 < Bring Theo a drink
 > Levar uma bebida para o Theo
