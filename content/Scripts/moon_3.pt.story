@@ -5,7 +5,7 @@
 > Só Pell está vestido. As malas dele esperam junto à porta, e ele dobra papel de seda para a redoma de vidro.
 
 < The police are on the causeway. You have about ten minutes, and the floor.
-> A polícia está no caminho. Você tem uns dez minutos, e a palavra.
+> A polícia já está no caminho de pedra. Você tem uns dez minutos, e a palavra.
 
 < Noor grows closer
 > Noor se aproxima
