@@ -22,6 +22,9 @@
 < Deep
 > Oscura
 
+< Continue
+> Continuar
+
 < Chestnut waves
 > Ondas castañas
 
@@ -67,8 +70,14 @@
 < Clocks. It’s written on the lid. I won’t tell anyone.
 > Relojes. Lo pone en la tapa. No se lo diré a nadie.
 
+< Nerve
+> Audacia
+
 < Do the sums, and race the tide
 > Echar cuentas y correr contra la marea
+
+< Idris grows closer
+> Idris se acerca
 
 < Six hundred yards, an inch a minute. Mind my toolbox.
 > Seiscientos metros, dos dedos por minuto. Cuídame la caja.
@@ -106,8 +115,14 @@
 < He looks at you properly. Under the charm, he has not slept in a week.
 > Te mira de verdad. Bajo el encanto, lleva una semana sin dormir.
 
+< Wit
+> Ingenio
+
 < “How bad are the debts?”
 > «¿Tan graves son las deudas?»
+
+< Theo grows closer
+> Theo se acerca
 
 < Pale squares on the walls. You’ve sold the paintings already.
 > Hay recuadros claros en las paredes. Ya habéis vendido los cuadros.
@@ -130,6 +145,9 @@
 < Come here, child. It is a zodiac clock, and it has opinions. What is your sign?
 > Acércate, niña. Es un reloj zodiacal y tiene sus opiniones. ¿Cuál es tu signo?
 
+< Aries
+> Aries
+
 < Taurus
 > Tauro
 
@@ -138,6 +156,15 @@
 
 < Cancer
 > Cáncer
+
+< Leo
+> Leo
+
+< Virgo
+> Virgo
+
+< Libra
+> Libra
 
 < Scorpio
 > Escorpio
@@ -267,6 +294,9 @@
 
 < “Insurers don’t come out in storms for nothing.”
 > «Una aseguradora no sale con tormenta porque sí».
+
+< Noor grows closer
+> Noor se acerca
 
 < Three country sales in two years. Each time the best piece turned out, afterwards, to be a fake.
 > Tres subastas en dos años. Y en cada una, la mejor pieza resultó después ser falsa.

@@ -49,7 +49,6 @@ public:
     void SetAppsFlyerId(const QString& id) { _appsFlyerId = id; }
     void SetCustomerUserId(const QString& id) { _customerUserId = id; }
     void SetConsentData(const Consent& consent) { _consent = consent; }
-    const QString& CustomerUserId() const { return _customerUserId; }
 
     // `values` is a JSON object.
     void LogEvent(const QString& name, const Json& values);

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "core/DataFolder.h"
 #include "core/DebugLog.h"
+#include "device/AppLinks.h"
 #include "support/Testing.h"
 
 TEST(Program, RefusesToStartWithOneClearLine) {
@@ -30,6 +31,29 @@ TEST(Program, RefusesToStartWithOneClearLine) {
         EXPECT_EQ(complaint.count('\n'), 1) << complaint.toStdString();
         EXPECT_THAT(complaint.toStdString(), testing::HasSubstr(named));
     }
+}
+
+// As on a phone, a link opens the game that is already there: a second start of the program with one hands it to
+// the game that runs on the same player's folder and ends without opening a window.
+TEST(Program, ASecondStartWithALinkHandsItToTheRunningGameAndEnds) {
+    const ScratchFolder folder;
+    const device::AppLinks running(folder.Path());
+    QStringList taken;
+    QObject::connect(&running, &device::AppLinks::OnDeepLinkActivated, [&](const QString& link) { taken << link; });
+
+    const QString link = "https://vantorel.example/open?pid=night_ads&deep_link_value=story_2";
+    QProcess second;
+    second.start(QCoreApplication::applicationDirPath() + "/vantorel",
+                 {"--data-dir", folder.Path(), "--app-link", link});
+    const QDeadlineTimer deadline(10'000);
+    while ((second.state() != QProcess::NotRunning || taken.isEmpty()) && !deadline.hasExpired()) {
+        second.waitForFinished(10);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(second.state(), QProcess::NotRunning);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(second.readAllStandardOutput().trimmed(), "The game that is running has opened the link.");
+    EXPECT_EQ(taken, QStringList{link});
 }
 
 // Qt's own messages reach the debug console with the place Qt names, where it names one.

@@ -18,4 +18,14 @@ ParameterBase* Command::Find(QStringView name) const {
     return nullptr;
 }
 
+std::vector<QStringView> Command::Originals() const {
+    std::vector<QStringView> texts;
+    // Each parameter links itself in front of those declared before it.
+    for (const ParameterBase* parameter = _parameters; parameter; parameter = parameter->_next) {
+        const std::vector<QStringView> own = parameter->Originals();
+        texts.insert(texts.begin(), own.begin(), own.end());
+    }
+    return texts;
+}
+
 }  // namespace novel

@@ -60,6 +60,8 @@ public:
     int LineIndex() const { return _lineIndex; }
     // By the name scripts use, in any case; null when the command has no such parameter.
     const ParameterBase* FindParameter(QStringView name) const { return Find(name); }
+    // The texts of the line that a translation stands in for, as written, in the order of the parameters' declaration.
+    std::vector<QStringView> Originals() const;
 
 private:
     friend class CommandRegistry;

@@ -37,6 +37,17 @@ QStringView ParameterBase::Unquoted() const {
     return quotesAreItsOwn ? _written : syntax::WithoutQuotes(_written);
 }
 
+std::vector<QStringView> ParameterBase::Items() const {
+    std::vector<QStringView> items = syntax::SplitList(_written);
+    for (QStringView& item : items) item = syntax::WithoutQuotes(item);
+    return items;
+}
+
+std::vector<QStringView> ParameterBase::Originals() const {
+    if (!(_flags & Localizable) || !HasValue()) return {};
+    return _kind == Kind::TextList ? Items() : std::vector{Unquoted()};
+}
+
 const Expressions& ParameterBase::Evaluator() const {
     return _owner->OwningScript().Evaluator();
 }
@@ -87,8 +98,7 @@ void ParameterBase::Read(bool& value) const {
 
 void ParameterBase::Read(QStringList& value) const {
     value.clear();
-    for (QStringView item : syntax::SplitList(_written)) {
-        item = syntax::WithoutQuotes(item);
+    for (QStringView item : Items()) {
         if (_flags & Localizable) item = _owner->OwningScript().Translate(item);
         value.append(Evaluator().Interpolate(item, _flags & Localizable));
     }

@@ -53,6 +53,9 @@ public:
     bool IsDynamic() const { return _written.contains(u'{'); }
     // As the script has it: not translated, not worked out, and without quotes around the whole. Empty when not given.
     QString Raw() const;
+    // What a translation is looked up for, as written: the value, or each item of a list. None unless it is
+    // localizable and given.
+    std::vector<QStringView> Originals() const;
 
 protected:
     ParameterBase(Command* owner, const char* name, Kind kind, ParameterFlags flags);
@@ -75,6 +78,8 @@ private:
     friend class ScriptParser;
 
     QStringView Unquoted() const;
+    // A list's items, each without quotes around it.
+    std::vector<QStringView> Items() const;
     // Throws a ScriptError for whatever can be told to be wrong without playing.
     void Check() const;
 

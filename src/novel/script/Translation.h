@@ -20,6 +20,8 @@ public:
     Translation(const QString& name, QString text, const Expressions& evaluator, std::vector<ScriptProblem>& problems);
 
     std::optional<QStringView> Find(QStringView original) const;
+    // Those that it has a translation for, in no particular order.
+    QList<QStringView> Originals() const { return _pairs.keys(); }
 
 private:
     QString _text;  // the pairs point into it

@@ -115,6 +115,7 @@ private:
     Task<> UnlockNewEpisodeAsync();
     Task<> RestartCompletedNovelAsync();
     Task<> RestartEpisodeAsync(EpisodePtr episode);
+    void TellRestartFailed();
     Task<> CloseAsync();
 
     EpisodeStarter& _starter;

@@ -64,6 +64,7 @@ void AmplitudeAnalyticsServiceImplementor::FollowSessions() {
 }
 
 void AmplitudeAnalyticsServiceImplementor::PostInit() {
+    SetUserId();
     _client.SetUserProperty(PlayFabIdAmplitude, _account->PlayFabId());
 
     const auto setLanguage = [this] { _client.SetUserProperty(InAppLanguageAmplitude, _terms.Language()); };

@@ -177,7 +177,8 @@ TEST_F(ChoicesTest, AChoiceFindsItsButtonTemplateLoadedWithTheScriptThenABuiltIn
     }
 }
 
-// The first button of a batch is the only one when it appears; the arrows stop at the ends of the column.
+// The first button of a batch is the only one when it appears; the arrows stop at the ends of the column, and the
+// focus stays in it while buttons go.
 TEST_F(ChoicesTest, TheOnlyButtonTakesTheFocusAndTheArrowsMoveIt) {
     Play(kThreeChoices, 0.35);
     auto& panel = PanelOf();
@@ -196,6 +197,12 @@ TEST_F(ChoicesTest, TheOnlyButtonTakesTheFocusAndTheArrowsMoveIt) {
         EXPECT_EQ(panel.FocusedButton(), buttons[index]) << step << " to " << index;
         EXPECT_EQ(focused(), 1);
     }
+    // A focused button that goes, the last one here, leaves the focus with the one that takes its place.
+    panel.FocusedButton()->MoveFocus(1);
+    panel.RemoveChoiceButton(buttons[2]->Choice().id);
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(panel.FocusedButton(), buttons[1]);
+    EXPECT_EQ(focused(), 1);
     // Enter on the focused button is a tap on it.
     emit panel.FocusedButton()->OnClick();
     game.clock.Advance(2);

@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "../../services/ServicesTest.h"
 #include "novel/uis/Navigator.h"
 #include "screens/ending/FinalStoryUI.h"
@@ -86,6 +88,38 @@ TEST_F(FinalStoryTest, ItsButtonsActOnceAndOnTheEpisodeJustPlayed) {
     dialog->ConfirmEpisode();
     game.clock.Advance(3);
     EXPECT_EQ(PlayerState::Session().LastOpenedEpisode()->id, 2);
+}
+
+// Both ways of restarting from the end screen tell the reader, at home, when the episode cannot be opened again: here
+// its script has gone since the catalogue was read.
+TEST_F(FinalStoryTest, ARestartThatCannotStartIsToldAtHome) {
+    constexpr int kLost = 77;
+    content.Write("Configs/StoriesStateConfiguration.json", R"({"stories": [{"id": 77, "title": "Lost", "episodes": [
+        {"id": 1, "time": 5, "scriptName": "lost_1"}, {"id": 2, "time": 5, "scriptName": "lost_2"},
+        {"id": 3, "time": 5, "scriptName": "lost_3"}]}]})");
+    for (const QString name : {"lost_1", "lost_2", "lost_3"})
+        content.Write("Scripts/" + name + ".story", "One.\n@stop\n");
+    Launch();
+    for (const QString name : {"lost_1", "lost_2"}) QFile::remove(content.Path() + "/Scripts/" + name + ".story");
+
+    for (const RestartType kind : {RestartType::Episode, RestartType::Novel}) {
+        const Story story = StoriesStateExtensions::GetCurrentStory(kLost);
+        Await(game.Get<EpisodeStarter>().StartAsync(story, story.FindEpisode(3)));
+        Screen().Show();
+        Screen().RestartCompletedNovel();
+        game.clock.Advance(1);
+        auto& dialog = *game.FindUI<RestartConfirmationPanel>();
+        kind == RestartType::Episode ? dialog.ConfirmEpisode() : dialog.ConfirmNovel();
+        game.clock.Advance(3);
+
+        const std::string what = EnumName(kind).toStdString();
+        EXPECT_TRUE(IsSceneActive(SceneNames::Home)) << what;
+        EXPECT_TRUE(dialog.Visible() && dialog.property("notifying").toBool()) << what;
+        EXPECT_EQ(dialog.property("message").toString(), "The episode could not be restarted. Please try again later.")
+            << what;
+        dialog.Cancel();
+        game.clock.Advance(1);
+    }
 }
 
 TEST_F(FinalStoryTest, AStoryThatTheCatalogueLacksStillCounts) {

@@ -153,9 +153,10 @@ void ChoiceHandlerPanelWithCost::MoveFocus(const Button& from, int step) {
     SetFocus(_buttons[std::clamp<qsizetype>(index + step, 0, _buttons.size() - 1)]);
 }
 
+// The keys stay with the batch: a focused button that goes hands the focus to the one that takes its place.
 void ChoiceHandlerPanelWithCost::RemoveButtonAt(int index) {
     Button* button = _buttons.takeAt(index);
-    if (button == _focused) SetFocus(nullptr);
+    if (button == _focused) SetFocus(_buttons.value(std::min(index, int(_buttons.size()) - 1)));
     _rows.removeRow(index);
     button->disconnect(this);
     button->deleteLater();
@@ -171,6 +172,7 @@ void ChoiceHandlerPanelWithCost::RemoveChoiceButton(const QString& id) {
 
 void ChoiceHandlerPanelWithCost::RemoveAllChoiceButtons() {
     DropQueue();
+    SetFocus(nullptr);
     while (!_buttons.isEmpty()) RemoveButtonAt(0);
     _isChoiceProcessing = false;
     emit changed();

@@ -3,7 +3,6 @@
 #include "core/Log.h"
 #include "novel/uis/Navigator.h"
 #include "screens/episode/EpisodeLinks.h"
-#include "screens/shared/Translate.h"
 #include "screens/shared/stats/StatsUI.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/analytics/CommonEventsData.h"
@@ -160,6 +159,6 @@ Task<bool> EpisodeLoader::TellIfFailedAsync(Task<bool> restart) {
     const bool started = co_await restart;
     _restarting = false;
     auto* dialog = _navigator.Find<RestartConfirmationPanel>();
-    if (!started && dialog) co_await dialog->NotifyAsync(Translate("Episode/restart_failed"));
+    if (!started && dialog) co_await dialog->NotifyRestartFailedAsync();
     co_return started;
 }

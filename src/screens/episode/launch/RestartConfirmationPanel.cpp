@@ -34,6 +34,10 @@ Task<> RestartConfirmationPanel::NotifyAsync(QString message, QString /*title*/,
     co_await _answer.GetTask();
 }
 
+Task<> RestartConfirmationPanel::NotifyRestartFailedAsync() {
+    return NotifyAsync(Translate("Episode/restart_failed"));
+}
+
 void RestartConfirmationPanel::SetMessage(const QString& value) {
     _message = value;
     emit changed();

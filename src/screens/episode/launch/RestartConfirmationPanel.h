@@ -36,6 +36,8 @@ public:
     // Ends when the reader closes it, and at once when the dialog is open already. The dialog keeps its own look: it
     // shows no title, and its close button is its own.
     Task<> NotifyAsync(QString message, QString title = {}, QString closeButtonText = {});
+    // That a confirmed restart could not start; the game is back home by then.
+    Task<> NotifyRestartFailedAsync();
     void SetMessage(const QString& value);
     // What the last confirmation chose. Restarting the first episode is restarting the story.
     RestartType GetRestartType() const { return _restartType; }
