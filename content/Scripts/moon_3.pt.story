@@ -1,3 +1,6 @@
+< Hairpin
+> Hairpin
+
 < Twenty to six. You have rung the breakfast gong, and the Halcyon has come down in its dressing gowns.
 > Vinte para as seis. Você tocou o gongo do café da manhã, e o Halcyon desceu de roupão.
 

@@ -1,3 +1,6 @@
+< first_scene
+> first_scene
+
 < You run the bakery on Quay Street. Sam runs the coffee bar next door. You share a wall, an awning and a grudge.
 > Você cuida da padaria da Quay Street. Sam cuida do café ao lado. Vocês dividem uma parede, um toldo e uma birra.
 
