@@ -1,3 +1,6 @@
+< Hairpin
+> Hairpin
+
 < Twenty to six. You have rung the breakfast gong, and the Halcyon has come down in its dressing gowns.
 > Six heures moins vingt. Vous avez sonné le gong du petit-déjeuner, et le Halcyon est descendu en robe de chambre.
 

@@ -1,3 +1,6 @@
+< first_scene
+> first_scene
+
 < You run the bakery on Quay Street. Sam runs the coffee bar next door. You share a wall, an awning and a grudge.
 > Vous tenez la boulangerie de Quay Street. Sam tient le café d’à côté. Vous partagez un mur, un auvent et une rancune.
 
