@@ -1,7 +1,10 @@
 #include "app/Program.h"
 
+#include <execinfo.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "core/DebugLog.h"
@@ -23,6 +26,27 @@ void PrintOnlyFatal(QtMsgType type, const QMessageLogContext& /*context*/, const
     if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+void PrintStackOnCrash() {}  // the sanitizer reports a crash with its own stack
+#else
+// A crash prints its stack on the console before the process ends as it would have, so that a fault seen once on a
+// loaded machine can still be read. Only async-signal-safe calls run in the handler.
+void PrintStack(int signal) {
+    constexpr char kHeader[] = "Crashed; the stack:\n";
+    (void)!write(STDERR_FILENO, kHeader, sizeof kHeader - 1);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void PrintStackOnCrash() {
+    void* warmUp[1];
+    backtrace(warmUp, 1);  // loads the unwinder now, since loading it inside the handler could allocate
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, PrintStack);
+}
+#endif
+
 }  // namespace
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -37,6 +61,7 @@ bool HasDisplay() {
 }
 
 int RunProgram(int argc, char** argv, const std::function<int()>& body) {
+    PrintStackOnCrash();
     if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::GameWindow::PrepareProcess();
     qInstallMessageHandler(PrintOnlyFatal);
