@@ -21,7 +21,8 @@ constexpr double kAppearLimit = 10;
 constexpr double kRestLimit = 1.5;
 }  // namespace
 
-Playthrough::Playthrough(const GameOptions& options, QSize windowSize) : _stepped(options), _windowSize(windowSize) {
+Playthrough::Playthrough(const GameOptions& options, QSize windowSize, const QDateTime& startsAt)
+    : _stepped(options, startsAt), _windowSize(windowSize) {
     OpenWindow();
 }
 

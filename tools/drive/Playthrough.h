@@ -16,7 +16,7 @@ class Playthrough : public QObject {
     Q_OBJECT
 public:
     // Opens the window; the game is still to be started.
-    Playthrough(const GameOptions& options, QSize windowSize);
+    Playthrough(const GameOptions& options, QSize windowSize, const QDateTime& startsAt = {});
     ~Playthrough() override;
 
     SteppedGame& Stepped() { return _stepped; }

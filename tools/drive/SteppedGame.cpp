@@ -2,7 +2,7 @@
 
 #include "cloud/Settings.h"
 
-SteppedGame::SteppedGame(GameOptions options)
+SteppedGame::SteppedGame(GameOptions options, const QDateTime& startsAt)
     : _network(options.network ? *options.network : _realNetwork), _options(std::move(options)) {
     if (_options.dataDir.isEmpty()) _options.dataDir = _scratch.filePath("player");
     _firstDataDir = _options.dataDir;
@@ -17,6 +17,7 @@ SteppedGame::SteppedGame(GameOptions options)
     }
     QObject::connect(&_network, &WatchedTransport::OnSending,
                      [this] { _wallTimeMs = clock.WallTime().toMSecsSinceEpoch(); });
+    if (startsAt.isValid()) clock.SetWallTime(startsAt);
     Recreate();
 }
 

@@ -1,6 +1,7 @@
 // A whole game on a hand-stepped clock and a fake platform, without a window. Both outlast a relaunch.
 #pragma once
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <atomic>
 #include <optional>
@@ -17,7 +18,8 @@
 class SteppedGame {
 public:
     // Makes the game, but does not start it. Without a data folder it gets a fresh one that goes with this object.
-    explicit SteppedGame(GameOptions options = {});
+    // `startsAt`, when valid, is the date and time at which the game starts; else it starts now.
+    explicit SteppedGame(GameOptions options = {}, const QDateTime& startsAt = {});
 
     Game& TheGame() { return *_game; }
     device::Device& Device() { return _game->Device(); }

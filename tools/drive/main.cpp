@@ -15,6 +15,7 @@ struct Setup {
     GameOptions game;
     QSize windowSize = ui::Viewport::kDesignSize;
     QString file;
+    QDateTime startsAt;
 };
 
 Setup ReadSetup(const QStringList& arguments) {
@@ -27,6 +28,7 @@ Setup ReadSetup(const QStringList& arguments) {
     parser.addOptions({
         {"debug-build", "Switch the debug behaviour on."},
         {"size", "The window's size.", "WIDTHxHEIGHT"},
+        {"at", "The date and time at which the game starts, such as 2026-12-30T20:00:00Z; now by default.", "WHEN"},
         {"verbose", "Print the game's log."},
     });
 
@@ -38,6 +40,10 @@ Setup ReadSetup(const QStringList& arguments) {
         const QStringList sides = parser.value("size").split('x');
         setup.windowSize = {sides.value(0).toInt(), sides.value(1).toInt()};
         if (setup.windowSize.isEmpty()) throw Error("--size needs a width and a height, such as 432x768");
+    }
+    if (parser.isSet("at")) {
+        setup.startsAt = QDateTime::fromString(parser.value("at"), Qt::ISODate);
+        if (!setup.startsAt.isValid()) throw Error("--at needs a date and time, such as 2026-12-30T20:00:00Z");
     }
     Log::SetConsoleEnabled(parser.isSet("verbose"));
     return setup;
@@ -88,7 +94,7 @@ int Drive() {
     }
 
     const QString name = setup.file.isEmpty() ? "journey" : QFileInfo(setup.file).baseName();
-    drive::Playthrough play(setup.game, setup.windowSize);
+    drive::Playthrough play(setup.game, setup.windowSize, setup.startsAt);
     play.Stepped().TheGame().Start();
     for (int number = 1;; ++number) {
         const QString line = journey.readLine();
