@@ -42,7 +42,7 @@ TEST_F(CheatMenuTest, TheContentSlidesAwayAndBackAndEveryShowOpensItInPlace) {
     CheatMenuUI& menu = Menu();
     menu.SetHideOffset(500);
     menu.Show();
-    menu.OnHideButtonClicked();
+    menu.OnHideButtonCLicked();
     EXPECT_FALSE(menu.ContentShown());
     game.clock.Advance(0.25);
     EXPECT_GT(menu.Lowered(), 0);
@@ -62,7 +62,7 @@ TEST_F(CheatMenuTest, TheContentSlidesAwayAndBackAndEveryShowOpensItInPlace) {
     EXPECT_GE(lowest, 0);
     EXPECT_EQ(menu.Lowered(), 0);
 
-    menu.OnHideButtonClicked();
+    menu.OnHideButtonCLicked();
     game.clock.Advance(1);
     menu.Close();
     EXPECT_FALSE(menu.Visible());
