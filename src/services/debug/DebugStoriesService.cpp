@@ -4,6 +4,7 @@
 #include "services/catalogue/StoriesStateService.h"
 #include "services/debug/WrapIndex.h"
 #include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
 
 DebugStoriesService::DebugStoriesService(novel::Engine& engine, const StoriesStateService& stories,
                                          bool bAutoSetCurrentStory)
@@ -23,6 +24,11 @@ Story DebugStoriesService::GetPrevStory() {
 
 Story DebugStoriesService::GetNextStory() {
     return StoryAt(WrapIndex(_currentStoryIndex + 1, Stories().size()));
+}
+
+EpisodePtr DebugStoriesService::GetLastOpenedEpisodeInStory(const Story& story) {
+    const int index = std::min(StoriesStateExtensions::GetLastFinishedEpisodeId(story), int(story.episodes.size()) - 1);
+    return story.episodes.value(std::max(index, 0));
 }
 
 const QList<Story>& DebugStoriesService::Stories() const {

@@ -22,6 +22,9 @@ public:
     Story GetPrevStory();
     Story GetNextStory();
     Story CurrentStory() const { return _currentStory; }
+    // The episode after the last finished one, or the last episode: unlike the episode to open of the catalogue, a
+    // tester reaches those still to come too. Null for a story without episodes.
+    static EpisodePtr GetLastOpenedEpisodeInStory(const Story& story);
 
 private:
     const QList<Story>& Stories() const;

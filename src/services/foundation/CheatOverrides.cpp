@@ -32,6 +32,14 @@ bool CheatOverrides::ResumeLastSessionEnabled() const {
     return _preferences.GetInt(ResumeLastSessionEnabledKey, 1) != 0;
 }
 
+int CheatOverrides::FreeKeyTimer() const {
+    return _preferences.GetInt(FreeKeyTimerKey, kDefaultFreeKeyTimer);
+}
+
+void CheatOverrides::SetFreeKeyTimer(int seconds) {
+    _preferences.SetInt(FreeKeyTimerKey, seconds);
+}
+
 int CheatOverrides::Index(const char* key) const {
     return _preferences.GetInt(key, -1);
 }

@@ -21,8 +21,11 @@ public:
     static constexpr auto ResumeLastSessionEnabledKey = "CheatMenu/ResumeLastSessionEnabled";
     static constexpr auto NotificationDeeplinkTestEnabledKey = "NotificationDeeplinkTestEnabled";
     static constexpr auto NotificationDeeplinkOffersTestEnabledKey = "NotificationDeeplinkOffersTestEnabled";
+    static constexpr auto FreeKeyTimerKey = "FreeKeyTimer";
     // A slot that no tester has set recommends this story.
     static constexpr int kDefaultRecommendedNovel = 9;
+    // Six hours, as outside a debug build.
+    static constexpr int kDefaultFreeKeyTimer = 21600;
 
     explicit CheatOverrides(device::Preferences& preferences) : _preferences(preferences) {}
     // Over the running game's device.
@@ -55,6 +58,9 @@ public:
     void SetNotificationDeeplinkTestEnabled(bool on) { SetOn(NotificationDeeplinkTestEnabledKey, on); }
     bool NotificationDeeplinkOffersTestEnabled() const { return IsOn(NotificationDeeplinkOffersTestEnabledKey, false); }
     void SetNotificationDeeplinkOffersTestEnabled(bool on) { SetOn(NotificationDeeplinkOffersTestEnabledKey, on); }
+    // In a debug build: how long the free key's countdown lasts, in seconds.
+    int FreeKeyTimer() const;
+    void SetFreeKeyTimer(int seconds);
 
 private:
     // A switch is on when it holds exactly 1.

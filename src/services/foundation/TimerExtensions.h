@@ -5,8 +5,9 @@
 
 #include "core/Enum.h"
 
-enum class TimerType { DiamondsAds, KeysAds, FortuneWheelFree, FortuneWheelAds, DailyBonusEndTime };
-NAMED_ENUM(TimerType, DiamondsAds, KeysAds, FortuneWheelFree, FortuneWheelAds, DailyBonusEndTime)
+// Stored by name; the numbers are those of the reminders' configuration.
+enum class TimerType { DiamondsAds, KeysAds, FortuneWheelFree, FortuneWheelAds, DailyBonusEndTime, FreeKey = 7 };
+NAMED_ENUM(TimerType, DiamondsAds, KeysAds, FortuneWheelFree, FortuneWheelAds, DailyBonusEndTime, FreeKey)
 
 namespace TimerExtensions {
 

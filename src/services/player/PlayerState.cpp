@@ -4,6 +4,7 @@
 #include "novel/Engine.h"
 #include "novel/actors/stage/BackgroundManager.h"
 #include "novel/script/ScriptPlayer.h"
+#include "services/foundation/CheatOverrides.h"
 #include "services/foundation/Constants.h"
 #include "services/foundation/ValidDateTime.h"
 #include "services/player/GlobalValues.h"
@@ -117,6 +118,16 @@ TimerState GetTimerState(TimerType type) {
     const auto end = ParseDate(*text);
     if (!end) return TimerState::Corrupted;
     return ValidDateTime::NowCached() >= *end ? TimerState::Finished : TimerState::InProgress;
+}
+
+void TrySetFreeKeyTimer() {
+    if (GetTimerState(TimerType::FreeKey) != TimerState::InProgress) SetTimer(TimerType::FreeKey, FreeKeyTimerLength());
+}
+
+std::chrono::seconds FreeKeyTimerLength() {
+    using namespace std::chrono_literals;
+    if (!device::Current().debugBuild) return 6h;
+    return std::chrono::seconds(CheatOverrides(Preferences()).FreeKeyTimer());
 }
 
 QPointF GetCharacterDefaultPos() {

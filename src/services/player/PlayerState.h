@@ -52,6 +52,10 @@ void SetTimer(TimerType type, std::chrono::seconds wait);
 // A timer that was reset reads `Corrupted`; only one never set reads `NotSet`.
 void ResetTimer(TimerType type);
 TimerState GetTimerState(TimerType type);
+// The free key's countdown starts again with a change of the keys once it is no longer running. It lasts six hours,
+// or in a debug build as long as a tester set in the cheat menu.
+void TrySetFreeKeyTimer();
+std::chrono::seconds FreeKeyTimerLength();
 
 // Kept on this device only.
 QPointF GetCharacterDefaultPos();

@@ -21,13 +21,17 @@ Story GetCurrentStory(int storyId) {
 }
 
 EpisodePtr GetLastOpenedEpisodeInStory(const Story& story) {
+    // Ids count from 1, so the last finished id is the index of the episode after it.
+    const int index = std::min(GetLastFinishedEpisodeId(story), story.PlayableEpisodeCount() - 1);
+    return story.episodes.value(std::max(index, 0));
+}
+
+int GetLastFinishedEpisodeId(const Story& story) {
     int lastFinished = 0;
     for (const EpisodePtr& episode : story.episodes) {
         if (PlayerState::GetBookPartFinished(story.id, episode->id)) lastFinished = episode->id;
     }
-    // Ids count from 1, so the last finished id is the index of the episode after it.
-    const int index = std::min(lastFinished, story.PlayableEpisodeCount() - 1);
-    return story.episodes.value(std::max(index, 0));
+    return lastFinished;
 }
 
 Story GetAlternativeStory(int storyId) {

@@ -13,6 +13,8 @@ Story GetCurrentStory(int storyId = -1);
 // The episode to open: the one after the last finished, as far as the playable ones go. Null for a story without
 // episodes.
 EpisodePtr GetLastOpenedEpisodeInStory(const Story& story);
+// The id of the last episode, in the story's order, that the player finished; 0 when none is.
+int GetLastFinishedEpisodeId(const Story& story);
 
 Story GetAlternativeStory(int storyId);
 bool HasAlternativeStory(int storyId);

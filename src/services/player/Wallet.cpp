@@ -7,6 +7,7 @@
 #include "services/player/GlobalValues.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerLinks.h"
+#include "services/player/PlayerState.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void Wallet::SetBalance(CurrencyType currency, int amount) {
     // The cloud save compares this mirror with a downloaded save (see PlayerState).
     _preferences.SetInt(variable, amount);
     _reporter.UpdateCurrencyProps();
+    if (currency == CurrencyType::Keys) PlayerState::TrySetFreeKeyTimer();
 }
 
 void Wallet::OnVariableUpdated(const novel::VariableUpdate& update) {

@@ -10,6 +10,7 @@
 #include "services/foundation/Constants.h"
 #include "services/player/PlayerState.h"
 #include "services/player/StoriesStateExtensions.h"
+#include "services/player/Wallet.h"
 #include "services/progress/events/HeartHuntService.h"
 #include "services/progress/profile/PlayerProfileService.h"
 
@@ -41,7 +42,7 @@ TEST_F(CheatMenuTest, TheContentSlidesAwayAndBackAndEveryShowOpensItInPlace) {
     CheatMenuUI& menu = Menu();
     menu.SetHideOffset(500);
     menu.Show();
-    menu.OnHideButtonClicked();
+    menu.OnHideButtonCLicked();
     EXPECT_FALSE(menu.ContentShown());
     game.clock.Advance(0.25);
     EXPECT_GT(menu.Lowered(), 0);
@@ -61,7 +62,7 @@ TEST_F(CheatMenuTest, TheContentSlidesAwayAndBackAndEveryShowOpensItInPlace) {
     EXPECT_GE(lowest, 0);
     EXPECT_EQ(menu.Lowered(), 0);
 
-    menu.OnHideButtonClicked();
+    menu.OnHideButtonCLicked();
     game.clock.Advance(1);
     menu.Close();
     EXPECT_FALSE(menu.Visible());
@@ -120,17 +121,19 @@ TEST_F(CheatMenuTest, TimersCountDownWhileTheMenuIsVisibleAndStickAtTheirLastSec
     PlayerState::SetTimer(TimerType::KeysAds, 2s);
     PlayerState::SetTimer(TimerType::FortuneWheelAds, 3665s);
     PlayerState::ResetTimer(TimerType::DailyBonusEndTime);
+    PlayerState::ResetTimer(TimerType::FreeKey);
     auto& timers = Section<CheatTimers>("timers");
     const auto texts = [&] {
         QStringList shown;
         for (const QVariant& row : timers.Rows()) shown << row.toMap()["text"].toString();
         return shown;
     };
-    // DiamondsAds, KeysAds, FortuneWheelFree, FortuneWheelAds, DailyBonusEndTime; the first tick comes at once.
+    // DiamondsAds, KeysAds, FortuneWheelFree, FortuneWheelAds, DailyBonusEndTime, FreeKey; the first tick comes at
+    // once.
     Menu().Show();
-    EXPECT_THAT(texts(), ElementsAre("00:00:00", "00:00:01", "00:00:00", "01:01:04", "00:00:00"));
+    EXPECT_THAT(texts(), ElementsAre("00:00:00", "00:00:01", "00:00:00", "01:01:04", "00:00:00", "00:00:00"));
     game.clock.Advance(1);
-    EXPECT_THAT(texts(), ElementsAre("00:00:00", "00:00:01", "00:00:00", "01:01:03", "00:00:00"));
+    EXPECT_THAT(texts(), ElementsAre("00:00:00", "00:00:01", "00:00:00", "01:01:03", "00:00:00", "00:00:00"));
     game.clock.Advance(2);
     EXPECT_EQ(texts()[1], "00:00:01");
     EXPECT_EQ(texts()[3], "01:01:01");
@@ -250,6 +253,27 @@ TEST_F(CheatMenuTest, TheSwitchesAreTheDevicesPreferencesThatTheirReadersRead) {
     EXPECT_EQ(preferences.GetInt(CheatOverrides::NotificationDeeplinkOffersTestEnabledKey), 1);
     Section<CheatInsights>("insights").SetTestEnabled(true);
     EXPECT_EQ(preferences.GetInt(CheatOverrides::TestInsightsEnabledKey), 1);
+}
+
+TEST_F(CheatMenuTest, TheFreeKeyCountdownLastsAsLongAsTheTesterSetFromItsNextStart) {
+    Launch();
+    auto& notifications = Section<CheatNotifications>("notifications");
+    EXPECT_EQ(notifications.FreeKeyTimer(), 21600);
+    notifications.SetFreeKeyTimer(60);
+    EXPECT_EQ(game.Device().preferences.GetInt("FreeKeyTimer"), 60);
+    PlayerState::ResetTimer(TimerType::FreeKey);
+    // Ends are stored to the second.
+    game.clock.SetWallTime(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+    game.Get<Wallet>().Grant(CurrencyType::Keys, 1, GrantReason::DebugConsole);
+    EXPECT_EQ(TimerExtensions::GetTimerEnd(TimerType::FreeKey).count(), 60);
+
+    // The timers list it by name, and a reminder can be asked for it by its number.
+    Menu().Show();
+    const QVariantList rows = Section<CheatTimers>("timers").Rows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last().toMap()["name"].toString(), "FreeKey");
+    EXPECT_EQ(rows.last().toMap()["text"].toString(), "00:00:59");
+    EXPECT_EQ(notifications.TimerTypeIds().last(), 7);
 }
 
 TEST_F(CheatMenuTest, TheListedUIsAreShownOneAtATimeAndHidden) {

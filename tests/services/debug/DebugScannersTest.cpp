@@ -8,6 +8,7 @@
 #include "services/debug/DebugRelationsService.h"
 #include "services/debug/DebugStoriesService.h"
 #include "services/player/PlayerState.h"
+#include "services/player/StoriesStateExtensions.h"
 
 namespace {
 
@@ -177,6 +178,24 @@ TEST_F(DebugScannersTest, TheCyclerWrapsAndStartsOnTheFirstStoryOfAFreshGame) {
     EXPECT_EQ(none.GetCurrentStory(-1).id, catalogue.back().id);
     EXPECT_EQ(none.GetNextStory().id, catalogue[0].id);
     EXPECT_EQ(none.GetCurrentStory(404).id, catalogue[0].id);
+}
+
+TEST_F(DebugScannersTest, TheEpisodeToSubmitFollowsTheLastFinishedIntoThoseStillToCome) {
+    Story story;
+    story.id = 77;
+    for (const int id : {1, 2, 3}) {
+        auto episode = std::make_shared<StoryPart>();
+        episode->id = id;
+        episode->isComingSoon = id == 3;
+        story.episodes << episode;
+    }
+    EXPECT_EQ(DebugStoriesService::GetLastOpenedEpisodeInStory(story)->id, 1);
+    PlayerState::SetBookPartFinished(true, 77, 2);
+    EXPECT_EQ(DebugStoriesService::GetLastOpenedEpisodeInStory(story)->id, 3);
+    EXPECT_EQ(StoriesStateExtensions::GetLastOpenedEpisodeInStory(story)->id, 2);
+    PlayerState::SetBookPartFinished(true, 77, 3);
+    EXPECT_EQ(DebugStoriesService::GetLastOpenedEpisodeInStory(story)->id, 3);
+    EXPECT_EQ(DebugStoriesService::GetLastOpenedEpisodeInStory(Story()), nullptr);
 }
 
 }  // namespace

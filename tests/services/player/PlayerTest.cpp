@@ -140,6 +140,28 @@ TEST_F(Player, ATimerRunsOnTheValidTimeAndAResetOneIsCorrupted) {
     EXPECT_EQ(TimerExtensions::GetTimerEnd(kType).count(), 0);
 }
 
+TEST_F(Player, AChangeOfTheKeysStartsTheFreeKeyCountdownForSixHoursOnlyWhenNoneIsRunning) {
+    using namespace std::chrono_literals;
+    constexpr auto kFreeKey = TimerType::FreeKey;
+    const auto left = [&] { return double(TimerExtensions::GetTimerEnd(kFreeKey).count()); };
+    // What a tester sets counts in a debug build only.
+    game.Device().preferences.SetInt("FreeKeyTimer", 30);
+    PlayerState::ResetTimer(kFreeKey);
+    PlayerState::SetKeysCount(3);
+    EXPECT_EQ(PlayerState::GetTimerState(kFreeKey), TimerState::InProgress);
+    EXPECT_NEAR(left(), 21600, 1);
+
+    game.clock.Advance(100);
+    PlayerState::SetKeysCount(4);
+    EXPECT_NEAR(left(), 21500, 11);
+    game.clock.Advance(21600);
+    EXPECT_EQ(PlayerState::GetTimerState(kFreeKey), TimerState::Finished);
+    PlayerState::SetDiamondsCount(9);
+    EXPECT_EQ(PlayerState::GetTimerState(kFreeKey), TimerState::Finished);
+    PlayerState::SetKeysCount(5);
+    EXPECT_NEAR(left(), 21600, 1);
+}
+
 TEST_F(Player, AnUnreadableHistoryOrPositionReadsAsTheDefault) {
     GlobalValues::WriteText("G_PlayedStoriesHistory", "{broken");
     game.Device().preferences.SetString("CharacterDefaultPosKey", "{broken");

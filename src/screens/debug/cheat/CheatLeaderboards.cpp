@@ -41,5 +41,5 @@ Task<> CheatLeaderboards::ShowWeekResultAsync(std::optional<LeaderboardResultDat
     }
     if (auto* popup = _navigator.Find<WeekResultsPopup>()) popup->ShowResult(*std::move(result));
     // The menu steps aside, so that the popup shows.
-    if (auto* menu = _navigator.Find<CheatMenuUI>()) menu->OnHideButtonClicked();
+    if (auto* menu = _navigator.Find<CheatMenuUI>()) menu->OnHideButtonCLicked();
 }

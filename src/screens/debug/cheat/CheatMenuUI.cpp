@@ -39,7 +39,7 @@ template <class T>
 T& CheatMenuUI::Add() {
     auto section = _engine.Construct<T>();
     T& added = *section;
-    connect(&added, &CheatSection::GameWanted, this, &CheatMenuUI::OnHideButtonClicked);
+    connect(&added, &CheatSection::GameWanted, this, &CheatMenuUI::OnHideButtonCLicked);
     _sections.push_back(std::move(section));
     return added;
 }

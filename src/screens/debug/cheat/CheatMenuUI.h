@@ -73,7 +73,7 @@ public:
     bool ContentShown() const { return _contentShown; }
 
     Q_INVOKABLE void OnShowButtonClicked() { Slide(true); }
-    Q_INVOKABLE void OnHideButtonClicked() { Slide(false); }
+    Q_INVOKABLE void OnHideButtonCLicked() { Slide(false); }
     Q_INVOKABLE void Close() { Hide(); }
 
 signals:

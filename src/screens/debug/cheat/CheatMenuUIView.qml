@@ -32,7 +32,7 @@ Item {
         InputBlocker {}
         BackAction {
             active: view.presenter.contentShown
-            onTriggered: view.presenter.OnHideButtonClicked()
+            onTriggered: view.presenter.OnHideButtonCLicked()
         }
         RowLayout {
             id: bar
@@ -64,7 +64,7 @@ Item {
                 visible: view.presenter.contentShown
                 floating: false
                 iconName: "expand_more"
-                onClicked: view.presenter.OnHideButtonClicked()
+                onClicked: view.presenter.OnHideButtonCLicked()
             }
             IconButton {
                 objectName: "closeCheatMenu"

@@ -11,6 +11,12 @@ QStringList CheatNotifications::TimerTypes() const {
     return names;
 }
 
+QList<int> CheatNotifications::TimerTypeIds() const {
+    QList<int> ids;
+    for (const TimerType type : EnumValues<TimerType>()) ids << int(type);
+    return ids;
+}
+
 void CheatNotifications::SetSilent(bool silent) {
     _silent = silent;
     emit changed();
@@ -28,6 +34,11 @@ void CheatNotifications::SetOffersTest(bool on) {
 
 void CheatNotifications::SetResumeLastSession(bool on) {
     _overrides.SetResumeLastSessionEnabled(on);
+    emit changed();
+}
+
+void CheatNotifications::SetFreeKeyTimer(int seconds) {
+    _overrides.SetFreeKeyTimer(seconds);
     emit changed();
 }
 

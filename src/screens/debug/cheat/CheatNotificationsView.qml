@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Vantorel.Debug
 import Vantorel.Ui
 
-// Notifications: a test one after a few seconds or a timer's own reminder, and the switches kept on the device.
+// Notifications: a test one after a few seconds or a timer's own reminder; the free key's countdown, and the switches
+// kept on the device.
 CheatSectionBox {
     id: box
     required property CheatNotifications section
@@ -50,7 +51,28 @@ CheatSectionBox {
         CheatButton {
             objectName: "scheduleReminder"
             text: "Schedule"
-            onClicked: box.section.ScheduleNotificationConcrete(timer.currentIndex)
+            onClicked: box.section.ScheduleNotificationConcrete(box.section.timerTypeIds[timer.currentIndex])
+        }
+    }
+    CheatValue {
+        objectName: "freeKeyTimer"
+        label: "Free key timer"
+        value: box.section.freeKeyTimer + " s"
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: Theme.spaceSmall
+
+        Repeater {
+            model: [30, 60, 300, 21600]
+
+            CheatButton {
+                id: length
+                required property int modelData
+                objectName: "freeKeyTimer" + modelData
+                text: modelData + " s"
+                onClicked: box.section.SetFreeKeyTimer(length.modelData)
+            }
         }
     }
     Switch {

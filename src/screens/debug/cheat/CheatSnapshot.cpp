@@ -62,7 +62,7 @@ Task<> CheatSnapshot::LoadAsync() {
     // The menu steps aside, so that the game shows.
     if (auto* menu = _navigator.Find<CheatMenuUI>()) {
         menu->Show();
-        menu->OnHideButtonClicked();
+        menu->OnHideButtonCLicked();
     }
 }
 

@@ -3,7 +3,6 @@
 #include "screens/debug/options/DebugOptions.h"
 #include "screens/debug/options/OptionRows.h"
 #include "services/player/PlayerState.h"
-#include "services/player/StoriesStateExtensions.h"
 
 EpisodeOptions::EpisodeOptions(novel::Engine& engine, ui::DebugConsole& console,
                                novel::Later<StoriesStateService> stories)
@@ -39,7 +38,7 @@ void EpisodeOptions::NextStory() {
 
 void EpisodeOptions::ShowStory(const Story& story) {
     SetStoryName(story.title);
-    if (const EpisodePtr episode = StoriesStateExtensions::GetLastOpenedEpisodeInStory(story)) {
+    if (const EpisodePtr episode = DebugStoriesService::GetLastOpenedEpisodeInStory(story)) {
         SetCurrentEpisode(episode->id);
     }
 }
