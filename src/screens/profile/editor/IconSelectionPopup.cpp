@@ -71,7 +71,7 @@ void IconSelectionPopup::Fill() {
     _selectedFrameId = PlayerState::SelectedPlayerIconFrame();
     _selectedIconId = PlayerState::SelectedPlayerIcon();
     const QString name = PlayerState::PlayerName();
-    _name = name.isEmpty() ? Translate("Auto/your-name") : name;
+    _name = name.isEmpty() ? Translate("your-name") : name;
     emit nameChanged();
     _bio.Close();
     _bio.RefreshPreview();

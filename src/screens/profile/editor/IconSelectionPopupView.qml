@@ -66,7 +66,7 @@ Rectangle {
             Layout.fillWidth: true
             rightPadding: Theme.spaceLarge + Theme.iconSize
             font.weight: Font.DemiBold
-            placeholderText: Terms.tr("Auto/your-name")
+            placeholderText: Terms.tr("your-name")
             text: view.presenter.name
             onTextEdited: view.presenter.name = text
 

@@ -49,7 +49,7 @@ Pressable {
 
                 CaptionText {
                     objectName: "playerLevel"
-                    text: Terms.tr("Experience/level", {COUNT: item.row.level})
+                    text: Terms.tr("Auto/level", {0: item.row.level})
                     color: Theme.textMuted
                 }
                 Sprite {

@@ -52,8 +52,8 @@ Rectangle {
     SegmentedTabs {
         id: tabs
         anchors { left: parent.left; right: parent.right; top: bar.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin }
-        tabs: [{ name: "followersTab", text: Terms.tr("Followers/followers_tab", {COUNT: view.presenter.followers.count}) },
-               { name: "followingTab", text: Terms.tr("Followers/following_tab", {COUNT: view.presenter.following.count}) }]
+        tabs: [{ name: "followersTab", text: Terms.tr("Auto/followers") + " " + view.presenter.followers.count },
+               { name: "followingTab", text: Terms.tr("Auto/following") + " " + view.presenter.following.count }]
         currentIndex: Math.round(view.presenter.pages.position)
         highlightIndex: view.presenter.pages.position
         onChosen: index => view.presenter.ChangeTab(index)
@@ -95,7 +95,7 @@ Rectangle {
         PlayerText {
             objectName: "unfollowTitle"
             Layout.fillWidth: true
-            playerText: Terms.tr("Followers/unfollow_title", {NAME: view.presenter.unfollowName})
+            playerText: Terms.tr("Auto/unfollow_player", {0: view.presenter.unfollowName})
             font { family: Theme.serif; pixelSize: Theme.headingSize; weight: Font.DemiBold }
             horizontalAlignment: Text.AlignHCenter
         }

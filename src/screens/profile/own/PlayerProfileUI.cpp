@@ -88,7 +88,7 @@ void PlayerProfileUI::Refresh() {
 void PlayerProfileUI::RefreshPlayerInfo() {
     RefreshCompletion();
     const QString name = PlayerState::PlayerName();
-    _playerName = name.isEmpty() ? _terms.Translate("Auto/your-name") : name;
+    _playerName = name.isEmpty() ? _terms.Translate("your-name") : name;
     _playerStatus = PlayerState::PlayerBio();
     RefreshLevel();
     emit changed();

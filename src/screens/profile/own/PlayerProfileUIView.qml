@@ -77,7 +77,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     iconName: "group"
                     value: view.presenter.counters.followers
-                    caption: Terms.tr("Profile/followers")
+                    caption: Terms.tr("Auto/followers")
                     opens: true
                     onClicked: view.presenter.OpenFollowersPopup()
                 }
@@ -87,7 +87,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     iconName: "favorite"
                     value: view.presenter.counters.following
-                    caption: Terms.tr("Profile/following")
+                    caption: Terms.tr("Auto/following")
                     opens: true
                     onClicked: view.presenter.OpenFollowingPopup()
                 }

@@ -55,7 +55,7 @@ Rectangle {
                     id: level
                     objectName: "publicLevel"
                     anchors.centerIn: parent
-                    text: Terms.tr("Experience/level", {COUNT: block.header.level})
+                    text: Terms.tr("Auto/level", {0: block.header.level})
                     color: Theme.textOnAccent
                     font { pixelSize: Theme.smallSize; weight: Font.Bold }
                     wrapMode: Text.NoWrap

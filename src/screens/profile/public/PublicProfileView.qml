@@ -108,7 +108,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     iconName: "group"
                     value: view.presenter.followers
-                    caption: Terms.tr("Profile/followers")
+                    caption: Terms.tr("Auto/followers")
                 }
                 CounterTile {
                     objectName: "publicFollowing"
@@ -116,7 +116,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     iconName: "favorite"
                     value: view.presenter.following
-                    caption: Terms.tr("Profile/following")
+                    caption: Terms.tr("Auto/following")
                 }
                 CounterTile {
                     objectName: "publicCompletedStories"
