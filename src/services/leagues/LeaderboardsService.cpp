@@ -5,6 +5,7 @@
 #include "cloud/FunctionCall.h"
 #include "cloud/PlayFabClient.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "device/Device.h"
 #include "services/player/PlayerState.h"
 
@@ -43,6 +44,13 @@ bool LeaderboardsService::IsAvailable() const {
 
 bool LeaderboardsService::GetOptOut() const {
     return _device.preferences.GetInt(OptOutKey) == 1;
+}
+
+void LeaderboardsService::SetOptOut(bool value) {
+    _device.preferences.SetInt(OptOutKey, value ? 1 : 0);
+    _device.preferences.Save();
+    DropCaches();
+    UpdateOptOutAsync(value);
 }
 
 Task<std::optional<LeaderboardStateData>> LeaderboardsService::GetStateAsync(bool forceRefresh) {
@@ -159,6 +167,14 @@ Json LeaderboardsService::BuildPlayerPayload() const {
             {"username", Text(PlayerState::OwnPublicName())},
             {"avatarId", PlayerState::SelectedPlayerIcon()},
             {"frameId", PlayerState::SelectedPlayerIconFrame()}};
+}
+
+// Nobody waits for the answer, and nothing of it is read: the device's preference is what the game goes by.
+Task<> LeaderboardsService::UpdateOptOutAsync(bool optOut) {
+    Json payload = BuildPlayerPayload();
+    payload["optOut"] = optOut;
+    const auto answer = co_await _functions.Call("setLeaderboardOptOut", payload);
+    if (!answer) Log::Warning("LeaderboardsService: unable to update the opt-out. " + answer.GetError().message);
 }
 
 template <class T>

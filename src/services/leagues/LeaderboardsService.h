@@ -41,6 +41,9 @@ public:
     // Leagues are on, the player has reached their level and has not opted out.
     bool IsAvailable() const;
     bool GetOptOut() const;
+    // Stored on the device at once, and told to the backend in the background, without waiting for it. The caches are
+    // dropped, since the boards no longer hold the player.
+    void SetOptOut(bool value);
 
     // Without a call. The week's results popup marks the pending result seen, and pays highest-league rewards, in it.
     const LeaderboardStateData* CachedState() const { return _cachedState ? &*_cachedState : nullptr; }
@@ -80,6 +83,7 @@ private:
     // The start's UTC date, "yyyy-MM-dd".
     QString GetCurrentPeriodKey() const;
     Json BuildPlayerPayload() const;
+    Task<> UpdateOptOutAsync(bool optOut);
     // An answer without data fails.
     template <class T>
     Task<T> CallRequiredAsync(QString function, Json payload);

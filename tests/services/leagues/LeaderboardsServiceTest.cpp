@@ -160,6 +160,29 @@ TEST_F(LeaderboardsServiceTest, EventsOfAPlayerOutsideTheLeaguesAreSkippedWithou
     EXPECT_EQ(Calls("addLeaderboardXpV3"), 0);
 }
 
+TEST_F(LeaderboardsServiceTest, OptingOutHoldsOnTheDeviceAtOnceWhateverTheBackendAnswers) {
+    auto state = Leagues().GetStateAsync(true);
+    AnswerState("getLeaderboardStateV3", "2026-12-28");
+    Await(std::move(state));
+
+    Leagues().SetOptOut(true);
+    EXPECT_EQ(Leagues().CachedState(), nullptr);
+    EXPECT_TRUE(Leagues().GetOptOut());
+    network.Answer("/setLeaderboardOptOut", 500, R"({"error": {"status": "INTERNAL", "message": "down"}})");
+    EXPECT_EQ(Sent("setLeaderboardOptOut").last()["optOut"], true);
+    EXPECT_TRUE(Await(Leagues().ProcessExperienceEventAsync(LeaderboardXpEventType::EpisodeFinished, "e")).skipped);
+
+    device.Reopen();
+    Start();
+    LogIn();
+    EXPECT_TRUE(Leagues().GetOptOut());
+    Leagues().SetOptOut(false);
+    Answer("setLeaderboardOptOut", R"({"success": true, "optOut": false})");
+    EXPECT_EQ(Sent("setLeaderboardOptOut").last()["optOut"], false);
+    EXPECT_EQ(Sent("setLeaderboardOptOut").last()["playerId"], "ADA");
+    EXPECT_FALSE(Leagues().GetOptOut());
+}
+
 TEST_F(LeaderboardsServiceTest, TestCommandsRunOnlyInADebugBuildAndLeaveTheirResultPending) {
     EXPECT_EQ(Outcome(Leagues().ExecuteTestCommandAsync("finishPeriod")),
               "Leaderboard test commands are available only in debug builds.");

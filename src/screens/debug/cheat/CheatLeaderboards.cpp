@@ -10,6 +10,17 @@
 CheatLeaderboards::CheatLeaderboards(LeaderboardsService& leagues, novel::Navigator& navigator)
     : _leagues(leagues), _navigator(navigator) {}
 
+void CheatLeaderboards::ToggleLeaderboardOptOut() {
+    const bool optOut = !OptedOut();
+    _leagues.SetOptOut(optOut);
+    SetStatus(optOut ? "Out of the leagues" : "Back in the leagues");
+    emit changed();
+}
+
+bool CheatLeaderboards::OptedOut() const {
+    return _leagues.GetOptOut();
+}
+
 Task<> CheatLeaderboards::ExecuteLeaderboardCommandAsync(QString command) {
     SetStatus(command + "…");
     try {

@@ -1,5 +1,6 @@
 // The cheat menu's league commands: the backend's test commands, which it runs only under its own debug rules, and
-// only for a debug build of the game. Finishing the week early shows its result in the week's results popup.
+// only for a debug build of the game. Finishing the week early shows its result in the week's results popup. The
+// player can also leave the leagues and come back, as the device and the backend both keep it.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -17,6 +18,7 @@ class CheatLeaderboards : public CheatSection {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The cheat menu makes it.")
+    Q_PROPERTY(bool optedOut READ OptedOut NOTIFY changed)
 public:
     CheatLeaderboards(LeaderboardsService& leagues, novel::Navigator& navigator);
 
@@ -24,6 +26,8 @@ public:
     Q_INVOKABLE void PromoteLeaderboardLeague() { ExecuteLeaderboardCommandAsync("promote"); }
     Q_INVOKABLE void DemoteLeaderboardLeague() { ExecuteLeaderboardCommandAsync("demote"); }
     Q_INVOKABLE void FinishLeaderboardPeriod() { ExecuteLeaderboardCommandAsync("finishPeriod"); }
+    // Out of the leagues when in, and back in when out.
+    Q_INVOKABLE void ToggleLeaderboardOptOut();
 
     // Every failure is logged; none reaches the caller.
     Task<> ExecuteLeaderboardCommandAsync(QString command);
@@ -32,6 +36,7 @@ signals:
     void changed();
 
 private:
+    bool OptedOut() const;
     Task<> ShowWeekResultAsync(std::optional<LeaderboardResultData> result);
 
     LeaderboardsService& _leagues;

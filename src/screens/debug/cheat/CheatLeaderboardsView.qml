@@ -40,6 +40,13 @@ CheatSectionBox {
             text: "Demote"
             onClicked: box.section.DemoteLeaderboardLeague()
         }
+        CheatButton {
+            objectName: "leaderboardOptOut"
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+            text: box.section.optedOut ? "Join the leagues" : "Leave the leagues"
+            onClicked: box.section.ToggleLeaderboardOptOut()
+        }
     }
     CaptionText {
         objectName: "leaderboardStatus"

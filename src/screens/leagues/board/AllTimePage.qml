@@ -8,6 +8,8 @@ import Vantorel.Ui
 Item {
     id: page
     required property AllTimeBoard board
+    // How long the button back to the top takes to fade, and the list to glide there.
+    readonly property int scrollUpFadeDuration: 200
 
     ListView {
         id: list
@@ -39,7 +41,7 @@ Item {
             id: glide
             target: list
             property: "contentY"
-            duration: 200
+            duration: page.scrollUpFadeDuration
             easing.type: Easing.OutCubic
         }
     }
@@ -81,7 +83,7 @@ Item {
         onClicked: page.board.ScrollAllTimeToTop()
 
         Behavior on opacity {
-            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+            NumberAnimation { duration: page.scrollUpFadeDuration; easing.type: Easing.OutCubic }
         }
     }
     Connections {

@@ -95,7 +95,7 @@ Pressable {
 
                 CaptionText {
                     objectName: "levelText"
-                    text: Terms.tr("Experience/level", {COUNT: item.row.level})
+                    text: item.row.levelText
                     color: Theme.textMuted
                 }
                 Sprite {

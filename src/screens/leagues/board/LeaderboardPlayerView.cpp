@@ -1,5 +1,7 @@
 #include "screens/leagues/board/LeaderboardPlayerView.h"
 
+#include "core/Log.h"
+#include "core/Text.h"
 #include "screens/leagues/GroupedNumber.h"
 #include "screens/shared/SharedLinks.h"
 #include "services/foundation/StringExtensions.h"
@@ -83,11 +85,20 @@ void LeaderboardPlayerView::OpenPublicProfile() {
 void LeaderboardPlayerView::DrawProfile() {
     const int maxLength = _footer ? FooterNameMaxLength : DefaultNameMaxLength;
     _name = TruncateName(PlayerState::GetPublicPlayerName(_entry.username), maxLength);
-    _portrait.LoadOrFirstAsync(_entry.avatarId, _entry.frameId);
+    LoadPortraitAsync();
     emit changed();
 }
 
+Task<> LeaderboardPlayerView::LoadPortraitAsync() {
+    try {
+        co_await _portrait.LoadOrFirstAsync(_entry.avatarId, _entry.frameId);
+    } catch (const std::exception& error) {
+        Log::Warning(QString("Failed to load leaderboard player avatar/frame: ") + error.what());
+    }
+}
+
 void LeaderboardPlayerView::RefreshLocalizedText() {
+    _levelText = Format(_parts.terms.Translate("Auto/level"), _entry.playerLevel);
     const LeaderboardLeagueVisual* visual = _parts.leagueVisuals.Get(_entry.leagueId);
     const bool named = visual && !visual->localizationKey.isEmpty();
     _leagueText = named ? _parts.terms.Translate(visual->localizationKey) : _entry.leagueId;

@@ -20,7 +20,7 @@ class LeaderboardPlayerView : public QObject {
     Q_PROPERTY(int rank READ Rank NOTIFY changed)
     // The player's own text, to be shown as text.
     Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
-    Q_PROPERTY(int level READ Level NOTIFY changed)
+    Q_PROPERTY(QString levelText MEMBER _levelText NOTIFY changed)
     Q_PROPERTY(QString xpText MEMBER _xpText NOTIFY changed)
     Q_PROPERTY(bool leagueShown MEMBER _showLeague NOTIFY changed)
     Q_PROPERTY(QString leagueText MEMBER _leagueText NOTIFY changed)
@@ -69,10 +69,10 @@ signals:
 
 private:
     int Rank() const { return _entry.rank; }
-    int Level() const { return _entry.playerLevel; }
     PlayerPortrait* Portrait() { return &_portrait; }
 
     void DrawProfile();
+    Task<> LoadPortraitAsync();
     void RefreshLocalizedText();
 
     const RowParts& _parts;
@@ -85,6 +85,7 @@ private:
     bool _shown = true;
     QString _rankText;
     QString _name;
+    QString _levelText;
     QString _xpText;
     QString _leagueText;
     QColor _leagueColor = Qt::white;
