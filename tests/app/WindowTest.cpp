@@ -1,5 +1,7 @@
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include "core/Markup.h"
 #include "drive/Commands.h"
@@ -187,8 +189,22 @@ TEST(RichText, ConvertsOurTagsAndShowsEverythingElseAsWritten) {
         {"1 < 2 &  3", "1 &lt; 2 &amp; &nbsp;3"},
         {R"(<img src="http://x">)", R"(&lt;img src="http://x"&gt;)"},
         {EscapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
+        {QString::fromUtf8("«\u00A0Oui\u202F»"), QString::fromUtf8("«&nbsp;Oui&nbsp;»")},
     };
     for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::RichText::ToStyled(markup), styled);
+}
+
+TEST(RichText, KeepsAGuillemetOnTheLineOfItsWord) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { width: 1; wrapMode: Text.WordWrap; textFormat: Text.StyledText }", {});
+    const std::unique_ptr<QObject> text(component.create());
+    ASSERT_TRUE(text) << component.errorString().toStdString();
+    for (const QChar blank : {QChar(0x00A0), QChar(0x202F)}) {
+        const QString quoted = QChar(0x00AB) + (blank + QString("Oui") + blank) + QChar(0x00BB);
+        text->setProperty("text", ui::RichText::ToStyled(quoted));
+        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+    }
 }
 
 // Without a place to break, laying out a long run takes time that grows with its square.

@@ -139,6 +139,25 @@ TEST_F(LayeredCharacterTest, AChangeOfSceneReleasesThePartsThatShowNothing) {
     EXPECT_TRUE(prefabs.GetPrefab("Veil"));
 }
 
+TEST_F(LayeredCharacterTest, OfTwoPartsFromOneTemplateTheShownOneStaysKnown) {
+    auto& prefabs = Get<BigPrefabService>();
+    const auto shown = Mira();
+    Await(shown->ChangeAppearanceAsync("Outfits/Gala+Dress", 0));
+    const auto hidden = Mira();
+    Await(hidden->ChangeAppearanceAsync("Outfits/Gala+Dress", 0));
+    Await(hidden->ChangeAppearanceAsync("Outfits/Gala-", 0));
+
+    prefabs.ReleaseUnusedCharacterInstances();
+    EXPECT_FALSE(prefabs.GetPrefab("Gala"));
+    EXPECT_EQ(Drawn(*shown), "shirt skirt eyes dress");
+
+    // Once hidden too, the part still shown a moment ago is released like the other.
+    Await(shown->ChangeAppearanceAsync("Outfits/Gala-", 0));
+    Await(prefabs.GetPrefabAsync("Gala"));
+    prefabs.ReleaseUnusedCharacterInstances();
+    EXPECT_FALSE(prefabs.GetPrefab("Gala"));
+}
+
 TEST_F(LayeredCharacterTest, APreloadLoadsEveryTemplateOrFails) {
     auto& prefabs = Get<BigPrefabService>();
     Await(prefabs.PreloadPrefabsAsync({"Gala", "Veil", "Gala"}));

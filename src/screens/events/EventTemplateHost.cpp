@@ -1,11 +1,8 @@
 #include "screens/events/EventTemplateHost.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-
 #include "screens/events/EventPopupInstance.h"
 #include "screens/events/EventsPopup.h"
+#include "ui/window/TemplateItem.h"
 
 void EventTemplateHost::SetPopup(EventsPopup* popup) {
     if (popup == _popup) return;
@@ -43,31 +40,17 @@ void EventTemplateHost::Remake() {
 
 QString EventTemplateHost::Make() {
     const EventTemplate& made = *_popup->CurrentTemplate();
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine) return "there is no QML engine";
-    QQmlComponent component(engine);
-    component.setData(made.source, made.url);
-    if (!component.isReady()) return component.errorString().trimmed();
-    QObject* created = component.beginCreate(engine->rootContext());
-    auto* instance = qobject_cast<EventPopupInstance*>(created);
-    if (!instance) {
-        component.completeCreate();
-        delete created;
-        return "its root is no EventPopupInstance";
-    }
-    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
-    instance->setParent(this);
-    instance->setParentItem(this);
-    instance->SetPopup(_popup);
-    instance->setWidth(width());
-    component.completeCreate();
-    if (component.isError()) {
-        delete instance;
-        return component.errorString().trimmed();
-    }
-    _instance = instance;
-    setImplicitHeight(instance->implicitHeight());
-    connect(instance, &QQuickItem::implicitHeightChanged, this, [this] {
+    const ui::MadeItem instance = ui::MakeFromTemplate(*this, made.source, made.url, [this](QQuickItem& root) {
+        auto* popupInstance = qobject_cast<EventPopupInstance*>(&root);
+        if (!popupInstance) return QString("its root is no EventPopupInstance");
+        popupInstance->SetPopup(_popup);
+        popupInstance->setWidth(width());
+        return QString();
+    });
+    if (!instance.item) return instance.why;
+    _instance = static_cast<EventPopupInstance*>(instance.item);
+    setImplicitHeight(_instance->implicitHeight());
+    connect(_instance, &QQuickItem::implicitHeightChanged, this, [this] {
         if (_instance) setImplicitHeight(_instance->implicitHeight());
     });
     return {};

@@ -86,7 +86,8 @@ QString Convert(const QRegularExpressionMatch& token, int spriteSize) {
     const QString text = token.captured();
     if (text == "</color>") return "</font>";
     if (text.endsWith('\n')) return "<br>";
-    if (text == " ") return "&nbsp;";
+    // Styled text reads every other blank as a place to break, so a French guillemet would leave its word.
+    if (text == " " || text == QChar(0x00A0) || text == QChar(0x202F)) return "&nbsp;";
     return EscapeMarkup(text);
 }
 
@@ -96,7 +97,7 @@ QString RichText::ToStyled(const QString& markup, int spriteSize) {
     static const QRegularExpression tokens(R"re(<color[= ]"?(?<color>#?\w+)"?>|</color>)re"
                                            R"re(|<sprite\s+name="(?<sprite>[\w/-]+)"\s*>)re"
                                            R"re(|(?<same></?[biu]>|<br>|&(?:lt|gt|amp);))re"
-                                           R"re(|\r?\n|(?<= ) |[<>&])re");
+                                           R"re(|\r?\n|(?<= ) |[<>&]|[\x{00A0}\x{202F}])re");
     QString styled;
     Runs runs(styled);
     qsizetype done = 0;

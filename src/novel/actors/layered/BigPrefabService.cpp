@@ -34,20 +34,14 @@ Task<> BigPrefabService::PreloadPrefabsAsync(QStringList prefabs) {
 }
 
 void BigPrefabService::ReleaseUnusedCharacterInstances() {
-    std::erase(_instances, nullptr);
-    QStringList released;
-    for (const QPointer<PrefabInstance>& instance : _instances) {
-        if (instance->IsShown()) continue;
-        released.append(instance->objectName());
+    // Each instance decides for itself: of two made from one template, the one still shown stays listed.
+    std::erase_if(_instances, [this](const QPointer<PrefabInstance>& instance) {
+        if (!instance) return true;
+        if (instance->IsShown()) return false;
         instance->Destroy();
         ReleaseSingle(instance->objectName());
-    }
-    // By name: where two instances share a template, the first of that name leaves the list.
-    for (const QString& name : std::as_const(released)) {
-        const auto first =
-            std::ranges::find(_instances, name, [](const auto& instance) { return instance->objectName(); });
-        if (first != _instances.end()) _instances.erase(first);
-    }
+        return true;
+    });
 }
 
 }  // namespace novel

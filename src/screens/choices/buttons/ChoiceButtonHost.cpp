@@ -1,8 +1,6 @@
 #include "screens/choices/buttons/ChoiceButtonHost.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
+#include "ui/window/TemplateItem.h"
 
 namespace {
 
@@ -43,36 +41,18 @@ void ChoiceButtonHost::Remake() {
 }
 
 QString ChoiceButtonHost::Make() {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine) return "there is no QML engine";
     const novel::Template& custom = _button->Look().custom;
-    QQmlComponent component(engine);
-    if (custom) {
-        component.setData(custom.source, custom.url);
-    } else {
-        component.loadUrl(kBuiltInLook);
-    }
-    if (!component.isReady()) return component.errorString().trimmed();
-    QObject* created = component.beginCreate(engine->rootContext());
-    auto* look = qobject_cast<QQuickItem*>(created);
-    if (!look || !HoldsCostButton(*look)) {
-        component.completeCreate();
-        delete created;
-        return "its root is no CostButton";
-    }
-    component.setInitialProperties(look, {{"button", QVariant::fromValue(_button.data())}});
-    QQmlEngine::setObjectOwnership(look, QQmlEngine::CppOwnership);
-    look->setParent(this);
-    look->setParentItem(this);
-    look->setSize(size());
-    component.completeCreate();
-    if (component.isError()) {
-        delete look;
-        return component.errorString().trimmed();
-    }
-    _look = look;
-    connect(look, &QQuickItem::implicitWidthChanged, this, &ChoiceButtonHost::FollowImplicitSize);
-    connect(look, &QQuickItem::implicitHeightChanged, this, &ChoiceButtonHost::FollowImplicitSize);
+    const auto prepare = [this](QQuickItem& root) {
+        if (!HoldsCostButton(root)) return QString("its root is no CostButton");
+        root.setSize(size());
+        return QString();
+    };
+    const ui::MadeItem made = ui::MakeFromTemplate(*this, custom.source, custom ? custom.url : kBuiltInLook, prepare,
+                                                   {{"button", QVariant::fromValue(_button.data())}});
+    if (!made.item) return made.why;
+    _look = made.item;
+    connect(_look, &QQuickItem::implicitWidthChanged, this, &ChoiceButtonHost::FollowImplicitSize);
+    connect(_look, &QQuickItem::implicitHeightChanged, this, &ChoiceButtonHost::FollowImplicitSize);
     return {};
 }
 

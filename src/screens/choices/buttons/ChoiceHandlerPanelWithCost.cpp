@@ -43,7 +43,6 @@ ChoiceHandlerPanelWithCost::ChoiceHandlerPanelWithCost(const QString&, const nov
       _handlers(handlers),
       _backlog(backlog),
       _buttonServices{records, stats, profile, saves, navigator},
-      _customButtonLoader(handlers.ButtonLoader()),
       _inChat(metadata.Data.value("Chat") == "true"),
       _focusChoiceButtons(metadata.Data.value("FocusChoiceButtons") != "false") {
     _rows.setItemRoleNames({{Qt::UserRole, "button"}});
@@ -127,7 +126,7 @@ void ChoiceHandlerPanelWithCost::MakeButton(const ChoiceState& choice) {
 }
 
 ChoiceButtonTemplate ChoiceHandlerPanelWithCost::LoadCustomButtonTemplate(const QString& path) const {
-    if (novel::Template loaded = _customButtonLoader.LoadedTemplate(path)) return {path, std::move(loaded)};
+    if (novel::Template loaded = _handlers.ButtonLoader().LoadedTemplate(path)) return {path, std::move(loaded)};
     if (ChoiceButtonTemplate::kBuiltIn.contains(path)) return {path, {}};
     throw Error(
         Format("There is no choice button template at '{0}'. Check that it is kept in the content's folder of "

@@ -84,7 +84,6 @@ private:
     novel::ChoiceHandlerManager& _handlers;
     novel::Backlog& _backlog;
     ChoiceButtonServices _buttonServices;
-    novel::ResourceLoader& _customButtonLoader;
     bool _inChat;
     bool _focusChoiceButtons;
     QPointer<Button> _focused;

@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "novel/Engine.h"
 #include "novel/actors/layered/BigPrefabService.h"
-#include "novel/script/Script.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
 #include "screens/hearts/GameplayHeartHunt.h"
@@ -29,22 +28,9 @@ Task<> LoadPrefab::PreloadAsync() {
     auto& prefabs = novel::Get<novel::BigPrefabService>();
     if (ToCache.Get()) {
         co_await prefabs.PreloadAndCache(PrefabName.Get());
-    } else if (const QStringList kept = KeptByScript(); !kept.isEmpty()) {
-        co_await prefabs.PreloadPrefabsAsync(kept);
+    } else {
+        co_await prefabs.GetPrefabAsync(PrefabName.Get());
     }
-}
-
-QStringList LoadPrefab::KeptByScript() const {
-    QStringList names;
-    const novel::Script& script = OwningScript();
-    for (const int index : script.PreloadingIndexes()) {
-        const auto* command = dynamic_cast<const LoadPrefab*>(script.Commands()[index].get());
-        if (!command || !command->Keeps()) continue;
-        if (names.isEmpty() && command != this) return {};
-        names.append(command->PrefabName.Get());
-    }
-    names.removeDuplicates();
-    return names;
 }
 
 Task<> UnloadPrefab::ExecuteAsync(novel::CommandContext) {

@@ -9,19 +9,14 @@ public:
     Task<> ExecuteAsync(novel::CommandContext context) override;
 };
 
-// Does its work when its script is preloaded, wherever it stands. The first of a script's commands that keep their
-// template loads the templates of all of them side by side.
+// Does its work when its script is preloaded, wherever it stands; the script's preload runs every such load side by
+// side.
 class LoadPrefab : public novel::Command {
 public:
     novel::Parameter<QString> PrefabName{this, novel::Nameless, novel::Required | novel::Localizable};
     novel::Parameter<bool> ToCache{this, "toCache"};
     Task<> PreloadAsync() override;
     Task<> ExecuteAsync(novel::CommandContext) override { return {}; }
-
-private:
-    bool Keeps() const { return !IsFaulty() && !PrefabName.IsDynamic() && !ToCache.Get(); }
-    // Empty unless this is the first that keeps its template.
-    QStringList KeptByScript() const;
 };
 
 class UnloadPrefab : public novel::Command {

@@ -10,7 +10,7 @@ constexpr int kDefaultSize = 1;
 }  // namespace
 
 ReadingControl::ReadingControl(novel::FontSettings& fonts, novel::StateManager& state, QObject* parent)
-    : QObject(parent), _fonts(fonts), _state(state) {
+    : QObject(parent), _fonts(fonts), _state(state), _fontNames(QStringList{QString()} + fonts.FontNames()) {
     connect(&_fonts, &novel::FontSettings::OnFontSizeChanged, this, &ReadingControl::changed);
     connect(&_fonts, &novel::FontSettings::OnFontNameChanged, this, &ReadingControl::changed);
 }
@@ -18,10 +18,6 @@ ReadingControl::ReadingControl(novel::FontSettings& fonts, novel::StateManager& 
 int ReadingControl::SizeIndex() const {
     const int index = _fonts.FontSize();
     return index >= 0 && index < kSizeCount ? index : kDefaultSize;
-}
-
-QStringList ReadingControl::FontNames() const {
-    return QStringList{QString()} + _fonts.FontNames();
 }
 
 int ReadingControl::FontIndex() const {
@@ -35,8 +31,7 @@ void ReadingControl::PickSize(int index) {
 }
 
 void ReadingControl::PickFont(int index) {
-    const QStringList names = FontNames();
-    if (index < 0 || index >= names.size() || names[index] == _fonts.FontName()) return;
-    _fonts.SetFontName(names[index]);
+    if (index < 0 || index >= _fontNames.size() || _fontNames[index] == _fonts.FontName()) return;
+    _fonts.SetFontName(_fontNames[index]);
     _state.SaveSettingsAsync();
 }

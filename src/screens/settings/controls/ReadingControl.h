@@ -25,7 +25,7 @@ public:
     ReadingControl(novel::FontSettings& fonts, novel::StateManager& state, QObject* parent);
 
     int SizeIndex() const;
-    QStringList FontNames() const;
+    const QStringList& FontNames() const { return _fontNames; }
     int FontIndex() const;
 
     Q_INVOKABLE void PickSize(int index);
@@ -37,4 +37,6 @@ signals:
 private:
     novel::FontSettings& _fonts;
     novel::StateManager& _state;
+    // The offer is fixed for the engine's life.
+    const QStringList _fontNames;
 };
