@@ -20,6 +20,7 @@ QString RewardItemView::Icon() const {
 }
 
 QString RewardItemView::TitleTerm() const {
-    if (_data.CurrencyType != CurrencyType::Keys) return "Ads/diamonds_reward";
-    return Amount() == 1 ? "Ads/key_reward_one" : "Ads/keys_reward";
+    const bool one = Amount() == 1;
+    if (_data.CurrencyType != CurrencyType::Keys) return one ? "Ads/diamond_reward_one" : "Ads/diamonds_reward";
+    return one ? "Ads/key_reward_one" : "Ads/keys_reward";
 }

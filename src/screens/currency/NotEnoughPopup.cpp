@@ -1,5 +1,8 @@
 #include "screens/currency/NotEnoughPopup.h"
 
+#include <algorithm>
+
+#include "device/Device.h"
 #include "novel/uis/Navigator.h"
 #include "screens/currency/CurrencyIcon.h"
 #include "screens/currency/CurrencyLinks.h"
@@ -65,17 +68,18 @@ QString NotEnoughPopup::Origin() const {
     return _navigator.IsShowing<IEpisodeScreen>() ? Constants::EpisodeScreen : "";
 }
 
-QString NotEnoughPopup::Purpose(CurrencyType currency) const {
-    if (currency == CurrencyType::Keys) return "unlock next episode";
+QString NotEnoughPopup::MessageTerm(CurrencyType currency) const {
+    if (currency == CurrencyType::Keys) return "Currency/need_for_episode";
     const bool forInsight = currency == CurrencyType::Diamonds && _navigator.IsShowing<IInsightsScreen>();
-    return forInsight ? "get this insight" : "make this choice";
+    return forInsight ? "Currency/need_for_insight" : "Currency/need_for_choice";
 }
 
 void NotEnoughPopup::SetPopupText() {
     const CurrencyType currency = ShortCurrency();
-    const int missing = _popupData.CostAmount - _wallet.Balance(currency);
-    _header = Format("You need <sprite name=\"{0}\"> {1} to {2}.\nGet more now!", CurrencyIconPath(currency), missing,
-                     Purpose(currency));
+    // The popup opens only when something is missing; a price reported below the balance still asks for one.
+    const int missing = std::max(1, _popupData.CostAmount - _wallet.Balance(currency));
+    const QString icon = Format("<sprite name=\"{0}\">", CurrencyIconPath(currency));
+    _header = Format(device::Current().terms.Translate(MessageTerm(currency)), icon, missing, "\n");
     emit changed();
 }
 

@@ -46,8 +46,8 @@ private:
     CurrencyType ShortCurrency() const;
     // Where the player meets the popup, for the events.
     QString Origin() const;
-    // What the currency is for, for the text.
-    QString Purpose(CurrencyType currency) const;
+    // The message for what the currency is for.
+    QString MessageTerm(CurrencyType currency) const;
     void SetPopupText();
     void SendEvent(const char* diamondsEvent, const char* keysEvent) const;
 

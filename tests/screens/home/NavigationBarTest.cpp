@@ -1,5 +1,6 @@
 #include "../../services/ServicesTest.h"
 #include "screens/gallery/GalleryPopup.h"
+#include "screens/home/MainMenuUI.h"
 #include "screens/home/navigation/HomeUI.h"
 #include "screens/profile/own/PlayerProfileUI.h"
 #include "screens/rewards/RewardMenuPopup.h"
@@ -50,4 +51,18 @@ TEST_F(NavigationBarTest, TheProfileTabOpensTheProfileOnceAndEveryOtherTabCloses
     const auto backs = game.Network().DeliveredEvents("profile_back_pressed");
     ASSERT_EQ(backs.size(), 1);
     EXPECT_EQ(backs[0]["balance_diamonds"], "50");
+}
+
+TEST_F(NavigationBarTest, EveryTabTakesTheHomePagesBackToTheDiscoverPage) {
+    Launch();
+    MainMenuUI& home = *game.FindUI<MainMenuUI>();
+    for (const auto open :
+         {&HomeUI::OpenRewardMenu, &HomeUI::OpenGallery, &HomeUI::OpenPlayerProfile, &HomeUI::OpenHome}) {
+        home.SelectPage(1);
+        game.clock.Advance(1);
+        ASSERT_EQ(home.PagesSwiper()->Position(), 1);
+        (Bar().*open)();
+        game.clock.Advance(1);
+        EXPECT_EQ(home.PagesSwiper()->Position(), 0) << Bar().CurrentHomeMenu().toStdString();
+    }
 }

@@ -83,6 +83,7 @@ void HomeUI::OpenGallery() {
 }
 
 void HomeUI::OpenRewardMenu() {
+    _mainMenuUI->ResetToDiscovery(kResetDelaySeconds);
     if (_currentMenuTag == FromType::Rewards && _navigator.IsShowing<IRewardMenuTab>()) return;
     SetTag(FromType::Rewards);
     _navigator.Hide<IPlayerProfileUI>();

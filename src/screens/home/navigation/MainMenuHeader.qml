@@ -68,9 +68,9 @@ Item {
         objectName: "heartHuntButton"
         anchors { right: balances.left; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
         visible: header.showsHeartHunt
-        implicitWidth: 40
-        implicitHeight: 40
-        padding: 7
+        implicitWidth: Theme.touchTarget
+        implicitHeight: Theme.touchTarget
+        padding: 9
 
         background: Rectangle {
             radius: height / 2
