@@ -75,7 +75,7 @@ Task<> FinalStoryUI::RestartCompletedNovelAsync() {
     if (dialog->GetRestartType() == RestartType::Episode) {
         co_await RestartEpisodeAsync(episode);
     } else if (dialog->GetRestartType() == RestartType::Novel) {
-        if (!co_await _starter.RestartStoryAsync(_end.story)) TellRestartFailed();
+        co_await _starter.RestartStoryAsync(_end.story);
     }
 }
 
@@ -90,12 +90,7 @@ Task<> FinalStoryUI::RestartEpisodeAsync(EpisodePtr episode) {
     if (_tests.GetAbTestValue("final_screen_abtest") != "v2") {
         _analytics.SendEvent(FinishedEpisodeScreenRestartEvent);
     }
-    if (!co_await _starter.RestartEpisodeAsync(_end.story, episode)) TellRestartFailed();
-}
-
-// Not awaited: the screen is gone by then, and the notice waits for the reader on the home screen.
-void FinalStoryUI::TellRestartFailed() {
-    if (auto* dialog = _navigator.Find<RestartConfirmationPanel>()) dialog->NotifyRestartFailedAsync();
+    co_await _starter.RestartEpisodeAsync(_end.story, episode);
 }
 
 Task<> FinalStoryUI::CloseAsync() {

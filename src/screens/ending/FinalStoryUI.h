@@ -115,7 +115,6 @@ private:
     Task<> UnlockNewEpisodeAsync();
     Task<> RestartCompletedNovelAsync();
     Task<> RestartEpisodeAsync(EpisodePtr episode);
-    void TellRestartFailed();
     Task<> CloseAsync();
 
     EpisodeStarter& _starter;

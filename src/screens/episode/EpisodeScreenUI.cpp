@@ -52,8 +52,10 @@ EpisodeScreenUI::EpisodeScreenUI(StoriesStateService& stories, EpisodeStarter& s
         UnloadCover();
         Hide();
     });
-    connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [this] {
-        if (!_loader.IsRestarting()) ToastUI::ShowLocalized("Episode/launch_failed");
+    connect(&starter, &EpisodeStarter::OnLaunchFailed, this, [] { ToastUI::ShowLocalized("Episode/launch_failed"); });
+    // Wherever the restart was asked for, the dialog that asked tells of it, at home.
+    connect(&starter, &EpisodeStarter::OnRestartFailed, this, [this] {
+        if (auto* dialog = _navigator.Find<RestartConfirmationPanel>()) dialog->NotifyRestartFailedAsync();
     });
     connect(&_likes, &LikesUI::ClaimLikeBonusDiamonds, &_currencyBar, &EpisodeScreenCurrencyBar::ShowClaimBonus);
     connect(&_loader, &EpisodeLoader::OnAlternativeStoryUnavailable, this, [this] {

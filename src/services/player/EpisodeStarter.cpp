@@ -35,7 +35,7 @@ Task<bool> EpisodeStarter::StartAsync(Story story, EpisodePtr episode, QStringLi
 Task<bool> EpisodeStarter::RestartEpisodeAsync(Story story, EpisodePtr episode) {
     if (!CanLaunch(episode)) return Completed(false);
     MakeUnread(story.id, *episode);
-    return LaunchAsync(story, episode, From::Top);
+    return LaunchAsync(story, episode, From::Top, {}, Kind::Restart);
 }
 
 Task<bool> EpisodeStarter::RestartStoryAsync(Story story) {
@@ -46,7 +46,7 @@ Task<bool> EpisodeStarter::RestartStoryAsync(Story story) {
     PlayerState::SetLastOpenedPartInBook(first->id, story.id);
     if (story.id == PlayerState::kInsightsMigrationStory) PlayerState::SetDezizMigrationEnabled(false);
     _insights->TryResetInsightsForNovel(story.id);
-    return LaunchAsync(story, first, From::Top);
+    return LaunchAsync(story, first, From::Top, {}, Kind::Restart);
 }
 
 Task<> EpisodeStarter::OpenDirectlyAsync(QString scriptName) {
@@ -77,7 +77,7 @@ EpisodePtr EpisodeStarter::EpisodeToRestart(const Story& story, const EpisodePtr
     return before ? before : episode;
 }
 
-Task<bool> EpisodeStarter::LaunchAsync(Story story, EpisodePtr episode, From from, QStringList keep) {
+Task<bool> EpisodeStarter::LaunchAsync(Story story, EpisodePtr episode, From from, QStringList keep, Kind kind) {
     const auto launching = _launch.Enter();
     RecordOpened(story, episode);
     _saves.SaveGlobalAsync(true);
@@ -87,7 +87,7 @@ Task<bool> EpisodeStarter::LaunchAsync(Story story, EpisodePtr episode, From fro
     } catch (const std::exception& error) {
         Log::Error(Format("The episode {0} could not be opened: {1}", episode->scriptName, error));
     }
-    co_await ReturnHomeAsync();
+    co_await ReturnHomeAsync(kind);
     co_return false;
 }
 
@@ -124,7 +124,7 @@ Task<> EpisodeStarter::EnterAsync(int storyId, EpisodePtr episode, From from, QS
     co_await loading;
 }
 
-Task<> EpisodeStarter::ReturnHomeAsync() {
+Task<> EpisodeStarter::ReturnHomeAsync(Kind kind) {
     try {
         co_await _state.ResetStateAsync();
     } catch (const std::exception& error) {
@@ -133,7 +133,11 @@ Task<> EpisodeStarter::ReturnHomeAsync() {
     SetReadingUIsVisible(false);
     _session.PushedToNovelFromOnboarding = false;
     LoadScene(SceneNames::Home);
-    emit OnLaunchFailed();
+    if (kind == Kind::Restart) {
+        emit OnRestartFailed();
+    } else {
+        emit OnLaunchFailed();
+    }
 }
 
 void EpisodeStarter::SetReadingUIsVisible(bool visible) {

@@ -59,17 +59,19 @@ public:
 
 signals:
     void OnEpisodeLoadingStarted();
-    // The home scene is loaded again; the player should be told.
+    // The home scene is loaded again; the player should be told. A restart that fails raises the second instead.
     void OnLaunchFailed();
+    void OnRestartFailed();
 
 private:
     enum class From { Top, Slot };
+    enum class Kind { Launch, Restart };
 
     bool CanLaunch(const EpisodePtr& episode) const { return episode && !IsLaunching(); }
-    Task<bool> LaunchAsync(Story story, EpisodePtr episode, From from, QStringList keep = {});
+    Task<bool> LaunchAsync(Story story, EpisodePtr episode, From from, QStringList keep = {}, Kind kind = Kind::Launch);
     void RecordOpened(const Story& story, const EpisodePtr& episode);
     Task<> EnterAsync(int storyId, EpisodePtr episode, From from, QStringList keep);
-    Task<> ReturnHomeAsync();
+    Task<> ReturnHomeAsync(Kind kind);
     void SetReadingUIsVisible(bool visible);
 
     PlayerSession& _session;

@@ -17,6 +17,7 @@
 #include "services/player/StoriesStateExtensions.h"
 #include "services/player/Wallet.h"
 #include "services/progress/profile/PlayerProfileService.h"
+#include "ui/widgets/ToastUI.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(FinalStoryTest, ItsButtonsActOnceAndOnTheEpisodeJustPlayed) {
     EXPECT_EQ(PlayerState::Session().LastOpenedEpisode()->id, 2);
 }
 
-// Both ways of restarting from the end screen tell the reader, at home, when the episode cannot be opened again: here
-// its script has gone since the catalogue was read.
+// Both ways of restarting from the end screen tell the reader, at home and once, when the episode cannot be opened
+// again: here its script has gone since the catalogue was read.
 TEST_F(FinalStoryTest, ARestartThatCannotStartIsToldAtHome) {
     constexpr int kLost = 77;
     content.Write("Configs/StoriesStateConfiguration.json", R"({"stories": [{"id": 77, "title": "Lost", "episodes": [
@@ -114,6 +115,7 @@ TEST_F(FinalStoryTest, ARestartThatCannotStartIsToldAtHome) {
 
         const std::string what = EnumName(kind).toStdString();
         EXPECT_TRUE(IsSceneActive(SceneNames::Home)) << what;
+        EXPECT_FALSE(game.FindUI<ToastUI>()->Visible()) << what;
         EXPECT_TRUE(dialog.Visible() && dialog.property("notifying").toBool()) << what;
         EXPECT_EQ(dialog.property("message").toString(), "The episode could not be restarted. Please try again later.")
             << what;

@@ -146,19 +146,9 @@ void EpisodeLoader::Restart(const Story& story, const EpisodePtr& episode, int p
     const EpisodePtr replayed = EpisodeStarter::EpisodeToRestart(story, episode, hasSlot);
     if (replayed != episode) PlayerState::SetLastOpenedPartInBook(replayed->id, story.id);
     PlayerState::DeleteSlot(story.id, episode->id);
-    _restarting = true;
-    TellIfFailedAsync(_starter.RestartEpisodeAsync(story, replayed));
+    _starter.RestartEpisodeAsync(story, replayed);
 }
 
 Task<> EpisodeLoader::RestartStoryAsync(Story story) {
-    _restarting = true;
-    if (co_await TellIfFailedAsync(_starter.RestartStoryAsync(story))) _achievements.ProcessRestartNovel();
-}
-
-Task<bool> EpisodeLoader::TellIfFailedAsync(Task<bool> restart) {
-    const bool started = co_await restart;
-    _restarting = false;
-    auto* dialog = _navigator.Find<RestartConfirmationPanel>();
-    if (!started && dialog) co_await dialog->NotifyRestartFailedAsync();
-    co_return started;
+    if (co_await _starter.RestartStoryAsync(story)) _achievements.ProcessRestartNovel();
 }

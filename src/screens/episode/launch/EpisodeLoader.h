@@ -30,8 +30,6 @@ public:
     // Asks first.
     void RestartEpisode() { AskAndRestartAsync(_selectedNovel, _selectedEpisode); }
     void RestartNovel();
-    // A restart that fails is told by the restart dialog, not by the notice of other launches.
-    bool IsRestarting() const { return _restarting; }
 
 signals:
     // Play was pressed on an alternative story whose main story has not been read far enough.
@@ -47,7 +45,6 @@ private:
     Task<> AskAndRestartAsync(Story story, EpisodePtr episode);
     void Restart(const Story& story, const EpisodePtr& episode, int price, RestartType kind);
     Task<> RestartStoryAsync(Story story);
-    Task<bool> TellIfFailedAsync(Task<bool> restart);
 
     EpisodeStarter& _starter;
     Wallet& _wallet;
@@ -60,5 +57,4 @@ private:
     Story _selectedNovel;
     EpisodePtr _selectedEpisode;
     Flow _press;
-    bool _restarting = false;
 };
