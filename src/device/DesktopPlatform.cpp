@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace device {
@@ -31,6 +32,21 @@ void DesktopPlatform::SetText(const QString& text) {
 
 bool DesktopPlatform::Launch(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopPlatform::LaunchSystemSettings() {
+    // Each desktop names its settings its own way; the first one present is the player's.
+#if defined(Q_OS_WIN)
+    return QDesktopServices::openUrl(QUrl("ms-settings:storagesense"));
+#elif defined(Q_OS_MACOS)
+    return QDesktopServices::openUrl(QUrl("x-apple.systempreferences:"));
+#else
+    for (const char* program : {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "cinnamon-settings",
+                                "mate-control-center", "lxqt-config"}) {
+        if (QProcess::startDetached(program, {})) return true;
+    }
+    return false;
+#endif
 }
 
 }  // namespace device

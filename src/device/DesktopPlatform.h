@@ -21,6 +21,7 @@ private:
     QString Text() const override;
     void SetText(const QString& text) override;
     bool Launch(const QUrl& url) override;
+    bool LaunchSystemSettings() override;
 
     DesktopAudio _audio;
     Reachability _reachability;

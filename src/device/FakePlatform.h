@@ -19,9 +19,15 @@ struct FakeLinks : device::ILinks {
         if (hasBrowser) opened << url.toString(QUrl::FullyEncoded);
         return hasBrowser;
     }
+    bool LaunchSystemSettings() override {
+        settingsOpened += hasSettings ? 1 : 0;
+        return hasSettings;
+    }
 
     QStringList opened;
     bool hasBrowser = true;
+    int settingsOpened = 0;
+    bool hasSettings = true;
 };
 
 // Plays until it is destroyed, or until the test emits OnFinished.

@@ -23,4 +23,13 @@ bool ILinks::Open(const QString& address) {
     return false;
 }
 
+bool ILinks::OpenSystemSettings() {
+    if (LaunchSystemSettings()) {
+        Log::Info("Opened the system settings.");
+        return true;
+    }
+    Log::Warning("No system settings to open.");
+    return false;
+}
+
 }  // namespace device

@@ -1,4 +1,4 @@
-// Hands addresses to the player's browser or mail program.
+// Hands addresses to the player's browser or mail program, and opens the system's own settings.
 #pragma once
 
 #include <QString>
@@ -16,9 +16,13 @@ public:
     bool Open(const QString& address);
     // A web page or a mail address.
     static bool IsOpenable(const QString& address);
+    // The system's settings, where the player makes room on the disk among other things. Logs and answers false
+    // when the system has none to open.
+    bool OpenSystemSettings();
 
 protected:
     virtual bool Launch(const QUrl& url) = 0;
+    virtual bool LaunchSystemSettings() = 0;
 };
 
 }  // namespace device

@@ -44,7 +44,8 @@ Item {
 
             Repeater {
                 id: tiles
-                model: view.presenter.storyPreviews
+                // The tiles go with the popup, and come anew with it.
+                model: view.visible ? view.presenter.storyPreviews : []
 
                 RecommendedTile {
                     required property int modelData

@@ -47,7 +47,8 @@ Rectangle {
         objectName: "settingsScroll"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         anchors { leftMargin: Theme.spaceLarge; rightMargin: Theme.spaceLarge }
-        contentHeight: column.height + Theme.spaceHuge
+        // Room at the foot for the copied notice, which would otherwise hide the id it is about on a short screen.
+        contentHeight: column.height + copiedNotice.height + 2 * Theme.spaceHuge
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -189,6 +190,7 @@ Rectangle {
     }
     // Over the foot of the page, where the id is.
     Rectangle {
+        id: copiedNotice
         objectName: "copiedToClipboard"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceHuge }
         width: copied.implicitWidth + 2 * Theme.spaceLarge

@@ -1,7 +1,5 @@
 #include "screens/startpopups/NotEnoughStoragePopup.h"
 
-#include <QUrl>
-
 #include "core/Log.h"
 #include "device/Device.h"
 #include "device/DiskSpace.h"
@@ -18,7 +16,7 @@ bool NotEnoughStoragePopup::CanBeShown() {
 }
 
 void NotEnoughStoragePopup::OpenSystemSettings() {
-    _device.browser.Open(QUrl::fromLocalFile(_device.data.Path()).toString());
+    _device.links.OpenSystemSettings();
 }
 
 qint64 NotEnoughStoragePopup::GetFreeDiskSpace(const QString& path) {

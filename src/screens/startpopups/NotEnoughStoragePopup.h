@@ -1,5 +1,5 @@
-// Warns, as a start popup, that the device is running out of room for the stories, and opens the place where the
-// player can make room.
+// Warns, as a start popup, that the device is running out of room for the stories, and opens the system's settings,
+// where the player can make room.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -23,8 +23,7 @@ public:
 
     // A disk that cannot be asked counts as roomy: the warning could only be a guess.
     bool CanBeShown() override;
-    // A phone opens its system settings. On a desktop the file manager stands for them, at the folder of the game's
-    // data. The popup stays.
+    // Opens the system's settings; the popup stays, for the player to come back to.
     Q_INVOKABLE void OpenSystemSettings();
     Q_INVOKABLE void Close() { Hide(); }
 

@@ -150,4 +150,21 @@ TEST_F(StartPopupsTest, TheStorageWarningShowsBelowAGigabyteFreeDownToNothing) {
     EXPECT_GT(NotEnoughStoragePopup::GetFreeDiskSpace(content.Path()), 0);
 }
 
+TEST_F(StartPopupsTest, TheStorageWarningOpensTheSystemSettingsAndStays) {
+    NotEnoughStoragePopup& popup = *game.FindUI<NotEnoughStoragePopup>();
+    FakeLinks& links = game.platform.links;
+    popup.Show();
+    popup.OpenSystemSettings();
+    EXPECT_EQ(links.settingsOpened, 1);
+    EXPECT_TRUE(links.opened.isEmpty());
+    EXPECT_TRUE(popup.Visible());
+
+    // Where the system has no settings to open, the warning stays up for the player to deal with.
+    links.hasSettings = false;
+    popup.OpenSystemSettings();
+    EXPECT_EQ(links.settingsOpened, 1);
+    EXPECT_TRUE(game.log.Contains("No system settings to open."));
+    EXPECT_TRUE(popup.Visible());
+}
+
 }  // namespace

@@ -10,7 +10,8 @@ FadeGroup {
 
     SteadyList {
         id: answers
-        source: screen.presenter.answers
+        // Once out of sight, the pictures of its rows are let go: the quiz does not come back.
+        source: screen.visible ? screen.presenter.answers : []
     }
 
     SlideIndicators {
