@@ -84,7 +84,6 @@ Rectangle {
         PrimaryButton {
             objectName: row.name + "Claim"
             visible: row.task.claimShown
-            implicitHeight: 40
             horizontalPadding: Theme.spaceLarge
             premium: true
             text: Terms.tr("Rewards/claim")

@@ -22,6 +22,8 @@ public:
                         cloud::PlayFabClient& playFab, novel::Later<const GalleryService> gallery);
 
     Task<> InitializeServiceAsync() override;
+    // The icons go with the engine.
+    void DestroyService() override { ReleaseResources(); }
     void SaveGlobalState(novel::StateMap& state) const override;
     void LoadGlobalState(const novel::StateMap& state) override;
 
