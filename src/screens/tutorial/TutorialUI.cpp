@@ -6,6 +6,7 @@
 #include "services/analytics/CommonEventsData.h"
 #include "services/analytics/EventValues.h"
 #include "services/foundation/StringExtensions.h"
+#include "services/player/ICustomSaves.h"
 #include "services/player/PlayerSession.h"
 #include "services/player/Wallet.h"
 
@@ -16,10 +17,11 @@ constexpr int kKeysReward = 2;
 
 }  // namespace
 
-TutorialUI::TutorialUI(PlayerSession& session, Wallet& wallet, novel::StateManager& state)
+TutorialUI::TutorialUI(PlayerSession& session, Wallet& wallet, ICustomSaves& saves, novel::StateManager& state)
     : ManagedUI({.layer = novel::UILayer::Overlay, .role = novel::StoryRole::Independent, .modal = true}),
       _session(session),
-      _wallet(wallet) {
+      _wallet(wallet),
+      _saves(saves) {
     connect(&state, &novel::StateManager::OnResetStarted, this, &TutorialUI::Drop);
     connect(&state, &novel::StateManager::OnGameLoadStarted, this, &TutorialUI::Drop);
 }
@@ -62,7 +64,10 @@ void TutorialUI::ClaimAndClose() {
     if (!Visible()) return;
     const CurrencyType currency =
         _currentType == TutorialType::EpisodeUnlock ? CurrencyType::Keys : CurrencyType::Diamonds;
-    _wallet.Grant(currency, Reward(), GrantReason::Tutorial);
+    const int reward = Reward();
+    _wallet.Grant(currency, reward, GrantReason::Tutorial);
+    // A step that pays nothing is still a step seen, kept as a grant keeps itself.
+    if (reward <= 0) _saves.SaveGlobalAsync(false);
     Close();
 }
 

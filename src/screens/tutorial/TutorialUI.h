@@ -10,6 +10,7 @@
 #include "core/Enum.h"
 #include "novel/uis/ManagedUI.h"
 
+class ICustomSaves;
 class PlayerSession;
 class Wallet;
 namespace novel {
@@ -37,7 +38,7 @@ class TutorialUI : public novel::ManagedUI {
 public:
     using Callback = std::function<void()>;
 
-    TutorialUI(PlayerSession& session, Wallet& wallet, novel::StateManager& state);
+    TutorialUI(PlayerSession& session, Wallet& wallet, ICustomSaves& saves, novel::StateManager& state);
 
     using ManagedUI::Show;
     // The target and the callback may be empty.
@@ -66,6 +67,7 @@ private:
 
     PlayerSession& _session;
     Wallet& _wallet;
+    ICustomSaves& _saves;
     TutorialType _currentType = TutorialType::FirstChoice;
     QPointer<QQuickItem> _target;
     Callback _onComplete;

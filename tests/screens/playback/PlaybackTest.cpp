@@ -141,6 +141,15 @@ TEST_F(PlaybackTest, ATutorialStepEndsBeforeItsCallbackAndGoesWithItsTarget) {
     tutorial.ClaimAndClose();
     EXPECT_EQ(PlayerState::KeysCount(), keys + 2);
     EXPECT_FALSE(active);
+
+    // A step that pays nothing still keeps the game as it stands.
+    const QString save = game.Device().data.PathOf("saves/GlobalSave.json");
+    QFile::remove(save);
+    tutorial.Show(TutorialType::StatsChanging, nullptr);
+    tutorial.ClaimAndClose();
+    game.clock.Advance(1);
+    EXPECT_EQ(PlayerState::KeysCount(), keys + 2);
+    EXPECT_TRUE(QFile::exists(save));
 }
 
 TEST_F(PlaybackTest, TheExitPopupNamesAReplayedEpisodeAndEndsThePriceCap) {
