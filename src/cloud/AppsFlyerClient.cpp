@@ -40,8 +40,6 @@ AppsFlyerClient::AppsFlyerClient(Transport& transport, const Settings& settings,
       _settings(settings),
       _folder(folder),
       _launchLink(std::move(launchLink)),
-      _devKey(settings.appsFlyerDevKey),
-      _appId(settings.appsFlyerAppId),
       _queue(folder, "analytics/appsflyer.json", 1, std::bind_front(&AppsFlyerClient::Send, this)) {}
 
 void AppsFlyerClient::InitSDK(const QString& devKey, const QString& appId) {
@@ -65,6 +63,8 @@ void AppsFlyerClient::AFLog(const QString& tag, const QString& text) {
 }
 
 Task<QByteArrayList> AppsFlyerClient::Send(QByteArrayList events) {
+    // Events kept from an earlier run wait until the game names the application they belong to.
+    if (_appId.isEmpty()) co_return QByteArrayList();
     const QUrl url = Address(_settings.addresses.appsFlyer, "/inappevent/" + _appId);
     Request request = JsonRequest(url, ParseOrNull(events.first()));
     request.headers["authentication"] = _devKey.toUtf8();

@@ -43,7 +43,7 @@ public:
 
     // In debug mode every event is written to the log as it is logged.
     void SetIsDebug(bool on) { _debug = on; }
-    // The developer key and the application under which events are sent; the settings' until then.
+    // The developer key and the application under which events are sent; nothing goes out before.
     void InitSDK(const QString& devKey, const QString& appId);
     // An event needs the id of the installation; the unique device id serves.
     void SetAppsFlyerId(const QString& id) { _appsFlyerId = id; }

@@ -181,6 +181,7 @@ TEST_F(Services, BothIntakesStoreEventsAndAnInvalidOneDoesNotTakeItsBatchAlong) 
     clients.amplitude.LogEvent("first", {{"story", "2"}});
     clients.amplitude.LogEvent("", nullptr);
     clients.amplitude.LogEvent("second", nullptr);
+    clients.appsFlyer.InitSDK(clients.settings.appsFlyerDevKey, clients.settings.appsFlyerAppId);
     clients.appsFlyer.SetAppsFlyerId("phone");
     clients.appsFlyer.LogEvent("first", {{"story", "2"}});
     clock.Advance(1);
@@ -199,6 +200,7 @@ TEST_F(Services, BothIntakesStoreEventsAndAnInvalidOneDoesNotTakeItsBatchAlong) 
 // The attribution library sends only the wire's four fields, and nothing for a player who refused the use of their
 // data.
 TEST_F(Services, TheAttributionLibraryHonoursARefusedConsent) {
+    clients.appsFlyer.InitSDK(clients.settings.appsFlyerDevKey, clients.settings.appsFlyerAppId);
     clients.appsFlyer.SetAppsFlyerId("phone");
     clients.appsFlyer.SetConsentData({.subjectToGdpr = true, .dataUsage = false});
     clients.appsFlyer.LogEvent("refused", nullptr);
@@ -210,6 +212,20 @@ TEST_F(Services, TheAttributionLibraryHonoursARefusedConsent) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["event"]["eventName"], "agreed");
     EXPECT_EQ(events[0]["event"].size(), 4u);
+}
+
+// Events kept from an earlier run wait until the game names its application, and then go out under it.
+TEST_F(Services, TheAttributionLibrarySendsNothingBeforeItIsInitialised) {
+    clients.appsFlyer.SetAppsFlyerId("phone");
+    clients.appsFlyer.LogEvent("kept", nullptr);
+    clock.Advance(3);
+    EXPECT_TRUE(backend.Operate("events?intake=appsflyer")["events"].empty());
+
+    clients.appsFlyer.InitSDK(clients.settings.appsFlyerDevKey, clients.settings.appsFlyerAppId);
+    clock.Advance(5);
+    const Json events = backend.Operate("events?intake=appsflyer")["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"]["eventName"], "kept");
 }
 
 TEST_F(Services, ABadContentFileIsLoggedWithItsPlaceAndTheBackendGoesOnWithoutIt) {

@@ -19,14 +19,23 @@ QString BuildName() {
     return device::Current().debugBuild ? "dev" : "prod";
 }
 
-void AddPlayerLevel(EventParameters& parameters, const novel::Engine& engine) {
-    if (engine.Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
-}
+// The two libraries take the same common parameters in different orders.
+enum class CommonOrder { LevelFirst, DeviceIdsFirst };
 
-void AddPushAlias(EventParameters& parameters, const IPushData& push) {
+// Adds each common parameter the event lacks; a caller's own value stays.
+void CheckCommonParameters(EventParameters& parameters, const novel::Engine& engine, const IPushData& push,
+                           CommonOrder order) {
+    const auto addDeviceIds = [&] {
+        parameters.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
+        parameters.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
+    };
+    parameters.SetIfAbsent(BuildProp, BuildName());
+    if (order == CommonOrder::DeviceIdsFirst) addDeviceIds();
+    if (engine.Initialized()) parameters.SetIfAbsent(PlayerLevelProp, PlayerState::PlayerLevel());
     if (const auto alias = push.FindPushValue(Constants::FCMpushAlias)) {
         parameters.SetIfAbsent(Constants::FCMpushAlias, *alias);
     }
+    if (order == CommonOrder::LevelFirst) addDeviceIds();
 }
 
 Json JsonOf(const EventParameters& parameters) {
@@ -85,11 +94,7 @@ void AmplitudeAnalyticsServiceImplementor::PostInit() {
 // Works on a copy: what it adds is for this library only.
 void AmplitudeAnalyticsServiceImplementor::SendEvent(const QString& eventName, EventParameters& parameters) {
     EventParameters copy = parameters;
-    copy.SetIfAbsent(BuildProp, BuildName());
-    AddPlayerLevel(copy, _engine);
-    AddPushAlias(copy, *_push);
-    copy.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
-    copy.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
+    CheckCommonParameters(copy, _engine, *_push, CommonOrder::LevelFirst);
     _client.LogEvent(eventName, JsonOf(copy));
 }
 
@@ -127,11 +132,7 @@ void AppsFlyerAnalyticsServiceImplementor::SetCustomerUserId(const QString& uuid
 }
 
 void AppsFlyerAnalyticsServiceImplementor::SendEvent(const QString& eventName, EventParameters& parameters) {
-    parameters.SetIfAbsent(BuildProp, BuildName());
-    parameters.SetIfAbsent(UniqueUserIdProp, DeviceInfo::UniqueDeviceId());
-    parameters.SetIfAbsent(DeviceUuidProp, DeviceInfo::Idfa());
-    AddPlayerLevel(parameters, _engine);
-    AddPushAlias(parameters, *_push);
+    CheckCommonParameters(parameters, _engine, *_push, CommonOrder::DeviceIdsFirst);
     _client.LogEvent(eventName, JsonOf(parameters));
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QQuickItem>
 
+#include "core/Cancellation.h"
 #include "screens/playback/popups/TimedPopup.h"
 
 class NovelsStatsService;
@@ -33,7 +34,10 @@ public:
     Q_INVOKABLE void SetItemForTutorial(QQuickItem* item) { _itemForTutorial = item; }
 
 private:
+    Task<> ShowIconAsync(QString type);
+
     NovelsStatsService& _stats;
+    CancellationSource _iconRequest;
     QString _statText;
     QString _statCounter;
     QString _statIcon;
