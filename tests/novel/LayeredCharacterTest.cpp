@@ -98,39 +98,34 @@ TEST_F(LayeredCharacterTest, LooksThatWaitForAPartAttachItOnceAndAreSaved) {
     }
 }
 
-TEST_F(LayeredCharacterTest, AChangeOfSceneReleasesThePartsThatShowNothing) {
-    for (const QString name : {"pier", "wreck"}) content.Write("Backgrounds/" + name + ".png", "");
-    auto& backgrounds = Get<BackgroundManager>();
+TEST_F(LayeredCharacterTest, AHiddenPartStaysWithItsLayersUntilUnusedInstancesAreReleased) {
+    content.Write("Backgrounds/pier.png", "");
+    content.Write(
+        "BigPrefabs/Cape.json",
+        R"({"Layers": [{"Name": "Hood", "Picture": "hood", "Enabled": true}, {"Name": "Clasp", "Picture": "clasp"}]})");
     auto& prefabs = Get<BigPrefabService>();
     const auto mira = Mira();
-    const auto changeScene = [&](const QString& picture) {
-        Await(backgrounds.GetOrAddActor(backgrounds.MainId()).ChangeAppearanceAsync(picture, 0));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    Await(mira->ChangeAppearanceAsync("Outfits/Gala+Dress,Outfits/Veil+Lace", 0));
-    changeScene("pier");
-    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes dress lace");
+    Await(mira->ChangeAppearanceAsync("Outfits/Cape+Clasp,Outfits/Veil+Lace", 0));
+    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes hood clasp lace");
 
-    Await(mira->ChangeAppearanceAsync("Outfits/Veil-", 0));
-    StateMap saved;
-    backgrounds.SaveServiceState(saved);
-    changeScene("wreck");
-    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes dress");
-    EXPECT_FALSE(mira->Appearance().contains("Veil"));
-    EXPECT_TRUE(prefabs.GetPrefab("Gala"));
-    EXPECT_FALSE(prefabs.GetPrefab("Veil"));
+    // A change of scene takes nothing off: the hood that the look put away stays away.
+    Await(mira->ChangeAppearanceAsync("Outfits/Cape-,Outfits/Veil-", 0));
+    Await(Get<BackgroundManager>().GetOrAddActor(Get<BackgroundManager>().MainId()).ChangeAppearanceAsync("pier", 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prefabs.GetPrefab("Cape") && prefabs.GetPrefab("Veil"));
+    Await(mira->ChangeAppearanceAsync("Outfits/Cape+Clasp", 0));
+    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes clasp");
 
-    // Restoring a scene is no change of it; the kept part is still known, and leaves once it is hidden too.
-    Await(mira->ChangeAppearanceAsync("Outfits/Gala-", 0));
-    Await(backgrounds.LoadServiceStateAsync(saved));
-    EXPECT_TRUE(prefabs.GetPrefab("Gala"));
+    // Released on request, a hidden part leaves, and comes back when a look names it.
     prefabs.ReleaseUnusedCharacterInstances();
-    EXPECT_FALSE(prefabs.GetPrefab("Gala"));
-    EXPECT_EQ(mira->Appearance(), "-,Body/Top+Shirt,Body/Bottom+Skirt,Eyes+Open");
-
-    // A released part comes back when a look names it, and one that went with its character is forgotten.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prefabs.GetPrefab("Cape"));
+    EXPECT_FALSE(prefabs.GetPrefab("Veil"));
+    EXPECT_FALSE(mira->Appearance().contains("Veil"));
     Await(mira->ChangeAppearanceAsync("Outfits/Veil+Lace", 0));
-    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes lace");
+    EXPECT_EQ(Drawn(*mira), "shirt skirt eyes clasp lace");
+
+    // One that went with its character is forgotten.
     {
         const auto gone = Mira();
         Await(gone->ChangeAppearanceAsync("Outfits/Gala+", 0));

@@ -5,13 +5,21 @@ Item {
     id: view
     required property VariableInputPanel presenter
     readonly property int longestText: 20
+    // While the phone's keyboard is open the form stands above it.
+    property real lift: dock.lift
+
+    Behavior on lift {
+        NumberAnimation { duration: Theme.keyboard; easing.type: Easing.OutQuad }
+    }
 
     onEnabledChanged: if (enabled) field.forceActiveFocus()
     Component.onCompleted: field.forceActiveFocus()
 
+    DockToKeyboard { id: dock }
     Card {
+        objectName: "inputForm"
         x: Theme.spaceLarge
-        y: parent.height - height - Theme.spaceWide
+        y: parent.height - height - Theme.spaceWide - view.lift
         width: parent.width - 2 * x
         height: form.height + 2 * form.y
         radius: Theme.radiusLarge

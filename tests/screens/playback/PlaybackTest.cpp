@@ -1,5 +1,7 @@
 #include "../../services/ServicesTest.h"
 #include "core/Markup.h"
+#include "novel/actors/printers/TextPrinterManager.h"
+#include "novel/resources/LocalizationManager.h"
 #include "novel/script/ScriptPlayer.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/UIManager.h"
@@ -102,6 +104,28 @@ TEST_F(PlaybackTest, AnEarlierPopupsTimerDoesNotHideTheNext) {
     EXPECT_TRUE(notice->Visible());
     game.clock.Advance(1);
     EXPECT_FALSE(notice->Visible());
+}
+
+TEST_F(PlaybackTest, AChatNamesItsWritersInTheReadersLanguageOnEitherSide) {
+    content.Write("Configurations/CharactersConfiguration.json", R"({"UngroupedMetadata": {
+        "Anna": {"TranslatedNames": {"de": "Anni"}}, "Ghost": {}}})");
+    Play(R"(@printer Chat choiceBubbleType:bubbleRight
+@print Hi. author:Anna waitInput:false
+@printer Chat choiceBubbleType:thinkingLeft
+@print Boo. author:Ghost waitInput:false
+@printer Chat
+@print Hush. author:Anna waitInput:false)");
+    game.clock.Advance(5);
+    game.Get<novel::LocalizationManager>().SelectLocale("de");
+    const QVariant chat = game.Get<novel::TextPrinterManager>().GetOrAddActor("Chat").Panel().property("messages");
+    const auto* messages = chat.value<QAbstractItemModel*>();
+    ASSERT_TRUE(messages);
+    QStringList names;
+    for (int row = 0; row < messages->rowCount(); ++row) {
+        names.append(messages->data(messages->index(row, 0), messages->roleNames().key("name")).toString());
+    }
+    // Without a bubble style a message has no name panel.
+    EXPECT_EQ(names, (QStringList{"Anni", "Ghost", ""}));
 }
 
 TEST_F(PlaybackTest, ATrailerDoesNotReadATypedNameAsMarkup) {

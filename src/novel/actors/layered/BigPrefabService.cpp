@@ -1,14 +1,9 @@
 #include "novel/actors/layered/BigPrefabService.h"
 
-#include "novel/actors/stage/BackgroundManager.h"
-
 namespace novel {
 
-BigPrefabService::BigPrefabService(Content& content, const BigPrefabConfiguration& configuration,
-                                   BackgroundManager& backgrounds)
-    : _folder(configuration.Loader.PathPrefix), _loader(content, _folder) {
-    connect(&backgrounds, &BackgroundManager::OnSceneChanged, this, &BigPrefabService::ReleaseUnusedCharacterInstances);
-}
+BigPrefabService::BigPrefabService(Content& content, const BigPrefabConfiguration& configuration)
+    : _folder(configuration.Loader.PathPrefix), _loader(content, _folder) {}
 
 Task<BigPrefabService::Prefab> BigPrefabService::GetPrefabAsync(QString prefabName) {
     if (const Prefab loaded = GetPrefab(prefabName)) co_return loaded;

@@ -1,6 +1,6 @@
-// Loads the large parts of layered characters by name. A template stays loaded, also across resets, until it is
-// released. It also keeps the instances made from templates, so that those nothing shows can be released at a change of
-// scene.
+// Loads the large parts of layered characters by name. A template stays loaded, also across resets and changes of
+// scene, until it is released. It also keeps a list of the instances made from templates, so that those nothing shows
+// can be released on request; the game itself never asks, and a part stays with its character.
 #pragma once
 
 #include <QPointer>
@@ -11,8 +11,6 @@
 #include "novel/resources/ResourceLoader.h"
 
 namespace novel {
-
-class BackgroundManager;
 
 struct BigPrefabConfiguration {
     static constexpr auto kName = "BigPrefabConfiguration";
@@ -26,8 +24,7 @@ class BigPrefabService : public Service {
 public:
     using Prefab = std::shared_ptr<const LayerTemplate>;
 
-    // A change of the main background is a change of scene.
-    BigPrefabService(Content& content, const BigPrefabConfiguration& configuration, BackgroundManager& backgrounds);
+    BigPrefabService(Content& content, const BigPrefabConfiguration& configuration);
 
     // Null when there is no such template. Fails for one that is unreadable.
     Task<Prefab> GetPrefabAsync(QString prefabName);

@@ -5,8 +5,9 @@
 //     Group-Name   that layer off                                Group-   the group off
 //
 // A group "Parent/Part" that the character lacks is loaded as the large template "Part" and attached under "Parent".
-// Each attached part is registered with the template loader, which may take it off again while none of its layers is
-// on; a later composition that names it attaches it anew.
+// An attached part stays, with its layers as the compositions left them, also while none of them is on. It is listed
+// with the template loader, whose release of unused instances alone takes it off; a later composition that names it
+// then attaches it anew.
 #pragma once
 
 #include "core/Cancellation.h"

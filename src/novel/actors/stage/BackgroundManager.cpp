@@ -6,14 +6,7 @@ BackgroundActor::BackgroundActor(const QString& id, const BackgroundMetadata& me
     : StageActor(id, {.depth = metadata.Depth}), _content(content), _folder(metadata.Loader.PathPrefix) {}
 
 Task<> BackgroundActor::ChangeAppearanceAsync(QString appearance, double seconds) {
-    const bool changes = appearance != Appearance();
-    Task<> change = ChangeToPictureAsync(_content, _folder, appearance, seconds);
-    if (changes) emit OnPictureChanged();
-    return change;
-}
-
-Task<> BackgroundActor::RestoreAppearanceAsync(QString appearance) {
-    return ChangeToPictureAsync(_content, _folder, appearance, 0);
+    return ChangeToPictureAsync(_content, _folder, appearance, seconds);
 }
 
 BackgroundManager::BackgroundManager(const BackgroundsConfiguration& configuration, Content& content)
@@ -25,10 +18,7 @@ bool BackgroundManager::IsConfigured(const QString& id) const {
 
 std::unique_ptr<Actor> BackgroundManager::CreateActor(const QString& id) {
     const BackgroundMetadata metadata = _configuration.Metadata.value(id, _configuration.DefaultMetadata);
-    auto actor = std::make_unique<BackgroundActor>(id, metadata, _content);
-    if (id == MainId())
-        connect(actor.get(), &BackgroundActor::OnPictureChanged, this, &BackgroundManager::OnSceneChanged);
-    return actor;
+    return std::make_unique<BackgroundActor>(id, metadata, _content);
 }
 
 }  // namespace novel

@@ -29,13 +29,7 @@ public:
     BackgroundActor(const QString& id, const BackgroundMetadata& metadata, const Content& content);
     Task<> ChangeAppearanceAsync(QString appearance, double seconds) override;
 
-signals:
-    // A story shows another picture; restoring a saved state is not a change.
-    void OnPictureChanged();
-
 private:
-    Task<> RestoreAppearanceAsync(QString appearance) override;
-
     const Content& _content;
     QString _folder;
 };
@@ -48,10 +42,6 @@ public:
     const QString& MainId() const { return _configuration.MainId; }
     bool IsConfigured(const QString& id) const override;
     double DefaultDuration() const override { return _configuration.DefaultDuration; }
-
-signals:
-    // The main background shows another picture.
-    void OnSceneChanged();
 
 private:
     std::unique_ptr<Actor> CreateActor(const QString& id) override;

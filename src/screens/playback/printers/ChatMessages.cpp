@@ -39,8 +39,9 @@ QString ChatMessages::BubbleOf(const ChatMessage& message) const {
 
 QString ChatMessages::NameOf(const ChatMessage& message) const {
     const QString& style = message.BubbleType;
-    if (message.AuthorId.isEmpty() || kRightStyles.contains(style)) return message.AuthorId;
-    if (style != kOwnLook && !kLeftStyles.contains(style)) return {};
+    if (message.AuthorId.isEmpty()) return {};
+    if (style != kOwnLook && !kLeftStyles.contains(style) && !kRightStyles.contains(style)) return {};
+    // On either side the reader sees the name in their own language, never the story's id for the character.
     const QString displayName = _characters.GetDisplayName(message.AuthorId);
     return displayName.isEmpty() ? message.AuthorId : displayName;
 }

@@ -20,7 +20,10 @@ void ChatPrinterPanelPhone::SerializeState(novel::StateMap& state) const {
 }
 
 Task<> ChatPrinterPanelPhone::DeserializeState(novel::StateMap state) {
-    _topBar = state.Get<GameState>(RecordName("ChatPrinterPanelPhone")).value_or(_topBar);
+    // A slot saved before the bar first showed someone keeps the bar as it stands.
+    const GameState saved = state.Get<GameState>(RecordName("ChatPrinterPanelPhone")).value_or(GameState());
+    if (!saved.avatarImage.isEmpty()) _topBar.avatarImage = saved.avatarImage;
+    if (!saved.characterName.isEmpty()) _topBar.characterName = saved.characterName;
     emit topBarChanged();
     return ChatPrinterPanel::DeserializeState(std::move(state));
 }
