@@ -265,7 +265,7 @@ void MainMenuUI::ResetNow() {
 }
 
 bool MainMenuUI::IsInFront() const {
-    return Visible() && !_navigator.IsShowing<IEpisodeScreenUI>() && _homeUI->CurrentTag() == FromType::Home;
+    return Visible() && !_navigator.IsShowing<IEpisodeScreenUI>() && !_homeUI->TabScreenShown();
 }
 
 void MainMenuUI::FollowPushRequest() {

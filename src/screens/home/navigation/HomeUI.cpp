@@ -115,6 +115,11 @@ void HomeUI::SetGalleryRewardReady(bool ready) {
     if (std::exchange(_galleryRewardReady, ready) != ready) emit changed();
 }
 
+bool HomeUI::TabScreenShown() const {
+    return _navigator.IsShowing<IGalleryTab>() || _navigator.IsShowing<IRewardMenuTab>() ||
+           _navigator.IsShowing<IPlayerProfileUI>();
+}
+
 bool HomeUI::HasGallery() const {
     return _navigator.Find<IGalleryTab>() != nullptr;
 }

@@ -50,6 +50,9 @@ public:
     void SetGalleryRewardReady(bool ready);
 
     FromType CurrentTag() const { return _currentMenuTag; }
+    // Whether the gallery, the reward menu or the profile lies over the discover page. The reward menu closes without
+    // a change of tab, so the tag alone cannot tell.
+    bool TabScreenShown() const;
     QString CurrentHomeMenu() const { return EnumName(_currentMenuTag); }
     bool HasGallery() const;
     bool HasRewardMenu() const;
