@@ -1,5 +1,7 @@
 #include "ui/text/TermLookup.h"
 
+#include <QLocale>
+
 #include "device/Device.h"
 
 namespace ui {
@@ -20,6 +22,14 @@ QString TermLookup::Translate(const QString& term, const QVariantMap& parameters
     device::TermParameters texts;
     for (const auto& [name, value] : parameters.asKeyValueRange()) texts.insert(name, value.toString());
     return terms.Translate(term, texts);
+}
+
+QString TermLookup::Upper(const QString& text) const {
+    return QLocale(Language()).toUpper(text);
+}
+
+QString TermLookup::Number(double value, int decimals) const {
+    return device::Current().terms.Numbers().Fixed(value, decimals);
 }
 
 }  // namespace ui
