@@ -1,7 +1,5 @@
 #include "ui/text/TermLookup.h"
 
-#include <QLocale>
-
 #include "device/Device.h"
 
 namespace ui {
@@ -25,7 +23,7 @@ QString TermLookup::Translate(const QString& term, const QVariantMap& parameters
 }
 
 QString TermLookup::Upper(const QString& text) const {
-    return QLocale(Language()).toUpper(text);
+    return device::Current().terms.Upper(text);
 }
 
 QString TermLookup::Number(double value, int decimals) const {
