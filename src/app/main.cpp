@@ -49,6 +49,7 @@ int Play() {
     const Clock clock(Clock::Running);
     device::DesktopPlatform platform(RemoteBackendOf(options));
     Game game(options, platform.Parts());
+    const device::AppLinks::Listener links(game.Device().appLinks, game.Device().data.Path());
     if (!HasDisplay()) throw Error("there is no display to open a window on");
 
     const auto window = game.CreateWindow();

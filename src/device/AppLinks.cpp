@@ -25,7 +25,8 @@ QString ChannelOf(const QString& dataDir) {
 
 }  // namespace
 
-AppLinks::AppLinks(const QString& dataDir) : _server(std::make_unique<QLocalServer>()) {
+AppLinks::Listener::Listener(AppLinks& links, const QString& dataDir)
+    : _links(links), _server(std::make_unique<QLocalServer>()) {
     const QString channel = ChannelOf(dataDir);
     // The folder's lock says that no other game listens here: what is left is from one that ended abruptly.
     QLocalServer::removeServer(channel);
@@ -34,10 +35,10 @@ AppLinks::AppLinks(const QString& dataDir) : _server(std::make_unique<QLocalServ
         Log::Warning("Links opened elsewhere cannot reach this game: " + _server->errorString());
         return;
     }
-    connect(_server.get(), &QLocalServer::newConnection, this, &AppLinks::Receive);
+    QObject::connect(_server.get(), &QLocalServer::newConnection, _server.get(), [this] { Receive(); });
 }
 
-AppLinks::~AppLinks() = default;
+AppLinks::Listener::~Listener() = default;
 
 bool AppLinks::HandToRunningGame(const QString& dataDir, const QString& link) {
     QLocalSocket socket;
@@ -53,10 +54,10 @@ void AppLinks::Activate(const QString& link) {
 }
 
 // A link may already wait when the connection is taken, and the last may come with its end.
-void AppLinks::Receive() {
+void AppLinks::Listener::Receive() {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadLinks(*socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        QObject::connect(socket, &QLocalSocket::readyRead, _server.get(), [this, socket] { ReadLinks(*socket); });
+        QObject::connect(socket, &QLocalSocket::disconnected, _server.get(), [this, socket] {
             ReadLinks(*socket);
             socket->deleteLater();
         });
@@ -64,10 +65,10 @@ void AppLinks::Receive() {
     }
 }
 
-void AppLinks::ReadLinks(QLocalSocket& socket) {
+void AppLinks::Listener::ReadLinks(QLocalSocket& socket) {
     while (socket.canReadLine()) {
         const QString link = QString::fromUtf8(socket.readLine()).trimmed();
-        if (!link.isEmpty()) Activate(link);
+        if (!link.isEmpty()) _links.Activate(link);
     }
     if (socket.bytesAvailable() > kLongestLink) socket.abort();
 }

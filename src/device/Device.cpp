@@ -35,8 +35,7 @@ Device::Device(DataFolder& data, const Content& content, const Platform& platfor
       sharing(clipboard, terms, platform.picturesDir),
       browser(links, clipboard, terms),
       notificationPermission(_system),
-      adverts(content, audio),
-      appLinks(data.Path()) {
+      adverts(content, audio) {
     if (current) throw Error("Another game is still running in this process.");
     current = this;
 

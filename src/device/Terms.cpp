@@ -1,6 +1,7 @@
 #include "device/Terms.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "core/Files.h"
@@ -51,6 +52,14 @@ void Terms::SetLanguage(const QString& code) {
     _store.SetString(kLanguageKey, code);
     emit OnChanged();
     emit OnLanguageChanged();
+}
+
+QString Terms::Upper(const QString& text) const {
+    return QLocale(_language).toUpper(text);
+}
+
+QString Terms::Lower(const QString& text) const {
+    return QLocale(_language).toLower(text);
 }
 
 const QString* Terms::Find(const QString& term) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/Content.h"
+#include "device/NumberFormat.h"
 #include "device/Preferences.h"
 
 namespace device {
@@ -31,6 +32,11 @@ public:
     QString Language() const { return _language; }
     // A code that is not one of Languages() changes nothing.
     void SetLanguage(const QString& code);
+    // How the language writes numbers.
+    NumberFormat Numbers() const { return NumberFormat(_language); }
+    // Capitals and small letters as the language writes them: a Turkish i is upper-cased to İ, an I lower-cased to ı.
+    QString Upper(const QString& text) const;
+    QString Lower(const QString& text) const;
 
     // Empty for an unknown term, which is logged the first time it is asked for.
     QString Translate(const QString& term, const TermParameters& parameters = {}) const;

@@ -37,7 +37,8 @@ TEST(Program, RefusesToStartWithOneClearLine) {
 // the game that runs on the same player's folder and ends without opening a window.
 TEST(Program, ASecondStartWithALinkHandsItToTheRunningGameAndEnds) {
     const ScratchFolder folder;
-    const device::AppLinks running(folder.Path());
+    device::AppLinks running;
+    const device::AppLinks::Listener listening(running, folder.Path());
     QStringList taken;
     QObject::connect(&running, &device::AppLinks::OnDeepLinkActivated, [&](const QString& link) { taken << link; });
 

@@ -78,6 +78,30 @@ TEST(Terms, ReportEachMissingTermOnce) {
                                                            "There is no text for the term 'DescriptionNames/lost'"}));
 }
 
+// Each language groups, separates decimals and places the percent sign its own way, and so does the interface.
+TEST(Terms, WriteNumbersAsThePlayersLanguageDoes) {
+    TestDevice device;
+    const struct {
+        const char* language;
+        const char* whole;
+        const char* fixed;
+        QString percent;
+    } cases[] = {{"en", "12,345", "0.50", "50.25%"},
+                 {"es", "12.345", "0,50", "50,25\u00A0%"},
+                 {"fr", "12\u202F345", "0,50", "50,25\u00A0%"},
+                 {"pt", "12.345", "0,50", "50,25%"},
+                 {"de", "12.345", "0,50", "50,25\u00A0%"},
+                 {"tr", "12.345", "0,50", "%50,25"}};
+    for (const auto& language : cases) {
+        SCOPED_TRACE(language.language);
+        device->terms.SetLanguage(language.language);
+        const device::NumberFormat numbers = device->terms.Numbers();
+        EXPECT_EQ(numbers.Whole(12345), QString::fromUtf8(language.whole));
+        EXPECT_EQ(numbers.Fixed(0.5, 2), QString::fromUtf8(language.fixed));
+        EXPECT_EQ(numbers.Percent(50.25, 2), language.percent);
+    }
+}
+
 TEST(Links, OpenOnlyWebPagesAndMail) {
     TestDevice device;
     for (const char* address : {"https://example.org/a", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "",

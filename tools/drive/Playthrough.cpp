@@ -27,10 +27,12 @@ Playthrough::Playthrough(const GameOptions& options, QSize windowSize, const QDa
 }
 
 Playthrough::~Playthrough() {
-    _window.reset();
+    CloseWindow();
 }
 
+// As the program's start does, the window's game takes the links of later starts.
 void Playthrough::OpenWindow() {
+    _links.emplace(Device().appLinks, Device().data.Path());
     _window = _stepped.TheGame().CreateWindow();
     _window->installEventFilter(this);
     _window->resize(_windowSize);
@@ -39,9 +41,14 @@ void Playthrough::OpenWindow() {
     _window->requestActivate();
 }
 
+void Playthrough::CloseWindow() {
+    _window.reset();
+    _links.reset();
+}
+
 void Playthrough::Relaunch(bool quitFirst) {
     if (quitFirst) _stepped.Quit();
-    _window.reset();
+    CloseWindow();
     _stepped.Recreate();
     OpenWindow();
     _stepped.TheGame().Start();
@@ -49,7 +56,7 @@ void Playthrough::Relaunch(bool quitFirst) {
 
 void Playthrough::SwitchDevice(const QString& name) {
     _stepped.Quit();
-    _window.reset();
+    CloseWindow();
     _stepped.SwitchDevice(name);
     OpenWindow();
     _stepped.TheGame().Start();

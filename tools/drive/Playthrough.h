@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 #include "drive/Sight.h"
 #include "drive/SteppedGame.h"
@@ -61,11 +62,13 @@ protected:
 
 private:
     void OpenWindow();
+    void CloseWindow();
     void Draw();
     QPoint Reach(const Word& target);
 
     SteppedGame _stepped;
     QSize _windowSize;
+    std::optional<device::AppLinks::Listener> _links;
     std::unique_ptr<ui::GameWindow> _window;
     int _framesAskedFor = 0;
     double _lookingForPicturesMs = 0;

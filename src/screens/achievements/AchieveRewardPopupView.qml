@@ -50,9 +50,9 @@ Item {
 
                 CaptionText {
                     Layout.fillWidth: true
-                    text: Terms.tr("Achievements/unlocked_heading")
+                    text: Terms.upper(Terms.tr("Achievements/unlocked_heading"))
                     color: Theme.gold
-                    font { pixelSize: Theme.smallSize; weight: Font.Bold; capitalization: Font.AllUppercase }
+                    font { pixelSize: Theme.smallSize; weight: Font.Bold }
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Item {

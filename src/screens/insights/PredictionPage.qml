@@ -40,9 +40,8 @@ Item {
 
                 CaptionText {
                     width: parent.width
-                    text: page.insights.insightTitle
+                    text: Terms.upper(page.insights.insightTitle)
                     color: Theme.gold
-                    font.capitalization: Font.AllUppercase
                     font.letterSpacing: 2
                     horizontalAlignment: Text.AlignHCenter
                 }

@@ -5,7 +5,7 @@ import Vantorel.Ui
 // A card of settings rows under a small heading.
 ColumnLayout {
     id: group
-    property alias title: heading.text
+    property string title
     default property alias rows: column.data
 
     Layout.fillWidth: true
@@ -14,9 +14,9 @@ ColumnLayout {
     CaptionText {
         id: heading
         Layout.leftMargin: Theme.spaceLarge
+        text: Terms.upper(group.title)
         visible: text !== ""
         color: Theme.textFaint
-        font.capitalization: Font.AllUppercase
         font.letterSpacing: 1
     }
     Card {

@@ -1,7 +1,5 @@
 #include "screens/start/StartUI_Load.h"
 
-#include <QLocale>
-
 #include "core/Signals.h"
 #include "novel/uis/UIManager.h"
 #include "screens/start/StartLinks.h"
@@ -139,7 +137,7 @@ Task<> StartUI_Load::InitializeEngineAsync() {
             [this](double made) { ShowProgress(std::lerp(kServicesShare, 1.0, std::min(made, 1.0))); });
     co_await initialization;
 
-    ShowProgress(1, "100,00%");
+    ShowProgress(1);
     co_await Delay(kFullBarSeconds);
     SetStage(Stage::Waiting);
 }
@@ -149,9 +147,11 @@ void StartUI_Load::SetStage(Stage stage) {
     emit changed();
 }
 
-void StartUI_Load::ShowProgress(double fraction, const QString& text) {
+// In the device's language, with the sign after the number whatever the language; also when full, so that an English
+// bar does not end on a German "100,00%".
+void StartUI_Load::ShowProgress(double fraction) {
     _progress = fraction;
-    _percentText = text.isEmpty() ? QLocale(_device.info.language).toString(100 * fraction, 'f', 2) + '%' : text;
+    _percentText = device::NumberFormat(_device.info.language).Fixed(100 * fraction, 2) + '%';
     emit changed();
 }
 

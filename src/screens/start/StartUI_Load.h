@@ -66,7 +66,7 @@ private:
     Task<> LoadGameAsync();
     Task<> InitializeEngineAsync();
     void SetStage(Stage stage);
-    void ShowProgress(double fraction, const QString& text = {});
+    void ShowProgress(double fraction);
     void UpdateTip();
 
     novel::Engine& _engine;

@@ -29,10 +29,9 @@ Item {
         }
         BodyText {
             width: parent.width
-            text: Terms.tr("Start/motto")
+            text: Terms.upper(Terms.tr("Start/motto"))
             color: Theme.gold
             font.pixelSize: Theme.captionSize
-            font.capitalization: Font.AllUppercase
             font.letterSpacing: 3
             horizontalAlignment: Text.AlignHCenter
         }

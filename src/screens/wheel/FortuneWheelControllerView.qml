@@ -59,11 +59,10 @@ Rectangle {
         BodyText {
             id: signText
             anchors.centerIn: parent
-            text: Terms.tr("Wheel/daily_spin")
+            text: Terms.upper(Terms.tr("Wheel/daily_spin"))
             color: Theme.gold
             font.weight: Font.Bold
             font.letterSpacing: 1.5
-            font.capitalization: Font.AllUppercase
         }
         SequentialAnimation on scale {
             running: view.presenter.bonusSignAnim

@@ -27,8 +27,10 @@ QString GetTitle(Trope trope) {
     return translated.isEmpty() ? EnglishTitle(trope) : translated;
 }
 
+// The same in every language, so not through the player's language's capitals.
 QString GetAnalyticsTitle(Trope trope) {
-    return StringExtensions::FirstCharToUpper(EnglishTitle(trope).replace("×", "x").toLower());
+    const QString title = EnglishTitle(trope).replace("×", "x").toLower();
+    return title.left(1).toUpper() + title.mid(1);
 }
 
 }  // namespace TropeLocalization

@@ -1,7 +1,5 @@
 #include "services/foundation/HumanSize.h"
 
-#include <QLocale>
-
 #include "core/Text.h"
 #include "device/Device.h"
 
@@ -18,7 +16,7 @@ QString FormatBytes(qint64 bytes, UnitSystem system, int decimals) {
     for (; value >= divisor && unit + 1 < units.size(); ++unit) value /= divisor;
 
     QString number = FormatArgument(value).ToText(decimals > 0 ? "0." + QString(decimals, '#') : QString("0"));
-    number.replace('.', QLocale(device::Current().info.language).decimalPoint());
+    number.replace('.', device::NumberFormat(device::Current().info.language).DecimalPoint());
     return number + ' ' + units[unit];
 }
 

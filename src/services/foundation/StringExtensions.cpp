@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "device/Device.h"
+
 namespace StringExtensions {
 
 bool CommandHasVariableName(const QString& command) {
@@ -19,11 +21,13 @@ bool VariableContainsIndex(const QString& variable) {
 }
 
 QString FirstCharToUpper(const QString& input) {
-    return input.left(1).toUpper() + input.mid(1);
+    if (input.isEmpty()) return {};
+    return device::Current().terms.Upper(input.left(1)) + input.mid(1);
 }
 
 QString FirstCharToLower(const QString& input) {
-    return input.left(1).toLower() + input.mid(1);
+    if (input.isEmpty()) return {};
+    return device::Current().terms.Lower(input.left(1)) + input.mid(1);
 }
 
 QString OptimizedSizeTitle(const QString& input) {

@@ -11,6 +11,7 @@ QString PullVariableNameFromCommand(const QString& command);
 // Whether the name ends like "look_2".
 bool VariableContainsIndex(const QString& variable);
 
+// The first character in the other case, as the player's language writes it (a Turkish i becomes İ).
 QString FirstCharToUpper(const QString& input);
 QString FirstCharToLower(const QString& input);
 // From 24 characters on: the first 23 and "...".

@@ -38,10 +38,9 @@ Pressable {
 
         RowLayout {
             CaptionText {
-                text: entry.typeName
+                text: entry.typeName.toUpperCase()
                 color: entry.tint
                 font.weight: Font.DemiBold
-                font.capitalization: Font.AllUppercase
             }
             Item { Layout.fillWidth: true }
             CaptionText {

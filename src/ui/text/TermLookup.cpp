@@ -22,4 +22,12 @@ QString TermLookup::Translate(const QString& term, const QVariantMap& parameters
     return terms.Translate(term, texts);
 }
 
+QString TermLookup::Upper(const QString& text) const {
+    return device::Current().terms.Upper(text);
+}
+
+QString TermLookup::Number(double value, int decimals) const {
+    return device::Current().terms.Numbers().Fixed(value, decimals);
+}
+
 }  // namespace ui

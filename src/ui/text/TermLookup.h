@@ -20,6 +20,10 @@ public:
     TermLookup* Current() { return this; }
     QString Language() const;
     Q_INVOKABLE QString Translate(const QString& term, const QVariantMap& parameters) const;
+    // Upper case as the player's language writes it: a Turkish i becomes İ, where a font's capitals would give I.
+    Q_INVOKABLE QString Upper(const QString& text) const;
+    // A number with `decimals` decimals, grouped and signed as the player's language writes it.
+    Q_INVOKABLE QString Number(double value, int decimals) const;
 
 signals:
     void changed();

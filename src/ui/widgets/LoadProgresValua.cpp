@@ -1,12 +1,9 @@
 #include "ui/widgets/LoadProgresValua.h"
 
-#include <QLocale>
-
 #include "device/Device.h"
 
 QString LoadProgresValua::Format(double value) {
-    const QLocale locale(device::Current().info.language);
-    return locale.toString(100 * value, 'f', value >= 1 ? 0 : 2) + locale.percent();
+    return device::Current().terms.Numbers().Percent(100 * value, value >= 1 ? 0 : 2);
 }
 
 void LoadProgresValua::SetProgresValua(double value) {

@@ -1,4 +1,4 @@
-// The percentage beside a loading bar, in the device's number format: two decimals while loading, none once full.
+// The percentage beside a loading bar, as the player's language writes it: two decimals while loading, none once full.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +9,7 @@ class LoadProgresValua : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text NOTIFY changed)
 public:
-    // A fraction: 0.5 reads "50.00%" in English, 1 "100%".
+    // A fraction: 0.5 reads "50.00%" in English and "%50,00" in Turkish, 1 "100%".
     Q_INVOKABLE void SetProgresValua(double value);
     QString Text() const { return _text; }
 

@@ -20,6 +20,9 @@ TEST_F(LoadingWidgetsTest, ThePercentageHasTwoDecimalsUntilFull) {
         percentage.SetProgresValua(shown.value);
         EXPECT_EQ(percentage.Text(), shown.text);
     }
+    game.Device().terms.SetLanguage("tr");
+    percentage.SetProgresValua(0.5);
+    EXPECT_EQ(percentage.Text(), "%50,00") << "Turkish puts the sign first";
 }
 
 TEST_F(LoadingWidgetsTest, TheFakeLoaderFillsOverItsTimeAndStopsWhereItIsHidden) {

@@ -9,12 +9,15 @@ namespace {
 
 using StoryTextsTest = ServicesTest;
 
-TEST(LikesFormatTest, RoundsToOneDecimalAndChangesTheLetterWhenThatReachesAMillion) {
-    QLocale::setDefault(QLocale::c());
+// The test device speaks English.
+TEST_F(StoryTextsTest, ShortCountsRoundToOneDecimalAndChangeTheLetterWhenThatReachesAMillion) {
+    Launch();
     const std::pair<qint64, QString> cases[] = {
         {999, "999"},        {1000, "1k"},    {1049, "1k"},        {1050, "1.1k"},
         {999'949, "999.9k"}, {999'950, "1m"}, {2'500'000, "2.5m"}, {1'250'000'000, "1250m"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(LikesFormat::MakeShorterLong(count), text);
+    game.Device().terms.SetLanguage("de");
+    EXPECT_EQ(LikesFormat::MakeShorterLong(12'945), "12,9k") << "a German reader's decimal sign";
 }
 
 TEST_F(StoryTextsTest, ListsNewEpisodesOrGivesTheirRange) {

@@ -77,6 +77,8 @@ TEST_F(AnalyticsTest, ALinkThatOpensTheRunningGameIsReportedAsADirectDeepLink) {
         "is_retargeting=true&deep_link_value=story_4&al_applink_data=" +
         data;
 
+    EXPECT_FALSE(device::AppLinks::HandToRunningGame(game.Device().data.Path(), link)) << "only a program listens";
+    const device::AppLinks::Listener listening(game.Device().appLinks, game.Device().data.Path());
     ASSERT_TRUE(device::AppLinks::HandToRunningGame(game.Device().data.Path(), link));
     EXPECT_FALSE(device::AppLinks::HandToRunningGame(ScratchFolder().Path(), link)) << "no game runs there";
     game.clock.Advance(3);

@@ -103,6 +103,17 @@ TEST_F(Foundation, ShortTextsHoldAtTheirLimits) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+// A character's name in a Turkish story starts with a Turkish capital; the same name in English with a plain one.
+TEST_F(Foundation, AFirstCapitalIsThePlayersLanguages) {
+    using StringExtensions::FirstCharToUpper, StringExtensions::FirstCharToLower;
+    EXPECT_EQ(FirstCharToUpper("ilayda"), "Ilayda");
+    EXPECT_EQ(FirstCharToUpper(""), "");
+    game.Device().terms.SetLanguage("tr");
+    EXPECT_EQ(FirstCharToUpper("ilayda"), "İlayda");
+    EXPECT_EQ(FirstCharToLower("Irmak"), "ırmak");
+    EXPECT_EQ(game.Device().terms.Upper("Öne çıkan hikâyeler"), "ÖNE ÇIKAN HİKÂYELER");
+}
+
 TEST_F(Foundation, AColourThatCannotBeReadIsWhite) {
     const std::pair<QByteArray, QString> cases[] = {
         {R"("ff000080")", R"("FF000080")"}, {R"("#0f0")", R"("00FF00FF")"}, {R"("red")", R"("FFFFFFFF")"}};

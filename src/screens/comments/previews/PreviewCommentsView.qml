@@ -25,8 +25,7 @@ ColumnLayout {
     }
     CaptionText {
         Layout.fillWidth: true
-        text: Terms.tr("Comments/popular")
-        font.capitalization: Font.AllUppercase
+        text: Terms.upper(Terms.tr("Comments/popular"))
         font.letterSpacing: 1
     }
     Repeater {
@@ -66,8 +65,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spaceSmall
         visible: view.previews.recommended.length > 0
-        text: Terms.tr("Comments/read_next")
-        font.capitalization: Font.AllUppercase
+        text: Terms.upper(Terms.tr("Comments/read_next"))
         font.letterSpacing: 1
     }
     // Three tiles share the width, so the narrowest screen still shows them whole.

@@ -18,9 +18,9 @@ Column {
             objectName: "storyName"
             width: parent.width
             visible: text !== ""
-            text: info.details.storyName
+            text: Terms.upper(info.details.storyName)
             color: Theme.gold
-            font { pixelSize: 13; weight: Font.Bold; capitalization: Font.AllUppercase; letterSpacing: 1.5 }
+            font { pixelSize: 13; weight: Font.Bold; letterSpacing: 1.5 }
         }
         TitleText {
             objectName: "episodeName"

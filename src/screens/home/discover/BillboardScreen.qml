@@ -33,9 +33,9 @@ Item {
         CaptionText {
             objectName: screen.story.isComingSoon ? "comingSoonMarker" : ""
             width: parent.width
-            text: Terms.tr(screen.story.isComingSoon ? "Home/coming_soon" : "Home/featured")
+            text: Terms.upper(Terms.tr(screen.story.isComingSoon ? "Home/coming_soon" : "Home/featured"))
             color: Theme.gold
-            font { capitalization: Font.AllUppercase; letterSpacing: 2; weight: Font.DemiBold }
+            font { letterSpacing: 2; weight: Font.DemiBold }
             horizontalAlignment: Text.AlignHCenter
         }
         TitleText {

@@ -73,8 +73,8 @@ Item {
                 }
                 CaptionText {
                     Layout.topMargin: Theme.spaceSmall
-                    text: Terms.tr("Leaderboards/info_leagues")
-                    font { capitalization: Font.AllUppercase; letterSpacing: 1; weight: Font.DemiBold }
+                    text: Terms.upper(Terms.tr("Leaderboards/info_leagues"))
+                    font { letterSpacing: 1; weight: Font.DemiBold }
                 }
                 Repeater {
                     model: view.presenter.leagueViews
@@ -89,8 +89,8 @@ Item {
                 }
                 CaptionText {
                     Layout.topMargin: Theme.spaceLarge
-                    text: Terms.tr("Leaderboards/info_xp")
-                    font { capitalization: Font.AllUppercase; letterSpacing: 1; weight: Font.DemiBold }
+                    text: Terms.upper(Terms.tr("Leaderboards/info_xp"))
+                    font { letterSpacing: 1; weight: Font.DemiBold }
                 }
                 Repeater {
                     model: view.presenter.xpRuleViews

@@ -54,9 +54,9 @@ Column {
         CaptionText {
             objectName: "leagueText"
             anchors.verticalCenter: parent.verticalCenter
-            text: crest.page.leagueText
+            text: Terms.upper(crest.page.leagueText)
             color: crest.page.leagueColor
-            font { pixelSize: Theme.smallSize; weight: Font.Bold; capitalization: Font.AllUppercase; letterSpacing: 1.2 }
+            font { pixelSize: Theme.smallSize; weight: Font.Bold; letterSpacing: 1.2 }
             wrapMode: Text.NoWrap
         }
     }

@@ -27,9 +27,9 @@ Rectangle {
 
         CaptionText {
             Layout.fillWidth: true
-            text: Terms.tr("WeekResults/rewards")
+            text: Terms.upper(Terms.tr("WeekResults/rewards"))
             color: Theme.gold
-            font { weight: Font.Bold; capitalization: Font.AllUppercase; letterSpacing: 1 }
+            font { weight: Font.Bold; letterSpacing: 1 }
             horizontalAlignment: Text.AlignHCenter
         }
         Row {
@@ -68,8 +68,7 @@ Rectangle {
                 spacing: 2
 
                 CaptionText {
-                    text: Terms.tr("WeekResults/new_frame")
-                    font.capitalization: Font.AllUppercase
+                    text: Terms.upper(Terms.tr("WeekResults/new_frame"))
                 }
                 BodyText {
                     objectName: "frameText"

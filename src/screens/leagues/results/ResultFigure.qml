@@ -20,11 +20,10 @@ Rectangle {
 
         CaptionText {
             width: parent.width
-            text: tile.caption
+            text: Terms.upper(tile.caption)
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
-            font.capitalization: Font.AllUppercase
         }
         TitleText {
             id: value

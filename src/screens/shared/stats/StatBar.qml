@@ -47,7 +47,7 @@ Item {
         BodyText {
             objectName: "statChange"
             visible: bar.change < 0 || (bar.change > 0 && !bar.stat.isStatsPopup)
-            text: bar.change < 0 ? -bar.change : "+" + Math.round(bar.change * bar.counted).toLocaleString(Qt.locale(), "f", 0)
+            text: bar.change < 0 ? -bar.change : "+" + Terms.number(Math.round(bar.change * bar.counted))
             color: bar.stat.color
             font.pixelSize: Theme.smallSize
             font.weight: Font.Bold

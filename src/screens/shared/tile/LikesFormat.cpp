@@ -1,9 +1,8 @@
 #include "screens/shared/tile/LikesFormat.h"
 
-#include <QLocale>
-
 #include "core/Log.h"
 #include "core/Text.h"
+#include "device/Device.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ QString LikesFormat::MakeShorterLong(qint64 value) {
     const bool inMillions = TenthsOf(kThousand, value) >= 10 * kThousand;
     const qint64 tenths = TenthsOf(inMillions ? kMillion : kThousand, value);
     QString text = QString::number(tenths / 10);
-    if (tenths % 10 != 0) text += QLocale().decimalPoint() + QString::number(tenths % 10);
+    if (tenths % 10 != 0) text += device::Current().terms.Numbers().DecimalPoint() + QString::number(tenths % 10);
     return text + (inMillions ? 'm' : 'k');
 }
 

@@ -5,7 +5,7 @@
 
 namespace LikesFormat {
 
-// "999", "1.1k", "2.5m", with the device's decimal separator.
+// "999", "1.1k", "2.5m", with the decimal sign of the player's language.
 QString MakeShorterLong(qint64 value);
 
 // A test for the log: the short form of each count around the edges where it changes, a line each.
