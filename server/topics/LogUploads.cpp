@@ -6,6 +6,8 @@ namespace {
 constexpr auto kRoute = "/operator/log-uploads";
 constexpr size_t kMaxNameBytes = 256;
 constexpr size_t kMaxCommentBytes = 16 * 1024;
+// What `Describe` reads, in its order; the content may follow.
+constexpr auto kDescribed = "SELECT id, filename, title, initial_comment, length(CAST(content AS BLOB)), received_at";
 
 std::string NameOf(int64_t id) {
     return "log-" + std::to_string(id);
@@ -53,9 +55,7 @@ Json LogUploads::Upload(const Fields& data) {
 Response LogUploads::List(const Request&) const {
     Json uploads = Json::array();
     _database.Read([&](Sql& sql) {
-        auto rows = sql.Query(
-            "SELECT id, filename, title, initial_comment, length(CAST(content AS BLOB)), received_at "
-            "FROM log_uploads ORDER BY id");
+        auto rows = sql.Query((std::string(kDescribed) + " FROM log_uploads ORDER BY id").c_str());
         while (rows.executeStep()) uploads.push_back(Describe(rows, false));
     });
     return {.body = {{"uploads", uploads}}};
@@ -69,10 +69,8 @@ Response LogUploads::Read(const Request& request) const {
     std::optional<Json> upload;
     if (isNumber) {
         _database.Read([&](Sql& sql) {
-            auto row = sql.Query(
-                "SELECT id, filename, title, initial_comment, length(CAST(content AS BLOB)), received_at, content "
-                "FROM log_uploads WHERE id = ?",
-                int64_t(std::stoll(number)));
+            auto row = sql.Query((std::string(kDescribed) + ", content FROM log_uploads WHERE id = ?").c_str(),
+                                 int64_t(std::stoll(number)));
             if (row.executeStep()) upload = Describe(row, true);
         });
     }

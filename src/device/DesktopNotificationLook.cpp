@@ -25,16 +25,17 @@ QString FileAddress(const QString& path) {
 Task<DesktopNotification> DesktopNotificationLook::LookOf(Notification notification) {
     DesktopNotification look{.summary = notification.title, .body = notification.text.toHtmlEscaped()};
     look.hints.insert("suppress-sound", notification.silent);
-    if (const NotificationChannel* channel = _notifications.FindChannel(notification.channel)) {
-        look.hints.insert("urgency",
-                          QVariant::fromValue(uchar(channel->importance < kDefaultImportance ? kLow : kNormal)));
-        look.hints.insert("category", "x-vantorel." + channel->id);
-    }
-    if (const QString picture = LargeIconOf(notification.largeIcon); !picture.isEmpty()) {
+    // Copied: the channel may only be registered while the icon is drawn.
+    const NotificationChannel* registered = _notifications.Channel();
+    if (!registered) co_return look;
+    const NotificationChannel channel = *registered;
+    look.hints.insert("urgency", QVariant::fromValue(uchar(channel.importance < kDefaultImportance ? kLow : kNormal)));
+    look.hints.insert("category", "x-vantorel." + channel.id);
+    if (const QString picture = LargeIconOf(channel.largeIcon); !picture.isEmpty()) {
         look.hints.insert("image-path", FileAddress(picture));
     }
-    if (!notification.smallIcon.isEmpty()) {
-        look.appIcon = FileAddress(co_await SmallIconOf(notification.smallIcon, notification.accentColor));
+    if (!channel.smallIcon.isEmpty()) {
+        look.appIcon = FileAddress(co_await SmallIconOf(channel.smallIcon, channel.accentColor));
     }
     co_return look;
 }

@@ -35,12 +35,7 @@ Notifications::Notifications(DataFolder& folder, Lifecycle& lifecycle, Notificat
 }
 
 void Notifications::RegisterChannel(const NotificationChannel& channel) {
-    if (!FindChannel(channel.id)) _channels.append(channel);
-}
-
-const NotificationChannel* Notifications::FindChannel(const QString& id) const {
-    const auto found = std::ranges::find(_channels, id, &NotificationChannel::id);
-    return found == _channels.end() ? nullptr : &*found;
+    if (!_channel) _channel = channel;
 }
 
 int Notifications::Post(Notification notification) {

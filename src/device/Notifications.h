@@ -9,13 +9,18 @@
 
 namespace device {
 
-// The notifications that a player can switch on and off as one, in the system's settings of the app.
+// The notifications that a player can switch on and off as one, in the system's settings of the app. The game has
+// one, and every notification it posts wears the channel's look.
 struct NotificationChannel {
     QString id;
     QString name;
     QString description;
     // As a phone counts it: 1 the least, 3 the default (with sound), 4 high (shown over what is on the screen).
     int importance = 3;
+    // Pictures of the content's Notifications folder: the small one is a white shape, drawn in the accent colour.
+    QString smallIcon;
+    QString largeIcon;
+    QString accentColor;  // "#RRGGBB"
 };
 
 struct Notification {
@@ -27,12 +32,7 @@ struct Notification {
     bool silent = false;
     // Handed to the game when a tap on the notification starts it.
     QString intentData;
-    QString channel;
-    // Pictures of the content's Notifications folder: the small one is a white shape, drawn in the accent colour.
-    QString smallIcon;
-    QString largeIcon;
-    QString accentColor;  // "#RRGGBB"
-    JSON_MEMBERS(id, title, text, fireTime, silent, intentData, channel, smallIcon, largeIcon, accentColor)
+    JSON_MEMBERS(id, title, text, fireTime, silent, intentData)
 };
 
 class Notifications : public QObject {
@@ -41,10 +41,10 @@ public:
     // `tapped` names the notification that started the game: its id, or "next" for the one due first.
     Notifications(DataFolder& folder, Lifecycle& lifecycle, NotificationPermission& permission, const QString& tapped);
 
-    // Once a run, before the channel's first notification; registering it again changes nothing.
+    // Once a run, before the first notification; registering again changes nothing.
     void RegisterChannel(const NotificationChannel& channel);
-    // Null for one that is not registered in this run.
-    const NotificationChannel* FindChannel(const QString& id) const;
+    // Null until it is registered in this run.
+    const NotificationChannel* Channel() const { return _channel ? &*_channel : nullptr; }
 
     // Gives the id that it has chosen. A notification is never shown while the game is in front, and a tap on it
     // takes it away.
@@ -70,7 +70,7 @@ private:
     NotificationPermission& _permission;
     QList<Notification> _scheduled;
     std::optional<Notification> _launching;
-    QList<NotificationChannel> _channels;
+    std::optional<NotificationChannel> _channel;
     Timer _nextDelivery{TimeKind::Real};
 };
 

@@ -26,12 +26,11 @@ struct Campaign {
 
 }  // namespace
 
-// A link that opens the running game is reported under a key of its own, and its campaign as the first link's is.
+// A link that opens the running game is only reported, under a key of its own: campaigns come with the link that
+// started the game.
 Task<> FacebookManager::InitializeServiceAsync() {
-    connect(&_device.appLinks, &device::AppLinks::OnDeepLinkActivated, this, [this](const QString& link) {
-        AnalyticsManager::Instance().SendEvent("deeplink_url", {{"deeplink", link}});
-        DeepLinkCallback(link);
-    });
+    connect(&_device.appLinks, &device::AppLinks::OnDeepLinkActivated, this,
+            [](const QString& link) { AnalyticsManager::Instance().SendEvent("deeplink_url", {{"deeplink", link}}); });
     DeepLinkCallback(_appLink.url);
     Log::Info(Format("Facebook: OnInitCompleteCalled IsLoggedIn='{0}' IsInitialized='{1}'", IsLoggedIn(), true));
     return {};

@@ -111,6 +111,10 @@ Task<bool> PlayFabDataService::IsRemotePriority(novel::StateMap remoteData) {
     // A game that had to start without its copy is still a fresh install while nothing has been played.
     if (_freshInstall && !IsDecided() && local.episodes == 0) co_return true;
     if (!variables->contains(Constants::TotalEpisodesCountKey)) co_return false;
+    // A copy without its balances is damaged, and must not replace them with nothing.
+    if (!variables->contains(Constants::KeysAlias) || !variables->contains(Constants::DiamondsAlias)) {
+        throw Error("The cloud copy holds no balance of keys or of diamonds.");
+    }
 
     const SaveSummary remote = SaveSummary::Of(*variables);
     if (remote == local) co_return false;

@@ -14,11 +14,13 @@ constexpr auto kFreeKey = "FreeKey";
 constexpr auto kWeeklyKey = "weekly_saturday_0700";
 constexpr int kWeeklySaturdayNotificationId = 7001;
 
-const device::NotificationChannel kChannel = {
-    .id = "default_channel", .name = "Default Channel", .description = "Generic notifications", .importance = 3};
-constexpr auto kSmallIcon = "icon_1";
-constexpr auto kLargeIcon = "icon_0";
-constexpr auto kAccentColor = "#A890FE";
+const device::NotificationChannel kChannel = {.id = "default_channel",
+                                              .name = "Default Channel",
+                                              .description = "Generic notifications",
+                                              .importance = 3,
+                                              .smallIcon = "icon_1",
+                                              .largeIcon = "icon_0",
+                                              .accentColor = "#A890FE"};
 
 constexpr int kSecondsInHour = 3600;
 constexpr int kReEngagementSeconds = 3 * 24 * kSecondsInHour;
@@ -98,10 +100,6 @@ void LocalNotificationsService::ScheduleNotification(const QString& title, const
         .fireTime = Clock::Current().WallTime().addSecs(seconds),
         .silent = silent,
         .intentData = props.isEmpty() ? QString() : QString::fromUtf8(ToJsonText(props)),
-        .channel = kChannel.id,
-        .smallIcon = kSmallIcon,
-        .largeIcon = kLargeIcon,
-        .accentColor = kAccentColor,
     });
     if (!saveId.isEmpty()) {
         _savedNotifications.insert(saveId, ToText(id));

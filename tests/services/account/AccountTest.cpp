@@ -243,6 +243,27 @@ TEST_F(AccountTest, AnUnreadableCopyStaysUntilThePlayerTurnsItDown) {
     EXPECT_EQ(InCloud(), InGame());
 }
 
+// Its episodes would win, but without its balances the copy is damaged.
+TEST_F(AccountTest, ACopyWithoutABalanceLeavesTheDevicesProgress) {
+    for (const char* balance : {"G_Keys", "G_Diamonds"}) {
+        SCOPED_TRACE(balance);
+        const QString device = balance;
+        Launch(device);
+        Play({5, 1, 1});
+        auto& client = game->Get<cloud::PlayFabClient>();
+        const QString save = Await(client.GetUserData())->value("GlobalSave");
+        ASSERT_TRUE(save.contains(Format("\"{0}\"", balance)));
+        Await(client.UpdateUserData("GlobalSave", QString(save).replace(Format("\"{0}\"", balance), "\"G_Other\"")));
+        Play({3, 9, 9}, false);
+
+        SwitchTo(device);
+        BeginStart();
+        EXPECT_EQ(InGame(), (SaveSummary{3, 9, 9}));
+        EXPECT_TRUE(game->Get<PlayFabDataService>().FailedToLoad());
+        EXPECT_TRUE(game->log.Contains("PlayFabDataService.FetchData Catching exception on fetch remote data"));
+    }
+}
+
 TEST_F(AccountTest, AChoiceLeftOpenIsAskedAgainAtTheNextStart) {
     Launch("first");
     SignIn(Socials::Google, "Ada");

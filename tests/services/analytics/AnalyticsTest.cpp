@@ -63,7 +63,8 @@ TEST_F(AnalyticsTest, TheAttributionLibraryCarriesThePlayersIdAndAddsToTheCaller
     EXPECT_EQ(game.Network().DeliveredEvents("probe").value(0).value("build"), "mine");
 }
 
-// A second start of the program hands its link to the game that runs, which reports it as a link that opened it.
+// A second start of the program hands its link to the game that runs, which reports it once, as a link that opened it;
+// its campaign is not reported again.
 TEST_F(AnalyticsTest, ALinkThatOpensTheRunningGameIsReportedAsADirectDeepLink) {
     Launch();
     StartAnalytics();
@@ -90,13 +91,9 @@ TEST_F(AnalyticsTest, ALinkThatOpensTheRunningGameIsReportedAsADirectDeepLink) {
     EXPECT_EQ(opened[0].value("link"), link);
     EXPECT_EQ(opened[0].value("pid"), "night_ads");
     const auto reported = game.Network().DeliveredEvents("deeplink_url");
-    ASSERT_EQ(reported.size(), 2);
+    ASSERT_EQ(reported.size(), 1);
     EXPECT_EQ(reported[0].value("deeplink"), link);
-    EXPECT_EQ(reported[1].value("url"), link);
-    const auto campaigns = game.Network().DeliveredEvents("campaign_opened");
-    ASSERT_EQ(campaigns.size(), 1);
-    EXPECT_EQ(campaigns[0].value("campaign_id"), "77");
-    EXPECT_EQ(campaigns[0].value("placement"), "feed");
+    EXPECT_TRUE(game.Network().DeliveredEvents("campaign_opened").isEmpty());
     EXPECT_EQ(InAppEvents(game, "af_deeplink_value").size(), 1) << "the attribution library has it too";
 }
 

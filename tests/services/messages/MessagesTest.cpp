@@ -92,20 +92,20 @@ TEST(LocalNotifications, CarryTheChannelIconsAndAccentColourToTheDesktop) {
     const ScratchFolder folder;
     {
         Launch first(folder, 1);
-        EXPECT_EQ(first.game.Get<device::Notifications>().FindChannel("default_channel"), nullptr);
+        EXPECT_EQ(first.game.Get<device::Notifications>().Channel(), nullptr);
     }
     Launch second(folder, 2);
     auto& notifications = second.game.Get<device::Notifications>();
-    const device::NotificationChannel* channel = notifications.FindChannel("default_channel");
+    const device::NotificationChannel* channel = notifications.Channel();
     ASSERT_NE(channel, nullptr);
-    EXPECT_EQ(std::tuple(channel->name, channel->description, channel->importance),
-              std::tuple("Default Channel", "Generic notifications", 3));
+    EXPECT_EQ(
+        std::tuple(channel->id, channel->name, channel->description, channel->importance, channel->smallIcon,
+                   channel->largeIcon, channel->accentColor),
+        std::tuple("default_channel", "Default Channel", "Generic notifications", 3, "icon_1", "icon_0", "#A890FE"));
 
     second.Service().ScheduleNotification("Moonrise", "A <b>new</b> chapter", 60, true);
     const auto posted = std::ranges::find(notifications.Scheduled(), "Moonrise", &device::Notification::title);
     ASSERT_NE(posted, notifications.Scheduled().end());
-    EXPECT_EQ(std::tuple(posted->channel, posted->smallIcon, posted->largeIcon, posted->accentColor),
-              std::tuple("default_channel", "icon_1", "icon_0", "#A890FE"));
 
     device::DesktopNotificationLook look(notifications, second.game.Device().data, second.game.Device().content);
     const device::DesktopNotification shown = Await(look.LookOf(*posted));
