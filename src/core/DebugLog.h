@@ -12,6 +12,9 @@
 
 // The types of a log entry, by value, as the uploaded logs name them.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+// Every type, in the order of their values.
+inline constexpr LogType kLogTypes[] = {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log,
+                                        LogType::Exception};
 QString NameOf(LogType type);
 
 struct DebugLogEntry {

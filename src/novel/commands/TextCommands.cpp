@@ -83,12 +83,7 @@ Task<> PrintText::RevealAsync(TextPrinter& printer, CancellationToken token) con
 Task<> PrintText::FollowRevealAsync(TextPrinterPanel* panel, Task<> reveal, CancellationToken token) const {
     CancellationSource revealing;
     CompleteOnTapAsync(*panel, revealing.Token());
-    const QPointer speaker = Get<CharacterManager>().FindActor(Author.Get());
-    if (speaker) speaker->NotifyIsSpeakingChanged(true);
-    const auto end = qScopeGuard([&] {
-        revealing.Cancel();
-        if (speaker) speaker->NotifyIsSpeakingChanged(false);
-    });
+    const auto end = qScopeGuard([&] { revealing.Cancel(); });
     co_await WithCancellation(reveal, token);
 }
 

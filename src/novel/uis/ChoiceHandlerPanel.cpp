@@ -2,9 +2,6 @@
 
 #include <QPointF>
 
-#include "novel/Engine.h"
-#include "novel/actors/choices/ChoiceHandlerManager.h"
-
 namespace novel {
 
 QVariantList ChoiceHandlerPanel::Buttons() const {
@@ -21,7 +18,6 @@ QVariantList ChoiceHandlerPanel::Buttons() const {
 void ChoiceHandlerPanel::Choose(int index) {
     if (_removeAllButtonsPending || index < 0 || index >= std::ssize(_choices)) return;
     const ChoiceState choice = _choices[index];
-    Get<ChoiceHandlerManager>().SetLastChoiceState(choice);
     emit OnChoice(choice);
 }
 

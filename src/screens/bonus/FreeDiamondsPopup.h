@@ -31,8 +31,6 @@ public:
 
     bool CanBeShown() override;
     void Show() override;
-    // Shows it without asking the offer; nothing in the game calls it.
-    void TestShow() { Show(); }
     // The claim button's; a second tap while the popup fades out pays nothing.
     Q_INVOKABLE void Claim();
 

@@ -1,5 +1,7 @@
 #include "screens/debug/DebugScreens.h"
 
+// Beside what is made here, the types that its constructors ask for: the registry hands each out by its complete
+// type, so these stay though nothing below names them.
 #include "cloud/FunctionsClient.h"
 #include "device/Preferences.h"
 #include "device/SystemInfo.h"

@@ -90,7 +90,6 @@ void GalleryPopup::AddBlock(const EpisodePtr& storyPart, const GalleryConfigurat
     });
     connect(block, &GalleryEpisodeBlock::BonusClaimed, this, [this, storyPart] {
         _storySelection.UpdateNotifications();
-        emit OnRewardClaimed();
         GalleryAnalytics::SendEvent(AgBonusClaimEvent, _currentStory.title, storyPart->Title());
     });
     _activeBlocks.append(block);

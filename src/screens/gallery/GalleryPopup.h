@@ -45,7 +45,6 @@ signals:
     void changed();
     void progressBarChanged();
     void blocksChanged();
-    void OnRewardClaimed();
 
 private:
     StorySelectionPopup* StorySelection() { return &_storySelection; }

@@ -34,7 +34,6 @@ class QuizPopup : public novel::ManagedUI, public IDisplayableOnStart {
     // Every card of the pool, dealt or not.
     Q_PROPERTY(QList<QuizStory*> cards READ Cards NOTIFY cardsChanged)
     // The card on top of the stack, which the buttons and a drag answer; null after the last.
-    Q_PROPERTY(QuizStory* currentStory READ CurrentStory NOTIFY stepChanged)
     Q_PROPERTY(QString stepText READ StepText NOTIFY stepChanged)
     // The share of the stories dealt so far, from 0 to 1, as the step text counts them.
     Q_PROPERTY(double progress READ Progress NOTIFY stepChanged)

@@ -15,7 +15,6 @@ public:
 
     void SetValueReferralsCount(int referralsCount, const QList<ReferralRewardItem>& rewardItems);
     double Value() const { return _value; }
-    const QList<double>& ProgressValues() const { return _progressValues; }
 
 private:
     void FillBetween(int start, int end);

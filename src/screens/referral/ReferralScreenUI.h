@@ -47,7 +47,6 @@ public:
     void Show() override;
     void ShowInPlaceOf(novel::ManagedUI& opener) override;
 
-    bool IsReferralDataLoaded() const { return _api.Data().has_value(); }
     int ReferralBonus() const { return _api.ReferralBonus(); }
     void IssueReward(std::function<void()> onSuccessCallback) { _api.IssueReward(std::move(onSuccessCallback)); }
 

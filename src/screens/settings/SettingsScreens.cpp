@@ -1,5 +1,7 @@
 #include "screens/settings/SettingsScreens.h"
 
+// Beside what is made here, the types that its constructors ask for: the registry hands each out by its complete
+// type, so these stay though nothing below names them.
 #include "device/Device.h"
 #include "novel/audio/AudioManager.h"
 #include "novel/resources/LocalizationManager.h"

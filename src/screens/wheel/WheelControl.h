@@ -39,7 +39,6 @@ public:
     void VisibleChanged(bool visible);
 
     QVariantList Sectors() const;
-    int SectorCount() const { return int(_sectors.size()); }
     double Rotation() const { return _rotation; }
     // 0-based.
     int SectorUnderPointer() const;

@@ -25,7 +25,6 @@ public:
     Task<qint64> ChangeDataNode(QString pathNode, qint64 amount);
 
     Task<qint64> GetLikesForStory(int storyId) { return LoadDataNode(LikePath(storyId), 0); }
-    Task<qint64> GetDislikesForStory(int storyId) { return LoadDataNode(DislikePath(storyId), 0); }
 
 private:
     novel::Engine& _engine;

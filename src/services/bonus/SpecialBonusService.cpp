@@ -41,7 +41,6 @@ Task<> SpecialBonusService::FetchAsync() {
             "[SpecialBonusService] SUCCESS! SpecialBonus data has been successfully uploaded: {0}, Diamonds = {1}, "
             "Keys = {2}",
             QString::fromStdString(result.dump()), bonus.Diamonds, bonus.Keys));
-        emit SpecialBonusDataReceived(bonus);
     });
 }
 

@@ -37,9 +37,6 @@ public:
     // The player has claimed it: confirm it with the backend, then credit it. Once a run, however often it is called.
     void SpecialBonusReceived();
 
-signals:
-    void SpecialBonusDataReceived(const SpecialBonusData& bonus);
-
 private:
     Task<> FetchAsync();
     Task<> ConfirmAndCreditAsync();

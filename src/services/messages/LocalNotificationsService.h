@@ -42,8 +42,6 @@ public:
     // Replaces the reminders of the story played before.
     void ScheduleNovelRetention(int novelId) override;
 
-    // Empty when no notification started the game.
-    const Data& DeepLinkData() const { return _deepLinkData; }
     std::optional<int> TryGetNovelIdToLoad() const { return ParseInt(_deepLinkData.value("novel_id")); }
     std::optional<QString> TryGetOfferIdToShow() const { return FindDeepLinkValue("offer_id_to_show"); }
     std::optional<QString> TryGetDeeplinkBodyText() const { return FindDeepLinkValue("body"); }

@@ -27,8 +27,7 @@ QStringList AuthorIds(const QList<CommentData*>& comments) {
     return ids;
 }
 
-template <class Entry>
-void ApplyProfile(const PublicSocialProfileData* profile, Entry& entry) {
+void ApplyProfile(const PublicSocialProfileData* profile, PostData& entry) {
     if (!profile) return;
     entry.username = profile->displayName.isNull() ? profile->name : profile->displayName;
     entry.avatarId = profile->avatarId;

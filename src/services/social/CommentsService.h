@@ -25,7 +25,8 @@ class PlayFabClient;
 // Only the keys count: a player likes a comment when their id is a key of its `likes`.
 using PlayerIdSet = QMap<QString, bool>;
 
-struct ReplyData {
+// What a comment and a reply both carry: the author as they were when writing, the text, its moment and the reactions.
+struct PostData {
     QString userId;
     QString username;
     int avatarId = 0;
@@ -37,6 +38,9 @@ struct ReplyData {
     qint64 timestamp = 0;
     PlayerIdSet likes;
     PlayerIdSet dislikes;
+};
+
+struct ReplyData : PostData {
     JSON_MEMBERS(userId, username, avatarId, frameId, completedNovel, playerLevel, text, timestamp, likes, dislikes)
 };
 
@@ -51,20 +55,10 @@ struct JsonCodec<ReplyMap> {
     static void Write(JsonOut out, const ReplyMap& replies);
 };
 
-struct CommentData {
+struct CommentData : PostData {
     QString commentId;
     // The story's id as decimal text.
     QString novelId;
-    QString userId;
-    QString username;
-    int avatarId = 0;
-    int frameId = 0;
-    bool completedNovel = false;
-    int playerLevel = 0;
-    QString text;
-    qint64 timestamp = 0;
-    PlayerIdSet likes;
-    PlayerIdSet dislikes;
     PlayerIdSet reports;
     ReplyMap replies;
     JSON_MEMBERS(commentId, novelId, userId, username, avatarId, frameId, completedNovel, playerLevel, text, timestamp,

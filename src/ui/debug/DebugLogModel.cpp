@@ -5,12 +5,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr LogType kTypes[] = {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Exception};
-
-}  // namespace
-
 DebugLogModel::DebugLogModel(DebugLog& log, QObject* parent) : QAbstractListModel(parent), _log(log) {
     connect(&log, &DebugLog::OnChanged, this, [this] {
         if (_following) Follow();
@@ -58,7 +52,7 @@ void DebugLogModel::Follow() {
 }
 
 void DebugLogModel::CountTypes() {
-    std::array<int, std::size(kTypes)> counts{};
+    decltype(_typeCounts) counts{};
     for (const DebugLogEntry& entry : _all) counts[int(entry.type)] += entry.count;
     if (std::exchange(_typeCounts, counts) != counts) emit typesChanged();
 }
@@ -82,7 +76,7 @@ QHash<int, QByteArray> DebugLogModel::roleNames() const {
 
 QVariantList DebugLogModel::Types() const {
     QVariantList types;
-    for (const LogType type : kTypes) {
+    for (const LogType type : kLogTypes) {
         types << QVariantMap{
             {"type", int(type)}, {"name", NameOf(type)}, {"count", _typeCounts[int(type)]}, {"shown", Shows(type)}};
     }
@@ -91,7 +85,7 @@ QVariantList DebugLogModel::Types() const {
 
 // The rows are chosen anew.
 void DebugLogModel::ToggleType(int type) {
-    if (type < 0 || type >= std::ssize(kTypes)) return;
+    if (type < 0 || type >= std::ssize(kLogTypes)) return;
     _shown ^= 1 << type;
     beginResetModel();
     _rows.clear();

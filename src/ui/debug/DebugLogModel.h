@@ -47,7 +47,7 @@ private:
     std::vector<DebugLogEntry> _rows;
     std::vector<DebugLogEntry> _all;
     // Of each type, by its value.
-    std::array<int, 5> _typeCounts{};
+    std::array<int, std::size(kLogTypes)> _typeCounts{};
     int _shown = ~0;
     bool _following = false;
 };

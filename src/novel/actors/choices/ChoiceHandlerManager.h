@@ -35,10 +35,6 @@ public:
     // The button templates of the choices, loaded as their scripts are preloaded and kept for the run.
     ResourceLoader& ButtonLoader() { return _buttonLoader; }
 
-    // Recorded by the panels, and not saved.
-    const ChoiceState& LastChoiceState() const { return _lastChoiceState; }
-    void SetLastChoiceState(const ChoiceState& choice) { _lastChoiceState = choice; }
-
     // At most one for each novel. A reset keeps them; a load replaces them.
     const std::vector<LastPrintedTextLine>& LastPrintedTextLines() const { return _lastPrintedTextLines; }
     void UpdateLastPrintedTextLines(int novelId, int lineIndex);
@@ -59,7 +55,6 @@ private:
     const ChoiceHandlersConfiguration& _configuration;
     ActorRegistry& _registry;
     ResourceLoader _buttonLoader;
-    ChoiceState _lastChoiceState;
     std::vector<LastPrintedTextLine> _lastPrintedTextLines;
 };
 

@@ -75,7 +75,6 @@ LayeredCharacterBehaviourCustom::LayeredCharacterBehaviourCustom(QString name, L
     : _name(std::move(name)), _tree(std::move(base)), _bigPrefabService(bigPrefabService) {}
 
 Task<> LayeredCharacterBehaviourCustom::ApplyComposition(QString value, CancellationToken token) {
-    emit onAppearanceChanged(value);
     if (_tree.Layers.empty()) co_return;
     QStringList openKeys;
     QStringList expressions;

@@ -34,9 +34,6 @@ public:
     // The composition that leads to the layers as they are now, whatever they were before.
     QString Composition() const;
 
-signals:
-    void onAppearanceChanged(const QString& value);
-
 private:
     struct Expression;
     class Part;

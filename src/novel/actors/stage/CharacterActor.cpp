@@ -20,18 +20,6 @@ bool CharacterActor::Mirrored() const {
     return baked != LookDirection::Center && _lookDirection != LookDirection::Center && _lookDirection != baked;
 }
 
-void CharacterActor::NotifyIsSpeakingChanged(bool speaking) {
-    speaking = speaking && _lipSyncAllowed;
-    if (std::exchange(_speaking, speaking) == speaking) return;
-    emit OnIsSpeakingChanged(speaking);
-    emit speaking ? onStartedSpeaking() : onFinishedSpeaking();
-}
-
-void CharacterActor::AllowLipSync(bool active) {
-    _lipSyncAllowed = active;
-    NotifyIsSpeakingChanged(_speaking);
-}
-
 void CharacterActor::SaveState(StateMap& state, const QString& record) const {
     StageActor::SaveState(state, record);
     state.Set(record + kLookDirection, _lookDirection);

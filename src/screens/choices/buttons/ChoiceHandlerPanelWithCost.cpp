@@ -230,7 +230,6 @@ bool ChoiceHandlerPanelWithCost::TryTake(const Button& button) {
 
 Task<> ChoiceHandlerPanelWithCost::PerformOnChoice(ChoiceState choice, CancellationToken token) {
     co_await Delay(Button::RevealingChoicesDuration, token);
-    _handlers.SetLastChoiceState(choice);
     emit OnChoice(choice);
 }
 

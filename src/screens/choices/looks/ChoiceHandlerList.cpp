@@ -33,9 +33,8 @@ bool HasDot(const ChoiceState& choice) {
 ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                                      ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                                      const novel::Navigator& navigator, novel::StateManager& state,
-                                     novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings)
+                                     const NovelsStatsService& settings)
     : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
-      _handlers(handlers),
       _itProcessCost(metadata.Data.value("itProcessCost") != "false"),
       _infoView(new CustomizationInfoView(settings, this)) {}
 
@@ -126,7 +125,6 @@ void ChoiceHandlerList::OnReadyButtonClicked() {
 
     Pay(offer);
     const bool paid = offer.HasPrice();
-    if (paid) _handlers.SetLastChoiceState(_choices[_currentChoice]);
     ChoseLookAnalytics::SendConfirmed(_styleVariable, paid);
     // The last choice may bring the next batch inside the call.
     const ChoiceState last = _choices.back();

@@ -8,10 +8,6 @@
 #include "screens/choices/PricedChoicePanel.h"
 #include "screens/choices/looks/CustomizationInfoView.h"
 
-namespace novel {
-class ChoiceHandlerManager;
-}
-
 class ChoiceHandlerList : public PricedChoicePanel {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +25,7 @@ public:
     ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                       ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                       const novel::Navigator& navigator, novel::StateManager& state,
-                      novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings);
+                      const NovelsStatsService& settings);
 
     const std::vector<novel::ChoiceState>& ChoiceButtons() const { return _choices; }
     // False while the pages are being replaced. Ready and page turns are ignored then.
@@ -73,7 +69,6 @@ private:
     void NoteSelected(const novel::ChoiceState& option, bool firstShown);
     Task<> RunTrailerAsync(AddChoiceData run, CancellationToken token);
 
-    novel::ChoiceHandlerManager& _handlers;
     bool _itProcessCost;
     std::vector<novel::ChoiceState> _choices;
     int _currentChoice = 0;

@@ -14,9 +14,8 @@ CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const 
                                                        Wallet& wallet, ChoicesWithCost& records,
                                                        DailyTasksService& dailyTasks, ICustomSaves& saves,
                                                        const novel::Navigator& navigator, novel::StateManager& state,
-                                                       novel::ChoiceHandlerManager& handlers,
                                                        const NovelsStatsService& settings, novel::ScriptPlayer& player)
-    : ChoiceHandlerList(id, metadata, wallet, records, dailyTasks, saves, navigator, state, handlers, settings),
+    : ChoiceHandlerList(id, metadata, wallet, records, dailyTasks, saves, navigator, state, settings),
       _player(player),
       _stepsWithIcon(metadata.Data.value("Steps").split(',')),
       _movement(new RelativeCharacterMovement(*this, player)) {

@@ -38,7 +38,6 @@ public:
     // -1 while the picked save is not in the list.
     int SelectedIndex() const { return _names.indexOf(_selected); }
     bool CanCopy() const { return !_selected.isEmpty(); }
-    QString SelectedName() const { return _selected; }
 
     // An index of the list as shown.
     Q_INVOKABLE void OnSaveSelected(int index);

@@ -105,7 +105,6 @@ void HomeUI::OpenPlayerProfile() {
 }
 
 void HomeUI::SetTag(FromType tag) {
-    emit OnMenuButtonPressed(tag);
     TitleAnalytics::SendEvent(GetEventByTag(tag), 0, {{FromProp, CurrentHomeMenu()}});
     _currentMenuTag = tag;
     emit changed();

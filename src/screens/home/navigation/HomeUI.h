@@ -60,7 +60,6 @@ public:
 
 signals:
     void changed();
-    void OnMenuButtonPressed(CommonEventsData::FromType tag);
 
 private:
     void OnDiscoverScrollPositionChanged();

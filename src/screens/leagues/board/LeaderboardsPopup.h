@@ -100,9 +100,8 @@ public:
     void TestEternalLeague();
     bool IsShowingTestBoard() const { return _testBoard; }
     // The backend's all-time board, loaded again. The all-time board has no made-up rows, so a rank of the player's
-    // own inside or outside the first hundred is the backend's: both show the same board.
+    // own inside or outside the first hundred is the backend's.
     void TestAllTimeTop100();
-    void TestAllTimeOutsideTop100() { TestAllTimeTop100(); }
     // The backend's friends' board, loaded again.
     void TestFriends9Players();
 

@@ -34,7 +34,6 @@ public:
     using ManagedUI::Show;
     Q_INVOKABLE void Close();
 
-    const QString& CurrentLeagueId() const { return _currentLeagueId; }
     const std::vector<LeaderboardInfoLeagueView*>& LeagueRows() const { return _leagueViews; }
     const std::vector<LeaderboardInfoXpRuleView*>& XpRuleRows() const { return _xpRuleViews; }
 

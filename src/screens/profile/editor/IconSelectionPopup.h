@@ -60,7 +60,6 @@ public:
     // The stored choice; "Female" until one is stored, and for what reads as none.
     Gender CurrentGender() const;
     int SelectedIconId() const { return _selectedIconId; }
-    int SelectedFrameId() const { return _selectedFrameId; }
 
     Q_INVOKABLE void ChangeGender(const QString& gender);
     void OnIconPressed(const PlayerIcon& avatar);
@@ -98,7 +97,6 @@ private:
 
     void Fill();
     void RefreshPreview();
-    void ShowGenderHighlight();
     void BuildAvatarGrid();
     void BuildFrameGrid();
     void UpdateAvatarStates();
