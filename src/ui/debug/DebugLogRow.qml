@@ -38,9 +38,10 @@ Pressable {
 
         RowLayout {
             CaptionText {
-                text: entry.typeName.toUpperCase()
+                text: entry.typeName
                 color: entry.tint
                 font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
             }
             Item { Layout.fillWidth: true }
             CaptionText {

@@ -40,10 +40,11 @@ Item {
         contentItem: RowLayout {
             BodyText {
                 Layout.fillWidth: true
-                text: row.label.toUpperCase()
+                text: row.label
                 color: Theme.lilac
                 font.pixelSize: Theme.smallSize
                 font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.8
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap

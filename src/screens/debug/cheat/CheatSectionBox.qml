@@ -6,7 +6,7 @@ import Vantorel.Ui
 //     CheatSectionBox { title: "Timers"; BodyText { ... } }
 Card {
     id: box
-    property string title
+    property alias title: heading.text
     default property alias content: column.data
 
     Layout.fillWidth: true
@@ -23,10 +23,8 @@ Card {
         CaptionText {
             id: heading
             Layout.fillWidth: true
-            // The cheat menu is written in English whatever the player's language.
-            text: box.title.toUpperCase()
             color: Theme.gold
-            font { letterSpacing: 1; weight: Font.DemiBold }
+            font { capitalization: Font.AllUppercase; letterSpacing: 1; weight: Font.DemiBold }
         }
     }
 }
