@@ -24,7 +24,8 @@ void SocialSignInButton::UpdateState() {
     const Socials mode = _parts.playFab.CurrentLoginMode();
     _linked = mode == _social;
     _shown = _social != Socials::Apple && _parts.scenes.Active() == kHomeScene && (mode == Socials::None || _linked);
-    _text = Format("{0} {1}", _parts.terms.Translate(_linked ? "Auto/signed-in" : "Auto/sign_in_with"), NetworkName());
+    _text = _parts.terms.Translate(_linked ? "Account/signed_in_with_network" : "Account/sign_in_with_network",
+                                   {{"NETWORK", NetworkName()}});
     _loading.reset();
     emit changed();
 }

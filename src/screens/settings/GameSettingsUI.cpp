@@ -48,8 +48,11 @@ void GameSettingsUI::Show() {
 
 void GameSettingsUI::FillTexts() {
     // The version code follows the version without a separator, as the store's build number always has.
-    _versionText = Format("{0}: {1}{2}", _terms.Translate("Auto/version"), _system.appVersion, _system.versionCode);
-    _playerIdText = _terms.Translate("Auto/player_id") + ": " + _account.PlayFabId();
+    const auto labelled = [this](const char* label, const QString& value) {
+        return _terms.Translate("Common/label_value", {{"LABEL", _terms.Translate(label)}, {"VALUE", value}});
+    };
+    _versionText = labelled("Auto/version", Format("{0}{1}", _system.appVersion, _system.versionCode));
+    _playerIdText = labelled("Auto/player_id", _account.PlayFabId());
     emit changed();
 }
 

@@ -42,6 +42,7 @@ bool IsPlaceholder(const QString& name) {
                                                         "Votre nom",
                                                         "Ihr Name",
                                                         "O seu nome",
+                                                        "Seu nome",
                                                         "Sizin adınız",
                                                         "Tu nombre",
                                                         "Dein Name",

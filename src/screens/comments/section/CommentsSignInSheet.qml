@@ -47,7 +47,7 @@ Sheet {
                 }
                 BodyText {
                     Layout.fillWidth: true
-                    text: Terms.tr("Auto/sign_in_with") + " " + network.modelData
+                    text: Terms.tr("Account/sign_in_with_network", {NETWORK: network.modelData})
                     elide: Text.ElideRight
                     font.weight: Font.Medium
                 }

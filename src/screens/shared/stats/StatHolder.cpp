@@ -12,7 +12,9 @@ StatHolder StatHolder::Initialize(const NovelsStatsService& settings, const Stat
     bar.before = part ? GetStatValueBeforeUpdate(*part, stat.variableName) : 0;
     bar.maximum = stat.statMaxValue;
     bar.maximumText =
-        part ? Format("{0}: {1}", Translate("Auto/goal"), bar.maximum) : Format("{0}/{1}", bar.now, bar.maximum);
+        part ? device::Current().terms.Translate(
+                   "Common/label_value", {{"LABEL", Translate("Auto/goal")}, {"VALUE", Format("{0}", bar.maximum)}})
+             : Format("{0}/{1}", bar.now, bar.maximum);
     bar.name = Translate("StatIncrease/" + stat.statType);
     bar.icon = settings.GetStatIcon(stat.statType).url;
     bar.color = stat.textColor.ToQColor();

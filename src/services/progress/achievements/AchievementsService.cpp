@@ -1,6 +1,7 @@
 #include "services/progress/achievements/AchievementsService.h"
 
 #include "core/Clock.h"
+#include "device/Device.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerState.h"
 #include "services/player/Wallet.h"
@@ -114,7 +115,7 @@ void AchievementsService::GetRewardForCollectedAchievements() {
 }
 
 Task<> AchievementsService::ShareAchieveWithScreenShot(const Achieve& achieve, const QImage& screenshot) {
-    const QString message = Format("I got the achievement {0}! Join the incredible game: {1}", achieve.Title(),
+    const QString message = Format(device::Current().terms.Translate("Achievements/share_message"), achieve.Title(),
                                    ScreenshotSharing::DownloadLink());
     return ScreenshotSharing::ShareAsync(screenshot, "ScreenShot.png", message, "Share By ORVEX");
 }

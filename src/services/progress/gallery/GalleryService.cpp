@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr auto kShareMessage =
-    R"(I unlocked the card "{0}" from the episode "{1}" in the novel "{2}"! Join this incredible game: {3})";
-constexpr auto kSpanishShareMessage =
-    R"(¡Desbloqueé la carta "{0}" del episodio "{1}" de la novela "{2}"! Únete a este increíble juego: {3})";
-
 bool IsReleased(int storyId, int episodeId) {
     const Story story = StoriesStateExtensions::GetCurrentStory(storyId);
     const EpisodePtr episode = story.FindEpisode(episodeId);
@@ -161,9 +156,8 @@ void GalleryService::UpdateRewardReady() {
 
 Task<> GalleryService::ShareArtWithScreenShot(const ArtItem& artItem, int storyId, int episodeId,
                                               const QImage& screenshot) {
-    const bool spanish = device::Current().terms.Language() == "es";
     const QString message =
-        Format(spanish ? kSpanishShareMessage : kShareMessage, artItem.Name(), episodeId,
+        Format(device::Current().terms.Translate("Gallery/share_message"), artItem.Name(), episodeId,
                StoriesStateExtensions::GetCurrentStory(storyId).title, ScreenshotSharing::DownloadLink());
     return ScreenshotSharing::ShareAsync(screenshot, "ArtScreenShot.png", message, "Share by ORVEX");
 }
