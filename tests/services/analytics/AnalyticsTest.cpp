@@ -146,6 +146,7 @@ TEST_F(AnalyticsTest, ALoadingLeavesOutTheBackgroundAndAQuitReportsItUnfinished)
     game.clock.Advance(2);
     game.Quit();
     Launch();
+    StartAnalytics();  // the kept event goes out once the library is initialised again
     game.clock.Advance(3);
 
     const auto loads = game.Network().DeliveredEvents("episode_loading_timer");
