@@ -33,7 +33,7 @@ bool HasDot(const ChoiceState& choice) {
 ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                                      ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                                      const novel::Navigator& navigator, novel::StateManager& state,
-                                     novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings)
+                                     novel::ChoiceHandlerManager& handlers, NovelsStatsService& settings)
     : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
       _handlers(handlers),
       _itProcessCost(metadata.Data.value("itProcessCost") != "false"),

@@ -29,7 +29,7 @@ public:
     ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                       ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                       const novel::Navigator& navigator, novel::StateManager& state,
-                      novel::ChoiceHandlerManager& handlers, const NovelsStatsService& settings);
+                      novel::ChoiceHandlerManager& handlers, NovelsStatsService& settings);
 
     const std::vector<novel::ChoiceState>& ChoiceButtons() const { return _choices; }
     // False while the pages are being replaced. Ready and page turns are ignored then.

@@ -15,7 +15,7 @@ CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const 
                                                        DailyTasksService& dailyTasks, ICustomSaves& saves,
                                                        const novel::Navigator& navigator, novel::StateManager& state,
                                                        novel::ChoiceHandlerManager& handlers,
-                                                       const NovelsStatsService& settings, novel::ScriptPlayer& player)
+                                                       NovelsStatsService& settings, novel::ScriptPlayer& player)
     : ChoiceHandlerList(id, metadata, wallet, records, dailyTasks, saves, navigator, state, handlers, settings),
       _player(player),
       _stepsWithIcon(metadata.Data.value("Steps").split(',')),
