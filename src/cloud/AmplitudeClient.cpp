@@ -38,9 +38,8 @@ QByteArrayList RefusedOf(const QByteArrayList& events, const Json& refusal) {
 
 }  // namespace
 
-AmplitudeClient::AmplitudeClient(Transport& transport, const Settings& settings, DataFolder& folder)
+AmplitudeClient::AmplitudeClient(Transport& transport, DataFolder& folder)
     : _transport(transport),
-      _settings(settings),
       _queue(folder, "analytics/amplitude.json", kBatchSize, std::bind_front(&AmplitudeClient::Send, this)) {}
 
 void AmplitudeClient::LogEvent(const QString& name, const Json& properties) {
@@ -78,10 +77,11 @@ void AmplitudeClient::Queue(const QString& name, const Json& properties, qint64 
 }
 
 Task<QByteArrayList> AmplitudeClient::Send(QByteArrayList events) {
-    Json batch = {{"api_key", _settings.amplitudeApiKey.toStdString()}, {"events", Json::array()}};
+    // Events kept from an earlier run wait until the game names the project they belong to.
+    if (!_initialised) co_return QByteArrayList();
+    Json batch = {{"api_key", _apiKey.toStdString()}, {"events", Json::array()}};
     for (const QByteArray& event : events) batch["events"].push_back(ParseOrNull(event));
-    const Response response =
-        co_await _transport.Send(JsonRequest(Address(_settings.addresses.amplitude, "/2/httpapi"), batch));
+    const Response response = co_await _transport.Send(JsonRequest(Address(_serverUrl, "/2/httpapi"), batch));
     if (response.IsSuccess()) co_return events;
     if (response.IsTransientFailure()) co_return QByteArrayList();
 

@@ -15,7 +15,14 @@ namespace cloud {
 class AmplitudeClient : public QObject {
     Q_OBJECT
 public:
-    AmplitudeClient(Transport& transport, const Settings& settings, DataFolder& folder);
+    AmplitudeClient(Transport& transport, DataFolder& folder);
+
+    // The address events are sent to and the project's key. Events are kept until `Init`: nothing goes out before.
+    void SetServerUrl(const QString& url) { _serverUrl = url; }
+    void Init(const QString& apiKey) {
+        _apiKey = apiKey;
+        _initialised = true;
+    }
 
     // An event needs at least one of the two.
     void SetDeviceId(const QString& id) { _deviceId = id; }
@@ -44,7 +51,9 @@ private:
     Task<QByteArrayList> Send(QByteArrayList events);
 
     Transport& _transport;
-    const Settings& _settings;
+    QString _serverUrl;
+    QString _apiKey;
+    bool _initialised = false;
     QString _deviceId;
     QString _userId;
     QVariantMap _userProperties;

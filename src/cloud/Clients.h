@@ -20,7 +20,7 @@ struct Clients {
     Clients(Transport& network, Settings serviceSettings, DataFolder& folder, QString launchLink = {})
         : settings(std::move(serviceSettings)),
           transport(network),
-          amplitude(transport, settings, folder),
+          amplitude(transport, folder),
           appsFlyer(transport, settings, folder, std::move(launchLink)) {}
 
     const Settings settings;

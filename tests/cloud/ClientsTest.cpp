@@ -16,6 +16,8 @@ protected:
         cloud::Settings settings;
         settings.PointAllAt(QUrl("http://backend"));
         clients.emplace(network, settings, data);
+        clients->amplitude.SetServerUrl(settings.addresses.amplitude);
+        clients->amplitude.Init("key");
     }
 
     void LogInAs(const QByteArray& player) {

@@ -176,6 +176,8 @@ TEST_F(Services, PushesReachTheirTokenOrTopicOnceAndWaitForAnAbsentDevice) {
 }
 
 TEST_F(Services, BothIntakesStoreEventsAndAnInvalidOneDoesNotTakeItsBatchAlong) {
+    clients.amplitude.SetServerUrl(clients.settings.addresses.amplitude);
+    clients.amplitude.Init(clients.settings.amplitudeApiKey);
     clients.amplitude.SetDeviceId("phone");
     clients.amplitude.SetUserProperty("Keys Amount", 3);
     clients.amplitude.LogEvent("first", {{"story", "2"}});
@@ -226,6 +228,22 @@ TEST_F(Services, TheAttributionLibrarySendsNothingBeforeItIsInitialised) {
     const Json events = backend.Operate("events?intake=appsflyer")["events"];
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["event"]["eventName"], "kept");
+}
+
+// The product library too keeps its events until the game gives it its address and key.
+TEST_F(Services, TheProductLibrarySendsNothingBeforeItIsInitialised) {
+    clients.amplitude.SetDeviceId("phone");
+    clients.amplitude.LogEvent("kept", nullptr);
+    clock.Advance(3);
+    EXPECT_TRUE(backend.Operate("events?intake=amplitude")["events"].empty());
+
+    clients.amplitude.SetServerUrl(clients.settings.addresses.amplitude);
+    clients.amplitude.Init(clients.settings.amplitudeApiKey);
+    clients.amplitude.LogEvent("next", nullptr);
+    clock.Advance(10);
+    const Json events = backend.Operate("events?intake=amplitude")["events"];
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["event"]["event_type"], "kept");
 }
 
 TEST_F(Services, ABadContentFileIsLoggedWithItsPlaceAndTheBackendGoesOnWithoutIt) {

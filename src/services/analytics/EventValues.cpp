@@ -16,6 +16,11 @@ bool IsOneOf(const QString& eventName, const QStringList& names) {
     return names.contains(eventName.trimmed());
 }
 
+void SetBalances(EventParameters& parameters) {
+    parameters.Set(BalanceDiamondsProp, PlayerState::DiamondsCount());
+    parameters.Set(BalanceKeysProp, PlayerState::KeysCount());
+}
+
 void AddBalances(EventParameters& parameters) {
     parameters.SetIfAbsent(BalanceDiamondsProp, PlayerState::DiamondsCount());
     parameters.SetIfAbsent(BalanceKeysProp, PlayerState::KeysCount());

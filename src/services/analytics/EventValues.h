@@ -8,6 +8,8 @@ namespace EventValues {
 // Blanks around the event's name do not count.
 bool IsOneOf(const QString& eventName, const QStringList& names);
 
+// The balances of the moment, over any the parameters already hold.
+void SetBalances(EventParameters& parameters);
 // These keep a value that the parameters already hold.
 void AddBalances(EventParameters& parameters);
 // The story's title, and that of its episode to open. -1 stands for the current story.

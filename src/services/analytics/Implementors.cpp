@@ -51,8 +51,10 @@ void AmplitudeAnalyticsServiceImplementor::SetDeviceId(const QString& advertisin
 }
 
 void AmplitudeAnalyticsServiceImplementor::Initialize() {
-    _client.SetLoggingEnabled(_settings.isLoggingEnabled);
-    _client.SetTrackSessionsEnabled(_settings.isTrackSessionsEnabled);
+    _client.SetServerUrl(_amplitudeSettings.ServerUrl);
+    _client.SetLoggingEnabled(_amplitudeSettings.IsLoggingEnabled);
+    _client.SetTrackSessionsEnabled(_amplitudeSettings.IsTrackSessionsEnabled);
+    _client.Init(_amplitudeSettings.ApiKey);
     SetUserId();
     connect(&_identity, &PlayerIdentity::OnIdentityChanged, this, [this] { SetUserId(); });
     FollowSessions();

@@ -22,11 +22,12 @@ class AmplitudeAnalyticsServiceImplementor : public QObject, public IAnalyticsSe
 public:
     // Made on the start screen: what it names for later starts with the engine.
     AmplitudeAnalyticsServiceImplementor(cloud::AmplitudeClient& client, const QZAmplitudeSettings& settings,
-                                         PlayerIdentity& identity, novel::Engine& engine, device::Terms& terms,
-                                         AppLifecycle& lifecycle, novel::Later<const IPushData> push,
-                                         novel::Later<const IPlayerAccount> account, novel::Later<AbTestsService> tests)
+                                         const cloud::Settings& services, PlayerIdentity& identity,
+                                         novel::Engine& engine, device::Terms& terms, AppLifecycle& lifecycle,
+                                         novel::Later<const IPushData> push, novel::Later<const IPlayerAccount> account,
+                                         novel::Later<AbTestsService> tests)
         : _client(client),
-          _settings(settings),
+          _amplitudeSettings(settings.GetAmplitudeSettings(services)),
           _identity(identity),
           _engine(engine),
           _terms(terms),
@@ -47,7 +48,7 @@ private:
     void PostInit();
 
     cloud::AmplitudeClient& _client;
-    const QZAmplitudeSettings& _settings;
+    const AmplitudeSettings _amplitudeSettings;
     PlayerIdentity& _identity;
     novel::Engine& _engine;
     device::Terms& _terms;

@@ -48,6 +48,12 @@ void TitleAnalytics::SendEvent(const QString& eventName, int storyId, EventParam
     } else if (IsOneOf(eventName, {EpisodeScreenRestartEpisodeEvent, RestartConfirmedEvent})) {
         parameters.SetIfAbsent(BalanceKeysProp, PlayerState::KeysCount());
         AddCatalogueEpisode(parameters);
+    } else if (IsOneOf(eventName,
+                       {AchievementsPressedEvent, DizPlayPressedEvent, LikePlayPressedEvent, CategoryShownEvent,
+                        CategoryPressedEvent, CategoryChoiceEvent, DiscoverPressedEvent, HomeMainPressedEvent,
+                        HomeAgPressedEvent, HomeRewardsPressedEvent, HubpowerPressedEvent, HubpowerShownEvent,
+                        HubpowerCloseEvent, ProfileBackPressedEvent})) {
+        SetBalances(parameters);
     } else if (!IsOneOf(eventName, {EpisodeScreenRestartNovelEvent, EpisodeScreenBackEvent, HomeShownStoryEvent,
                                     HomeProfilePressed, TropeCollectionShownEvent})) {
         AddBalances(parameters);

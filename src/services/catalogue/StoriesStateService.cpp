@@ -40,6 +40,10 @@ Task<> StoriesStateService::InitializeServiceAsync() {
     ValidateConfiguration();
 }
 
+void StoriesStateService::SaveGlobalState(novel::StateMap& state) const {
+    state.Set("StoriesStateService", GlobalState());
+}
+
 QString StoriesStateService::LastOpenedEpisode() const {
     return _preferences.GetString(kLastPlayedEpisode);
 }

@@ -41,10 +41,24 @@ public:
     Task<> PreloadCoversAsync(QStringList covers);
     bool CoversPreloaded() const { return _coversPreloaded; }
 
+    // The global save keeps an empty record of the catalogue, which nothing reads back.
+    void SaveGlobalState(novel::StateMap& state) const override;
+
 signals:
     void OnCoversPreloaded();
 
 private:
+    struct GlobalState {
+        template <class Visitor>
+        void VisitMembers(Visitor&& visitor) const {
+            visitor(std::string_view());
+        }
+        template <class Visitor>
+        void VisitMembers(Visitor&& visitor) {
+            visitor(std::string_view());
+        }
+    };
+
     double HoursSinceQuit() const;
     void MarkLeaving();
     Task<> PreloadEpisodeToResumeAsync();

@@ -300,6 +300,8 @@ TEST_F(SettingsTest, ThePauseButtonOpensTheStorysSettingsWhoseEventsNameTheStory
     game.clock.Advance(1);
     game.Quit();
     Launch();
+    StartAnalytics();  // the dropout kept at the quit goes out once the library is initialised again
+    game.clock.Advance(3);
 
     const auto closes = Events("story_settings_close");
     ASSERT_EQ(closes.size(), 1);

@@ -4,6 +4,7 @@
 #include "cloud/PlayFabClient.h"
 #include "device/AppLinks.h"
 #include "services/analytics/AnalyticsStartup.h"
+#include "services/analytics/MenuSenders.h"
 #include "services/analytics/PlayerIdentityService.h"
 #include "services/analytics/ReferralAnalytics.h"
 #include "services/analytics/RewardMenuAnalytics.h"
@@ -145,6 +146,7 @@ TEST_F(AnalyticsTest, ALoadingLeavesOutTheBackgroundAndAQuitReportsItUnfinished)
     game.clock.Advance(2);
     game.Quit();
     Launch();
+    StartAnalytics();  // the kept event goes out once the library is initialised again
     game.clock.Advance(3);
 
     const auto loads = game.Network().DeliveredEvents("episode_loading_timer");
@@ -204,6 +206,31 @@ TEST_F(AnalyticsTest, TheReferralScreensBackNamesItsDirectionAndItsOwnEventsCarr
     const auto other = game.Network().DeliveredEvents("rp_other");
     ASSERT_EQ(other.size(), 1);
     EXPECT_FALSE(other[0].contains("balance_diamonds"));
+}
+
+// The home screen's tabs and buttons report the balances of the moment over what their caller filled in; the events
+// of other screens keep the caller's.
+TEST_F(AnalyticsTest, TheHomeScreensEventsCarryTheBalancesOfTheMomentAndOthersKeepTheCallers) {
+    Launch();
+    StartAnalytics();
+    const struct {
+        const char* event;
+        const char* diamonds;
+        const char* keys;
+    } cases[] = {
+        {"discover_pressed", "50", "2"}, {" category_choice", "50", "2"},     {"profile_back_pressed", "50", "2"},
+        {"insight_pressed", "7", "9"},   {"restart_confirm_shown", "7", "9"},
+    };
+    for (const auto& row : cases)
+        TitleAnalytics::SendEvent(row.event, -1, {{"balance_diamonds", "7"}, {"balance_keys", "9"}});
+    game.clock.Advance(3);
+
+    for (const auto& row : cases) {
+        const auto sent = game.Network().DeliveredEvents(row.event);
+        ASSERT_EQ(sent.size(), 1) << row.event;
+        EXPECT_EQ(sent[0]["balance_diamonds"], row.diamonds) << row.event;
+        EXPECT_EQ(sent[0]["balance_keys"], row.keys) << row.event;
+    }
 }
 
 TEST_F(AnalyticsTest, AStartAndALongAbsenceBeginProductAnalyticsSessionsWhichTheSettingsMayLeaveUnmarked) {

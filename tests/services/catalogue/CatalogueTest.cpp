@@ -1,3 +1,4 @@
+#include "novel/state/StateManager.h"
 #include "services/ServicesTest.h"
 #include "services/catalogue/StoriesStateService.h"
 
@@ -71,3 +72,16 @@ TEST_F(Catalogue, AStoryOrEpisodeWhoseScriptIsMissingIsNotOffered) {
 }
 
 }  // namespace
+
+// The global save keeps a place for the catalogue: an empty record under its name.
+TEST_F(Catalogue, TheGlobalSaveHoldsTheCataloguesEmptyRecord) {
+    Launch();
+    Await(game.Get<novel::StateManager>().SaveGlobalAsync());
+    game.clock.Advance(0.1);
+    QByteArray saved;
+    game.Device().data.Read("saves/GlobalSave.json", [&](const QByteArray& bytes) {
+        saved = bytes;
+        return true;
+    });
+    EXPECT_EQ(ParseJson(saved)["StoriesStateService"], Json::object());
+}

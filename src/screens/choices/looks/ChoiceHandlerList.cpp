@@ -33,7 +33,7 @@ bool HasDot(const ChoiceState& choice) {
 ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                                      ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                                      const novel::Navigator& navigator, novel::StateManager& state,
-                                     const NovelsStatsService& settings)
+                                     NovelsStatsService& settings)
     : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
       _itProcessCost(metadata.Data.value("itProcessCost") != "false"),
       _infoView(new CustomizationInfoView(settings, this)) {}

@@ -24,8 +24,7 @@ class ChoiceHandlerList : public PricedChoicePanel {
 public:
     ChoiceHandlerList(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                       ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
-                      const novel::Navigator& navigator, novel::StateManager& state,
-                      const NovelsStatsService& settings);
+                      const novel::Navigator& navigator, novel::StateManager& state, NovelsStatsService& settings);
 
     const std::vector<novel::ChoiceState>& ChoiceButtons() const { return _choices; }
     // False while the pages are being replaced. Ready and page turns are ignored then.

@@ -14,7 +14,7 @@ CustomizationChoiceHandler::CustomizationChoiceHandler(const QString& id, const 
                                                        Wallet& wallet, ChoicesWithCost& records,
                                                        DailyTasksService& dailyTasks, ICustomSaves& saves,
                                                        const novel::Navigator& navigator, novel::StateManager& state,
-                                                       const NovelsStatsService& settings, novel::ScriptPlayer& player)
+                                                       NovelsStatsService& settings, novel::ScriptPlayer& player)
     : ChoiceHandlerList(id, metadata, wallet, records, dailyTasks, saves, navigator, state, settings),
       _player(player),
       _stepsWithIcon(metadata.Data.value("Steps").split(',')),

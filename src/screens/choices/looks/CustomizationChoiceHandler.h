@@ -16,7 +16,7 @@ public:
     CustomizationChoiceHandler(const QString& id, const novel::ChoiceHandlerMetadata& metadata, Wallet& wallet,
                                ChoicesWithCost& records, DailyTasksService& dailyTasks, ICustomSaves& saves,
                                const novel::Navigator& navigator, novel::StateManager& state,
-                               const NovelsStatsService& settings, novel::ScriptPlayer& player);
+                               NovelsStatsService& settings, novel::ScriptPlayer& player);
 
     RelativeCharacterMovement* Movement() { return _movement; }
 

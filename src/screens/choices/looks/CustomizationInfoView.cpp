@@ -14,7 +14,7 @@ QVariantList StatRows(const NovelsStatsService& stats, const QStringList& ids, c
         if (!stat || !value || ids.indexOf(ids[index]) < index) continue;
         rows.append(QVariantMap{{"statType", stat->statType},
                                 {"value", *value},
-                                {"icon", stats.GetStatIcon(stat->statType).url},
+                                {"icon", QString()},
                                 {"color", stat->textColor.ToQColor()},
                                 {"outline", stat->particleColor.colorKeys.first().color.ToQColor()}});
     }
@@ -32,6 +32,7 @@ void CustomizationInfoView::Preview(const AddChoiceData& data) {
         _title = data.AffectedStatsText;
         _stats = StatRows(_settings, data.AffectedStats.split(','), data.AffectedStatsValues.split(','));
         emit statsChanged();
+        ShowIconsAsync();
         _autoHide.Once(kPreviewSeconds, [this] {
             _buttonInteractable = true;
             _visible = false;
@@ -41,6 +42,20 @@ void CustomizationInfoView::Preview(const AddChoiceData& data) {
         _buttonInteractable = false;
     }
     emit changed();
+}
+
+// Icons already loaded come at once; those of the page shown before are dropped.
+Task<> CustomizationInfoView::ShowIconsAsync() {
+    const auto request = _iconRequest.Renew();
+    for (int index = 0; index < _stats.size(); ++index) {
+        const QString type = _stats[index].toMap().value("statType").toString();
+        const QString icon = (co_await _settings.GetStatIconAsync(type)).url;
+        if (request.IsCancelled()) co_return;
+        QVariantMap row = _stats[index].toMap();
+        row.insert("icon", icon);
+        _stats[index] = row;
+        emit statsChanged();
+    }
 }
 
 void CustomizationInfoView::OnInfoPressed() {

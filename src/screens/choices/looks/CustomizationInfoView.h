@@ -4,6 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 
+#include "core/Cancellation.h"
+#include "core/Task.h"
 #include "core/Timer.h"
 #include "services/choices/ChoicesWithCost.h"
 
@@ -20,9 +22,9 @@ class CustomizationInfoView : public QObject {
     Q_PROPERTY(bool buttonShown MEMBER _buttonShown NOTIFY changed)
     Q_PROPERTY(bool buttonInteractable MEMBER _buttonInteractable NOTIFY changed)
 public:
-    CustomizationInfoView(const NovelsStatsService& settings, QObject* parent) : QObject(parent), _settings(settings) {}
+    CustomizationInfoView(NovelsStatsService& settings, QObject* parent) : QObject(parent), _settings(settings) {}
 
-    // Entries that are unknown, unreadable or repeated are skipped.
+    // Entries that are unknown, unreadable or repeated are skipped. An icon still loading arrives in its row.
     void Preview(const AddChoiceData& data);
     Q_INVOKABLE void OnInfoPressed();
 
@@ -31,7 +33,10 @@ signals:
     void changed();
 
 private:
-    const NovelsStatsService& _settings;
+    Task<> ShowIconsAsync();
+
+    NovelsStatsService& _settings;
+    CancellationSource _iconRequest;
     QString _title;
     QVariantList _stats;
     bool _visible = false;

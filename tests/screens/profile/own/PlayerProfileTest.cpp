@@ -173,6 +173,8 @@ TEST_F(PlayerProfileTest, AQuitInsideAStoryWhileTheProfileShowsIsADropoutFromThe
     Profile().Show();
     game.Quit();
     Launch();
+    StartAnalytics();  // the dropout kept at the quit goes out once the library is initialised again
+    game.clock.Advance(3);
     const auto dropouts = Sent("story_dropout");
     ASSERT_EQ(dropouts.size(), 1);
     EXPECT_EQ(dropouts[0]["dropout_from"], "settings");
