@@ -99,8 +99,10 @@ Task<> WeekResultsPopup::CloseResultAsync(QString action) {
     }
     const QString claimKey = WeekResults::ClaimKey(*_displayed);
     if (_preferences.GetInt(claimKey) == 0) {
-        if (WeekResults::HasRewards(*_displayed) && !GlobalValues::ReadFlag(WeekResults::PaidKey(*_displayed))) {
-            PayRewards(*_displayed);
+        if (WeekResults::HasRewards(*_displayed)) {
+            // Paid by an earlier close whose save failed, or by a run that ended before the claim was kept: saved
+            // again all the same, since the claim must not reach the disk before the rewards.
+            if (!GlobalValues::ReadFlag(WeekResults::PaidKey(*_displayed))) PayRewards(*_displayed);
             try {
                 co_await _saves.SaveGlobalAsync(true);
             } catch (const std::exception& error) {
