@@ -249,9 +249,13 @@ const Command kCommands[] = {
      }},
     {"read", "T", "Reads on, answering what the story asks, until the target is on the screen.",
      [](Playthrough& play, const Words& words) { ReadUntil(play, words[0]); }},
-    {"monkey", "ACTIONS SEED", "Plays at random, and fails on errors, dead screens and wrong charges.",
+    {"monkey", "ACTIONS SEED",
+     "Plays at random, and fails on errors, dead screens and wrong charges. VANTOREL_MONKEY_ACTIONS, when set, "
+     "takes the place of ACTIONS, and VANTOREL_MONKEY_SEED is added to SEED, for a longer run.",
      [](Playthrough& play, const Words& words) {
-         Print(Monkey(play, qRound(words[1].Number())).Play(qRound(words[0].Number())));
+         const int longer = qEnvironmentVariableIntValue("VANTOREL_MONKEY_ACTIONS");
+         const int seed = qRound(words[1].Number()) + qEnvironmentVariableIntValue("VANTOREL_MONKEY_SEED");
+         Print(Monkey(play, seed).Play(longer > 0 ? longer : qRound(words[0].Number())));
      }},
     {"tree", "", "Prints what is on the screen.", PrintTree},
     {"shot", "FILE", "Saves a screenshot.",

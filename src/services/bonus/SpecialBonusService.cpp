@@ -1,5 +1,6 @@
 #include "services/bonus/SpecialBonusService.h"
 
+#include "core/JsonRecord.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "services/account/PlayFabDataService.h"
@@ -22,6 +23,14 @@ std::optional<SpecialBonusData> ReadBonus(const Json& result) {
     return SpecialBonusData{.Diamonds = *diamonds, .Keys = *keys};
 }
 
+constexpr auto kRecordName = "SpecialBonusService";
+
+struct GlobalState {
+    int claimedDiamonds = 0;
+    int claimedKeys = 0;
+    JSON_MEMBERS(claimedDiamonds, claimedKeys)
+};
+
 }  // namespace
 
 SpecialBonusService::SpecialBonusService(PlayFabDataService& playFabDataService, Wallet& wallet, ICustomSaves& saves)
@@ -36,6 +45,7 @@ Task<> SpecialBonusService::FetchAsync() {
     co_await RunOnce(CloudScript_GetSpecialBonus, [this](const Json& result) {
         _specialBonus = ReadBonus(result);
         _isDataReceived = true;
+        SettleEarlierClaim();
         const SpecialBonusData bonus = SpecialBonus();
         Log::Info(Format(
             "[SpecialBonusService] SUCCESS! SpecialBonus data has been successfully uploaded: {0}, Diamonds = {1}, "
@@ -52,17 +62,56 @@ void SpecialBonusService::SpecialBonusReceived() {
 Task<> SpecialBonusService::ConfirmAndCreditAsync() {
     const auto running = _confirming.TryEnter();
     if (!running) co_return;
+    _claimed = SpecialBonus();
+    try {
+        co_await _saves.SaveGlobalAsync(false);
+    } catch (const std::exception& error) {
+        // Without the claim on the disk the backend keeps the bonus, for a later run.
+        Log::Warning(QString("[SpecialBonusService] The claim could not be saved: ") + error.what());
+        _claimed.reset();
+        co_return;
+    }
     co_await RunOnce(CloudScript_SpecialBonusIssuedSuccessfully, [this](const Json&) {
-        if (std::exchange(_credited, true)) return;
-        const SpecialBonusData bonus = SpecialBonus();
-        Log::Info(
-            Format("[SpecialBonusService] SUCCESS! Reward credited: Diamonds = {0}, Keys = {1}. The issued bonus "
-                   "has been successfully deleted.",
-                   bonus.Diamonds, bonus.Keys));
-        _wallet.Grant(CurrencyType::Diamonds, bonus.Diamonds, GrantReason::SpecialBonus);
-        _wallet.Grant(CurrencyType::Keys, bonus.Keys, GrantReason::SpecialBonus);
-        _saves.SaveGlobalAsync(true);
+        if (!std::exchange(_credited, true)) Credit(SpecialBonus());
     });
+}
+
+void SpecialBonusService::Credit(SpecialBonusData bonus) {
+    Log::Info(
+        Format("[SpecialBonusService] SUCCESS! Reward credited: Diamonds = {0}, Keys = {1}. The issued bonus "
+               "has been successfully deleted.",
+               bonus.Diamonds, bonus.Keys));
+    _wallet.Grant(CurrencyType::Diamonds, bonus.Diamonds, GrantReason::SpecialBonus);
+    _wallet.Grant(CurrencyType::Keys, bonus.Keys, GrantReason::SpecialBonus);
+    // In the frame of the grants, so in their global save.
+    _claimed.reset();
+    _saves.SaveGlobalAsync(true);
+}
+
+void SpecialBonusService::SaveGlobalState(novel::StateMap& state) const {
+    const SpecialBonusData claimed = _claimed.value_or(SpecialBonusData{});
+    state.Set(kRecordName, GlobalState{claimed.Diamonds, claimed.Keys});
+}
+
+void SpecialBonusService::LoadGlobalState(const novel::StateMap& state) {
+    const GlobalState stored = state.Get<GlobalState>(kRecordName).value_or(GlobalState());
+    const SpecialBonusData claimed{.Diamonds = stored.claimedDiamonds, .Keys = stored.claimedKeys};
+    _claimed = claimed.IsEmpty() ? std::nullopt : std::optional(claimed);
+    _stateLoaded = true;
+    SettleEarlierClaim();
+}
+
+void SpecialBonusService::SettleEarlierClaim() {
+    if (!_claimed || !_stateLoaded || !_isDataReceived || _confirming.IsRunning()) return;
+    if (!SpecialBonus().IsEmpty()) {
+        // The delete never reached the backend, which offers the bonus again.
+        _claimed.reset();
+        _saves.SaveGlobalAsync(false);
+        return;
+    }
+    Log::Info("[SpecialBonusService] A bonus that the backend deleted before the last run ended is credited now.");
+    _credited = true;
+    Credit(*_claimed);
 }
 
 Task<> SpecialBonusService::RunOnce(const char* script, std::function<void(const Json&)> onSuccess) {

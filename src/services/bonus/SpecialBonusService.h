@@ -1,6 +1,8 @@
 // The bonus of diamonds and keys that the backend may hold for a player. It is asked for once at the start; once the
 // player has claimed it, the backend is asked to delete it, and only a confirmed delete credits it, so that a failed
-// one leaves the bonus for a later run.
+// one leaves the bonus for a later run. The claim is in the global save before the delete is asked for: a run that
+// ends after the backend deleted the bonus and before the credit was saved leaves the claim, and the next run, finding
+// no bonus on the backend, credits it then.
 #pragma once
 
 #include <optional>
@@ -37,9 +39,15 @@ public:
     // The player has claimed it: confirm it with the backend, then credit it. Once a run, however often it is called.
     void SpecialBonusReceived();
 
+    void SaveGlobalState(novel::StateMap& state) const override;
+    void LoadGlobalState(const novel::StateMap& state) override;
+
 private:
     Task<> FetchAsync();
     Task<> ConfirmAndCreditAsync();
+    void Credit(SpecialBonusData bonus);
+    // Settles a claim that a run before left, once both the save and the backend's answer are in.
+    void SettleEarlierClaim();
     // Runs a script and hands its result to `onSuccess`; both handlers go after the first answer, whichever it is.
     Task<> RunOnce(const char* script, std::function<void(const Json&)> onSuccess);
 
@@ -49,5 +57,8 @@ private:
     std::optional<SpecialBonusData> _specialBonus;
     bool _isDataReceived = false;
     bool _credited = false;
+    // Claimed, and not yet credited.
+    std::optional<SpecialBonusData> _claimed;
+    bool _stateLoaded = false;
     Flow _confirming;
 };

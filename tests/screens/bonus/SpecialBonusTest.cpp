@@ -1,4 +1,5 @@
 #include "../../services/ServicesTest.h"
+#include "cloud/PlayFabClient.h"
 #include "drive/Operator.h"
 #include "screens/bonus/GetSpecialBonusPopup.h"
 #include "services/account/PlayFabDataService.h"
@@ -101,3 +102,28 @@ TEST_F(SpecialBonusTest, NoBonusOrOneOfNothingIsNeverOffered) {
 }
 
 }  // namespace
+
+TEST_F(SpecialBonusTest, ABonusThatTheBackendDeletedAsTheRunEndedIsCreditedOnceAtTheNextStart) {
+    Grant(10, 2);
+    Launch();
+    const int diamonds = Balance(CurrencyType::Diamonds);
+    const int keys = Balance(CurrencyType::Keys);
+    // The answer to the delete never comes, though the backend has done it.
+    game.Network().SetSilent(true);
+    Popup().Show();
+    Claim();
+    Claim();
+    game.Network().SetSilent(false);
+    game.clock.Advance(1);
+    EXPECT_EQ(Balance(CurrencyType::Diamonds), diamonds);
+    ASSERT_TRUE(Await(game.Get<cloud::PlayFabClient>().ExecuteCloudScript(
+        SpecialBonusService::CloudScript_SpecialBonusIssuedSuccessfully, Json())));
+
+    for (int run = 0; run < 2; ++run) {
+        Launch();
+        game.clock.Advance(1);
+        EXPECT_EQ(Balance(CurrencyType::Diamonds), diamonds + 10) << run;
+        EXPECT_EQ(Balance(CurrencyType::Keys), keys + 2) << run;
+        EXPECT_FALSE(Popup().CanBeShown());
+    }
+}

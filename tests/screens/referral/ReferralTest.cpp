@@ -111,6 +111,29 @@ TEST_F(ReferralTest, TheBonusIsCreditedOnceTheBackendDeletedItAndAFailedDeleteOf
     EXPECT_EQ(PlayerState::DiamondsCount(), 70);
 }
 
+TEST_F(ReferralTest, ABonusThatTheBackendDeletedAsTheRunEndedIsCreditedOnceAtTheNextStart) {
+    Launch();
+    RedeemAsAFriend(Api().OwnerReferralCode());
+    Launch();
+    game.clock.Advance(2);
+    ASSERT_EQ(Api().ReferralBonus(), 20);
+    // The answer to the delete never comes, though the backend has done it.
+    game.Network().SetSilent(true);
+    ShowEpisodeScreen();
+    game.Network().SetSilent(false);
+    game.clock.Advance(1);
+    EXPECT_EQ(PlayerState::DiamondsCount(), 50);
+    ASSERT_TRUE(Await(game.Get<cloud::PlayFabClient>().ExecuteCloudScript(
+        ReferralCodeAPI::CloudScriptFunction_RewardIssuedSuccessfully, Json())));
+
+    for (int run = 0; run < 2; ++run) {
+        Launch();
+        game.clock.Advance(2);
+        EXPECT_EQ(PlayerState::DiamondsCount(), 70) << run;
+        EXPECT_EQ(Api().ReferralBonus(), 0);
+    }
+}
+
 // However it is typed, the debug access code starts the console, every time, and never reaches the backend or the log.
 TEST_F(ReferralTest, TheDebugAccessCodeStartsTheConsoleAndIsNeverSentOrLoggedWithBlanksAroundItEither) {
     const Log::Collector log;

@@ -15,8 +15,20 @@ const PlayerIcon* FindIcon(const QList<PlayerIcon>& icons, const QString& alias)
 
 namespace WeekResults {
 
+namespace {
+
+QString ResultKey(const LeaderboardResultData& result) {
+    return result.resultId.isEmpty() ? result.weekKey : result.resultId;
+}
+
+}  // namespace
+
 QString ClaimKey(const LeaderboardResultData& result) {
-    return "LeaderboardResultClaimed." + (result.resultId.isEmpty() ? result.weekKey : result.resultId);
+    return "LeaderboardResultClaimed." + ResultKey(result);
+}
+
+QString PaidKey(const LeaderboardResultData& result) {
+    return "G_LeaderboardResultPaid_" + ResultKey(result);
 }
 
 bool IsHighestLeague(const QString& leagueId) {

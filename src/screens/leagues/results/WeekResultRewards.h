@@ -19,6 +19,9 @@ namespace WeekResults {
 
 // The device preference, 1 once the rewards of that result were paid and saved on this device.
 QString ClaimKey(const LeaderboardResultData& result);
+// The global variable that goes into the global save together with the rewards, 1 once they are paid: the preference
+// is written after that save, so a kill between the two leaves only this one.
+QString PaidKey(const LeaderboardResultData& result);
 
 // The highest league, whose places keep it unless they are relegated; the case of the id aside.
 inline constexpr auto HighestLeagueId = "eternal";

@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CommonEventsData.h"
 #include "services/leagues/LeaderboardsService.h"
+#include "services/player/GlobalValues.h"
 #include "services/player/ICustomSaves.h"
 #include "services/player/PlayerProfileValues.h"
 #include "services/progress/profile/PlayerProfileService.h"
@@ -99,7 +100,9 @@ Task<> WeekResultsPopup::CloseResultAsync(QString action) {
     const QString claimKey = WeekResults::ClaimKey(*_displayed);
     if (_preferences.GetInt(claimKey) == 0) {
         if (WeekResults::HasRewards(*_displayed)) {
-            PayRewards(*_displayed);
+            // Paid by an earlier close whose save failed, or by a run that ended before the claim was kept: saved
+            // again all the same, since the claim must not reach the disk before the rewards.
+            if (!GlobalValues::ReadFlag(WeekResults::PaidKey(*_displayed))) PayRewards(*_displayed);
             try {
                 co_await _saves.SaveGlobalAsync(true);
             } catch (const std::exception& error) {
@@ -125,6 +128,8 @@ void WeekResultsPopup::PayRewards(const LeaderboardResultData& result) {
             .currency = CurrencyType::Diamonds, .before = before, .after = _wallet.Balance(CurrencyType::Diamonds)};
     }
     WeekResults::UnlockProfileRewards(result, _profile);
+    // In the frame of the grant, so in its global save.
+    GlobalValues::WriteFlag(WeekResults::PaidKey(result), true);
 }
 
 void WeekResultsPopup::MarkSeen(const QString& action) {

@@ -21,6 +21,13 @@ void LogFailure(const cloud::Error& error) {
                       Format("[ReferralCodeAPI] ERROR:{0} -- {1}", error.code, error.message), error.details));
 }
 
+constexpr auto kRecordName = "ReferralCodeAPI";
+
+struct GlobalState {
+    int claimedBonus = 0;
+    JSON_MEMBERS(claimedBonus)
+};
+
 }  // namespace
 
 QString ReferralCodeAPI::OwnerReferralCode() const {
@@ -45,6 +52,7 @@ Task<> ReferralCodeAPI::GetReferralData() {
     }
     Log::Info("[ReferralCodeAPI] SUCCESS! Referral data has been successfully uploaded: " +
               QString::fromStdString(reply->dump()));
+    SettleEarlierClaim();
     emit ReferralDataReceived(*_data);
 }
 
@@ -80,18 +88,58 @@ Task<> ReferralCodeAPI::RedeemReferralCode(QString strReferralCode) {
 Task<> ReferralCodeAPI::IssueReward(std::function<void()> onSuccessCallback) {
     const auto running = _issuing.TryEnter();
     if (!running || ReferralBonus() <= 0) co_return;
+    const int bonus = ReferralBonus();
+    _claimed = bonus;
+    try {
+        co_await _saves.SaveGlobalAsync(false);
+    } catch (const std::exception& error) {
+        // Without the claim on the disk the backend keeps the bonus, for a later run.
+        Log::Warning(QString("[ReferralCodeAPI] The claim could not be saved: ") + error.what());
+        _claimed = 0;
+        co_return;
+    }
     Log::Info("[ReferralCodeAPI] Request to delete an issued bonus...");
     const auto reply = co_await _playFab.ExecuteCloudScript(CloudScriptFunction_RewardIssuedSuccessfully, Json());
     if (!reply) {
         LogFailure(reply.GetError());
         co_return;
     }
-    const int bonus = ReferralBonus();
     Log::Info(Format(
         "[ReferralCodeAPI] SUCCESS! Reward credited: {0} Diamonds. The issued bonus has been successfully deleted.",
         bonus));
-    _wallet.Grant(CurrencyType::Diamonds, bonus, GrantReason::ReferralBonus);
     _data->ReferralBonus = 0;
+    Credit(bonus);
     if (onSuccessCallback) onSuccessCallback();
+}
+
+void ReferralCodeAPI::Credit(int bonus) {
+    _wallet.Grant(CurrencyType::Diamonds, bonus, GrantReason::ReferralBonus);
+    // In the frame of the grant, so in its global save.
+    _claimed = 0;
     _saves.SaveGlobalAsync(true);
+}
+
+void ReferralCodeAPI::SaveGlobalState(novel::StateMap& state) const {
+    state.Set(kRecordName, GlobalState{_claimed});
+}
+
+void ReferralCodeAPI::LoadGlobalState(const novel::StateMap& state) {
+    _claimed = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).claimedBonus;
+    _stateLoaded = true;
+    SettleEarlierClaim();
+}
+
+// The backend adds what later milestones issue to what it still holds, so less than was claimed means that it deleted
+// the claimed bonus; as much or more means that the delete never reached it, and it offers the bonus again.
+void ReferralCodeAPI::SettleEarlierClaim() {
+    if (_claimed <= 0 || !_stateLoaded || !_data || _issuing.IsRunning()) return;
+    if (ReferralBonus() >= _claimed) {
+        _claimed = 0;
+        _saves.SaveGlobalAsync(false);
+        return;
+    }
+    Log::Info(
+        Format("[ReferralCodeAPI] {0} Diamonds that the backend deleted before the last run ended are credited now.",
+               _claimed));
+    Credit(_claimed);
 }

@@ -1,6 +1,8 @@
 // The referral programme on the backend. A player's code is their player id; the backend counts who used it, and
 // issues diamonds when the count reaches a milestone. This side fetches the programme once a run, redeems another
-// player's code, and credits the issued bonus once the backend has confirmed that it deleted it.
+// player's code, and credits the issued bonus once the backend has confirmed that it deleted it. The claim is in the
+// global save before the delete is asked for, so that a run that ends between the delete and the credit's save leaves
+// it for the next run, which credits it once the backend shows less than was claimed.
 #pragma once
 
 #include <QList>
@@ -67,6 +69,9 @@ public:
     // call while one is under way does nothing, so a double tap pays once.
     Task<> IssueReward(std::function<void()> onSuccessCallback);
 
+    void SaveGlobalState(novel::StateMap& state) const override;
+    void LoadGlobalState(const novel::StateMap& state) override;
+
 signals:
     void ReferralDataReceived(const ReferralData& data);
     void CodeSuccessfullyActivated();
@@ -76,6 +81,10 @@ signals:
     void RedeemFailed();
 
 private:
+    void Credit(int bonus);
+    // Settles a claim that a run before left, once both the save and the backend's data are in.
+    void SettleEarlierClaim();
+
     cloud::PlayFabClient& _playFab;
     Wallet& _wallet;
     ICustomSaves& _saves;
@@ -83,4 +92,6 @@ private:
     Flow _loading;
     Flow _redeeming;
     Flow _issuing;
+    int _claimed = 0;  // diamonds claimed and not yet credited
+    bool _stateLoaded = false;
 };

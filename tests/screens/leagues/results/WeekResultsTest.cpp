@@ -155,13 +155,20 @@ TEST_F(WeekResultsTest, AKillWhileTheDiamondsAreCountedKeepsThemAndTheClaim) {
     game.clock.Advance(0.3);
     ASSERT_TRUE(Popup().Visible());
 
-    Launch();
-    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 80);
-    EXPECT_TRUE(Profile().FrameUnlocked(kMoonstoneFrame));
-    Popup().ShowResult(won);
-    Popup().CloseResultByCloseButton();
-    EXPECT_FALSE(Popup().Visible());
-    EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 80);
+    // Twice: the second time as though the kill came after the global save but before the preferences were written.
+    for (const bool claimLost : {false, true}) {
+        SCOPED_TRACE(claimLost ? "claim lost" : "claim kept");
+        if (claimLost) game.Device().preferences.SetInt("LeaderboardResultClaimed.2027-03-01", 0);
+        Launch();
+        EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 80);
+        EXPECT_TRUE(Profile().FrameUnlocked(kMoonstoneFrame));
+        Popup().ShowResult(won);
+        Popup().CloseResultByCloseButton();
+        game.clock.Advance(3);
+        EXPECT_FALSE(Popup().Visible());
+        EXPECT_EQ(PlayerState::DiamondsCount(), diamonds + 80);
+        EXPECT_EQ(Claimed("2027-03-01"), 1);
+    }
 }
 
 TEST_F(WeekResultsTest, TheTestResultsShowPromotedHeldAndRelegatedInTurnAsRealOnesAre) {
