@@ -1,5 +1,8 @@
+#include "novel/Configuration.h"
 #include "novel/actors/stage/CharactersConfiguration.h"
 #include "services/ServicesTest.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/ads/QZAdsSettings.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppVersionComparer.h"
 #include "services/foundation/Constants.h"
@@ -157,4 +160,12 @@ TEST_F(Foundation, OnlyTheHomeScreenIgnoresTheSavingFrameRate) {
         game.clock.Advance(0.1);
         EXPECT_EQ(Clock::Current().TargetFrameRate(), fps) << EnumName(scene).toStdString() << unlimited;
     }
+}
+
+TEST_F(Foundation, AMissingSettingsFileIsWarnedOfAndAMissingConfigurationIsNot) {
+    const Log::Collector log;
+    const Content bare({content.Path()});
+    EXPECT_EQ(novel::ReadBuiltInConfiguration<QZAdsSettings>(bare).rewardedId, QZAdsSettings().rewardedId);
+    novel::ReadBuiltInConfiguration<AbTestsConfiguration>(bare);
+    EXPECT_EQ(log.Lines(Log::Level::Warning), QStringList{"No instance of QZAdsSettings found, using default values"});
 }
