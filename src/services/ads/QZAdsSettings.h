@@ -10,6 +10,7 @@ struct AdsSettings {
 
 struct QZAdsSettings {
     static constexpr auto kName = "QZAdsSettings";
+    static constexpr bool kSettings = true;
 
     QString gameId = "4817263";
     QString rewardedId = "Rewarded_Android";

@@ -13,6 +13,7 @@ struct AppsFlyerSettings {
 
 struct QZAppsFlyerSettings {
     static constexpr auto kName = "QZAppsFlyerSettings";
+    static constexpr bool kSettings = true;
     bool isDebug = false;
     JSON_MEMBERS(isDebug)
 

@@ -14,6 +14,7 @@ struct AmplitudeSettings {
 
 struct QZAmplitudeSettings {
     static constexpr auto kName = "QZAmplitudeSettings";
+    static constexpr bool kSettings = true;
 
     // Writes every event to the game's log as the library queues it.
     bool isLoggingEnabled = false;

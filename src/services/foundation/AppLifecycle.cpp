@@ -29,6 +29,7 @@ int AppLifecycle::GameplayFps() const {
     return _device.preferences.GetInt(Constants::UnlimitedFpsEnabled) == 1 ? kFullFps : kSavingFps;
 }
 
+// The home screen always runs smoothly; the start and story scenes follow the player's choice.
 void AppLifecycle::ApplyFrameRate() {
-    Clock::Current().SetTargetFrameRate(IsSceneActive(SceneNames::Game) ? GameplayFps() : kFullFps);
+    Clock::Current().SetTargetFrameRate(IsSceneActive(SceneNames::Home) ? kFullFps : GameplayFps());
 }

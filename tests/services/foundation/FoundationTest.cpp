@@ -1,9 +1,14 @@
+#include "novel/Configuration.h"
 #include "novel/actors/stage/CharactersConfiguration.h"
 #include "services/ServicesTest.h"
+#include "services/abtests/AbTestsService.h"
+#include "services/ads/QZAdsSettings.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppVersionComparer.h"
+#include "services/foundation/Constants.h"
 #include "services/foundation/Gradient.h"
 #include "services/foundation/HumanSize.h"
+#include "services/foundation/SceneNames.h"
 #include "services/foundation/StringExtensions.h"
 #include "services/foundation/TimeFormatter.h"
 #include "services/foundation/ValidDateTime.h"
@@ -142,4 +147,25 @@ TEST_F(Foundation, OfStoriesWithOneIdTheLastStandsInThePlaceOfTheFirst) {
     for (const Story& story : game.Get<StoriesStateService>().Configuration().stories) titles += story.title;
     EXPECT_EQ(titles, "CB");
     EXPECT_TRUE(game.log.Contains("Novel duplicates in Config: A"));
+}
+
+TEST_F(Foundation, OnlyTheHomeScreenIgnoresTheSavingFrameRate) {
+    Launch();
+    auto& scenes = game.Device().scenes;
+    const std::tuple<SceneNames, int, int> cases[] = {
+        {SceneNames::Game, 0, 30}, {SceneNames::Home, 0, 60}, {SceneNames::Start, 0, 30}, {SceneNames::Game, 1, 60}};
+    for (const auto& [scene, unlimited, fps] : cases) {
+        game.Device().preferences.SetInt(Constants::UnlimitedFpsEnabled, unlimited);
+        scenes.Load(EnumName(scene));
+        game.clock.Advance(0.1);
+        EXPECT_EQ(Clock::Current().TargetFrameRate(), fps) << EnumName(scene).toStdString() << unlimited;
+    }
+}
+
+TEST_F(Foundation, AMissingSettingsFileIsWarnedOfAndAMissingConfigurationIsNot) {
+    const Log::Collector log;
+    const Content bare({content.Path()});
+    EXPECT_EQ(novel::ReadBuiltInConfiguration<QZAdsSettings>(bare).rewardedId, QZAdsSettings().rewardedId);
+    novel::ReadBuiltInConfiguration<AbTestsConfiguration>(bare);
+    EXPECT_EQ(log.Lines(Log::Level::Warning), QStringList{"No instance of QZAdsSettings found, using default values"});
 }
