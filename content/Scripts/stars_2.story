@@ -20,7 +20,9 @@ Stars cannot climb. They can only fall. You read the card twice, and think of th
 @background forest time:0.8
 @set G_Stars_Starlight = starlight
 @customSave
+@background card_3_2_1 time:1.2
 The whole sky is lying in the water, perfectly still.
+@background forest time:0.8
 You: You don’t have to go up. You only have to fall into <i>that</i> one.
 @char Vesper look:Sad pos:54,0 facing:left time:0.3
 Vesper: That’s brilliant. I was rather hoping you’d fail.
@@ -54,12 +56,15 @@ The east is turning grey. A breath of wind begins to wrinkle the pool.
 
 == stop_time
 @romanticScene
+@hide time:0.3 wait:false
+@background card_3_2_2 time:1.2
 @spawn Sparkles
 @set starlight += 2
 @statIncrease statType:Starlight statAmount:2 text:Starlight hideAfter:2
 The wind stops with a leaf in its mouth. You dance on the water, between two skies, for a minute that lasts an hour.
 He kisses your forehead. It will glow faintly in the dark for the rest of your life.
 @despawn Sparkles
+@background forest time:0.8
 @goto after_still
 
 == shield

@@ -30,7 +30,11 @@ Sam (Sad): Nobody would believe I’d leave over that.
 Sam (Sad): I tried. The pen wouldn’t do it. It’s a bad pen.
 
 == after_reason
+@hide time:0.3 wait:false
+@background card_1_2_1 time:1.2
 There is a cake tin behind his chair. He is trying to hide it with one foot.
+@background rooftop time:0.8
+@char Sam look:Sad pos:54,0 facing:left time:0.3
 @choice Ask what’s in the tin goto:open set:TableTin_1 = true costType:1 costAmount:8 buyType:1 buyAmount:8 statAlias:Spark
 @choice Pretend you haven’t seen it goto:pretend
 @stop
@@ -56,6 +60,8 @@ Sam (Smile): Thank you. It isn’t ready. It may never be legal.
 == after_tin
 @if spark >= 4
     @romanticScene
+    @hide time:0.3 wait:false
+    @background card_1_2_2 time:1.2
     You take the statement, turn it over, and write <i>The paper was right</i>.
     Sam (Smile): They’ll be unbearable about it.
     You kiss him anyway. In the spring, you take down the wall.

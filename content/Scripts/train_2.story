@@ -35,6 +35,8 @@ Anton: I played it tonight while she dined. Just once. It sounded like a drawer.
     @set clues += 1
     @statIncrease statType:Clues statAmount:1 text:Clues hideAfter:2
 @end
+@hide time:0.3 wait:false
+@background card_4_2_1 time:1.2
 You: You sold the real one in the spring. Tomorrow Lisle would have seen the copy. So you put it in the stove.
 
 @hide time:0.3 wait:false
@@ -57,7 +59,10 @@ Countess (Smile): Does he? Oh, the poor child. Yes. At once.
 @goto after_verdict
 
 == truth
+@hide time:0.3 wait:false
+@background card_4_2_2 time:1.2
 She tells him under the station clock. He says nothing at all. Then he takes off his coat and puts it round her.
+@background station time:0.8
 
 == after_verdict
 @if clues >= 4
