@@ -22,14 +22,14 @@ protected:
 TEST_F(CollectingTest, CardsEarnExperienceAndAchievementsOnceAndTheirDiamondsOutliveARestart) {
     content.Write("Configs/AchievementsConfiguration.json", R"({"achievements": [
         {"id": 1, "type": "UnlockArts", "goal": 2}, {"id": 2, "type": "UnlockAllArtsForNovel"},
-        {"id": 3, "type": "UnlockArts", "goal": 2, "specificNovelId": true, "novelId": 3}]})");
+        {"id": 3, "type": "UnlockArts", "goal": 2, "specificNovelId": true, "novelId": 10}]})");
     Launch();
     for (int visit = 0; visit < 2; ++visit) {
         emit game.Get<novel::ScriptPlayer>().OnAfterBackground("card_2_1_1");
         game.clock.Advance(1);
     }
     EXPECT_TRUE(Unpaid().isEmpty());
-    Gallery().UnlockArt(3, 1, 1, false);
+    Gallery().UnlockArt(10, 1, 1, false);
     game.clock.Advance(0.2);  // unlocked, and not yet paid by the popup
     game.clock.Settle();
 
@@ -42,7 +42,7 @@ TEST_F(CollectingTest, CardsEarnExperienceAndAchievementsOnceAndTheirDiamondsOut
     EXPECT_EQ(Await(Achievements().GetAchievementPercent(3)), 0);
 
     EXPECT_TRUE(Gallery().IsRewardReady());
-    Gallery().BonusIssued(3, 1);
+    Gallery().BonusIssued(10, 1);
     EXPECT_FALSE(Gallery().IsRewardReady());
 }
 
