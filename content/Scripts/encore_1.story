@@ -2,9 +2,10 @@
 @set SentLoadTime()
 @music Starfall volume:0.8 time:1
 @trailerProgress timer:32 time:0.3
-@background stage time:0.8
+@background card_9_1_1 time:0.8
 @print Nine thousand people know every word. waitInput:false
 @wait 2.5
+@background stage time:0.8 wait:false
 @char Lyra look:Smile pos:50,0
 @print Only two know who wrote them. waitInput:false
 @wait 2.5
@@ -25,10 +26,11 @@
 
 == rooftop
 @hide time:0.3 wait:false
-@background rooftop time:0.8
-@char Lyra look:Sad pos:50,0
+@background card_9_1_2 time:0.8
 @print Six years, and you never once picked up. author:Lyra waitInput:false
 @wait 2
+@background rooftop time:0.8 wait:false
+@char Lyra look:Sad pos:50,0
 @choice Walk away trailerChoice:true selected:true selectedDelay:0.5 selectedDuration:0.8 goto:choices
 @choice Let her explain trailerChoice:true goto:choices
 @wait 2.5

@@ -69,7 +69,7 @@ TEST_F(PublicProfileTest, AProfileWithAShowcaseIsDrawnWholeOnceItHasComeAndItsTe
     EXPECT_EQ(Shown("followers"), QString::number(kMirelasFollowers));
     EXPECT_EQ(Shown("following"), "2");
     EXPECT_EQ(Shown("completedStories"), "6");
-    EXPECT_EQ(Shown("cardsProgress"), "<color #FFFFFF>11</color> / 20");
+    EXPECT_EQ(Shown("cardsProgress"), "<color #FFFFFF>11</color> / 22");
     EXPECT_EQ(Shown("achievementsProgress"), "<color #FFFFFF>7</color> / 10");
     EXPECT_FALSE(Screen().property("followed").toBool());
     EXPECT_THAT(OccupiedCards(), ElementsAre(0, 1, 2));
