@@ -10,6 +10,8 @@
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
+using testing::HasSubstr;
+
 namespace {
 
 const QByteArray kThreeChoices = R"(
@@ -237,6 +239,21 @@ TEST_F(ChoicesTest, ATrailerTurnsThePagesAndConfirms) {
 @stop)",
          4);
     EXPECT_EQ(Picked(), "3");
+}
+
+TEST_F(ChoicesTest, AHandlerTakesOnlyAPanelOfItsKind) {
+    content.Write("Configs/ChoiceHandlersConfiguration.json", R"({"Metadata": {
+        "Buttons": {"Implementation": "UIChoiceHandlerWithCost", "Panel": "ChoiceHandlerList"},
+        "ListPicker": {"Implementation": "UIChoiceHandlerList", "Panel": "ChoiceHandlerPanelWithCost"}}})");
+    Launch();
+    for (const QString id : {"Buttons", "ListPicker"}) {
+        try {
+            game.Get<novel::ChoiceHandlerManager>().GetOrAddActor(id);
+            ADD_FAILURE() << id.toStdString();
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("choice panel UI instantiation failed")) << id.toStdString();
+        }
+    }
 }
 
 TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {
