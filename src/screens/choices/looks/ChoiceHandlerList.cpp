@@ -117,7 +117,7 @@ void ChoiceHandlerList::TurnPage(int step) {
     ShowCurrentPage();
     GlobalValues::WriteText(CustomizationSettings::SwapDirectionKey, step > 0 ? "right" : "left");
     const ChoiceState page = _choices[_currentChoice];
-    emit OnPageChoice(page);
+    emit OnChoice(page, false);
     emit OnChoiceSelected(page, false, _itProcessCost);
 }
 
@@ -132,7 +132,7 @@ void ChoiceHandlerList::OnReadyButtonClicked() {
     const ChoiceState last = _choices.back();
     _currentChoice = 0;
     emit OnChoiceConfirmed(paid);
-    emit OnChoice(last);
+    emit OnChoice(last, true);
     if (paid) SaveAndUpload();
 }
 
