@@ -7,7 +7,7 @@
 #include "novel/state/Backlog.h"
 #include "novel/state/StateManager.h"
 #include "novel/uis/Navigator.h"
-#include "screens/choices/buttons/ChoiceHandlerPanelWithCost.h"
+#include "screens/choices/buttons/UIChoiceHandlerWithCost.h"
 #include "screens/choices/image/ImageStartHandler.h"
 #include "screens/choices/looks/CustomizationChoiceHandler.h"
 #include "screens/choices/looks/UIChoiceHandlerList.h"
@@ -20,6 +20,7 @@ void AddChoiceHandlers(novel::Engine& engine) {
     engine.Add<ChoicesWithCost>();
 
     auto& actors = engine.Get<novel::ActorRegistry>();
+    actors.choiceHandlers.Add<UIChoiceHandlerWithCost>();
     actors.choiceHandlers.Add<UIChoiceHandlerList>();
     actors.choiceHandlers.Add<ImageStartHandler>();
     actors.choicePanels.Add<ChoiceHandlerPanelWithCost>();

@@ -6,6 +6,7 @@
 #include "services/analytics/EventValues.h"
 #include "services/analytics/TimersEvent.h"
 #include "services/foundation/SceneNames.h"
+#include "services/foundation/StringExtensions.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
@@ -58,13 +59,16 @@ void ChatMessageAnalytics::SendChoiceShown(const QString& questionText, ChoicePr
     SendChoice(StoryChoiceShownEvent, parameters, HasPaidOptionsProp, price);
 }
 
-void ChoseLookAnalytics::SendShown(const QString& variable, bool hasPaidOptions) {
-    SendLook(StoryStyleShownEvent, variable, {{HasPaidOptionsProp, hasPaidOptions}});
+void ChoseLookAnalytics::OnChoiceSelected(const novel::ChoiceState& option, bool firstShown, bool processCost) {
+    const QString variable = StringExtensions::PullVariableNameFromCommand(option.onSelectScript);
+    if (variable.isEmpty()) return;
+    _variable = variable;
+    if (firstShown) SendLook(StoryStyleShownEvent, variable, {{HasPaidOptionsProp, processCost}});
 }
 
-void ChoseLookAnalytics::SendConfirmed(const QString& variable, bool paid) {
-    SendLook(StoryStyleConfirmedEvent, variable,
-             {{ChosenStyleProp, GlobalValues::ReadText(variable)}, {IsPaidOptionProp, paid}});
+void ChoseLookAnalytics::OnChoiceConfirmed(bool paid) {
+    SendLook(StoryStyleConfirmedEvent, _variable,
+             {{ChosenStyleProp, GlobalValues::ReadText(_variable)}, {IsPaidOptionProp, paid}});
 }
 
 void MagikAnalytics::SendShown(int magicAllocated) {

@@ -1,6 +1,7 @@
 // The senders of the panels inside a story. They are given plain values, and add where the story stands.
 #pragma once
 
+#include "novel/actors/choices/ChoiceState.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/foundation/CurrencyType.h"
 
@@ -25,11 +26,19 @@ namespace ChatMessageAnalytics {
 void SendChoiceShown(const QString& questionText, ChoicePrice price);
 }  // namespace ChatMessageAnalytics
 
-// `variable` is the one that the look's option sets.
-namespace ChoseLookAnalytics {
-void SendShown(const QString& variable, bool hasPaidOptions);
-void SendConfirmed(const QString& variable, bool paid);
-}  // namespace ChoseLookAnalytics
+// Follows one look-picker: it reports the first option of a batch, and each confirmed look. It goes by the variable
+// that the option selected last sets; an option that sets none is neither remembered nor reported.
+class ChoseLookAnalytics : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    void OnChoiceSelected(const novel::ChoiceState& option, bool firstShown, bool processCost);
+    void OnChoiceConfirmed(bool paid);
+
+private:
+    QString _variable;
+};
 
 namespace MagikAnalytics {
 void SendShown(int magicAllocated);

@@ -7,7 +7,7 @@
 struct StatIncreaseDataItem {
     // The key by which stories and choices name the stat, and the name of its icon.
     QString statType;
-    Gradient particleColor;
+    std::optional<Gradient> particleColor = Gradient();
     Color textColor;
     QString variableName;
     QString statAlias;

@@ -13,6 +13,8 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// A configuration's gradient is an `std::optional<Gradient>` that starts as a default one: a document that leaves it
+// out keeps that, and one that gives null means no gradient.
 struct Gradient {
     enum class Mode { Blend, Fixed };
     struct ColorKey {

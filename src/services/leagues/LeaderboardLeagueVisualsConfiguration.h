@@ -11,7 +11,7 @@ struct LeaderboardLeagueVisual {
     QString largeIcon;
     // The term of the league's name; may be empty.
     QString localizationKey;
-    Gradient blockGradient;
+    std::optional<Gradient> blockGradient = Gradient();
     Color outlineColor;
     Color titleColor;
     JSON_MEMBERS(id, smallIcon, largeIcon, localizationKey, blockGradient, outlineColor, titleColor)

@@ -20,7 +20,11 @@ void MultiScreenUI::OnEndDrag(double share) {
 void MultiScreenUI::SetProgress(double progress) {
     _progress = progress;
     emit moved();
-    if (progress < 1) return;
+    if (progress >= 1) OnSwipeComplete();
+}
+
+// The screen that slid in is the only one left in view, and the page dots move on to it.
+void MultiScreenUI::OnSwipeComplete() {
     _leavingScreenId = _currentScreenId;
     emit screenChanged();
 }

@@ -44,6 +44,7 @@ signals:
 
 private:
     void SetProgress(double progress);
+    void OnSwipeComplete();
 
     Tween _slide;
     int _currentScreenId = 0;

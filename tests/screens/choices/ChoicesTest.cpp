@@ -10,6 +10,9 @@
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
 const QByteArray kThreeChoices = R"(
@@ -237,6 +240,46 @@ TEST_F(ChoicesTest, ATrailerTurnsThePagesAndConfirms) {
 @stop)",
          4);
     EXPECT_EQ(Picked(), "3");
+}
+
+TEST_F(ChoicesTest, ALookPickerTellsOfEachOptionSelectedAndThenOfTheConfirmedLook) {
+    Play(R"(
+== again
+@choice Fair set:hair = "fair" handler:ListPicker goto:again
+@choice Dark set:hair = "dark" handler:ListPicker costType:1 costAmount:5 goto:again
+@choice Continue set:picked = hair handler:ListPicker
+@stop)");
+    auto& list = PanelOf<ChoiceHandlerList>("ListPicker");
+    QStringList heard;
+    QObject::connect(&list, &ChoiceHandlerList::OnChoiceSelected,
+                     [&](const novel::ChoiceState& option, bool firstShown, bool processCost) {
+                         heard << QString("%1 %2 %3").arg(option.summary).arg(firstShown).arg(processCost);
+                     });
+    QObject::connect(&list, &ChoiceHandlerList::OnChoiceConfirmed,
+                     [&](bool paid) { heard << QString("confirmed %1 with %2").arg(paid).arg(Picked()); });
+    list.OnForwardButtonClick();
+    game.clock.Advance(2);
+    list.OnReadyButtonClicked();
+    game.clock.Advance(2);
+    // The page's script gives the options again at once, the first of them as shown anew; the confirmed look is told of
+    // before the last choice plays.
+    EXPECT_THAT(heard, ElementsAre("Fair 1 1", "Dark 0 1", "confirmed 1 with "));
+    EXPECT_EQ(Picked(), "dark");
+}
+
+TEST_F(ChoicesTest, AHandlerTakesOnlyAPanelOfItsKind) {
+    content.Write("Configs/ChoiceHandlersConfiguration.json", R"({"Metadata": {
+        "Buttons": {"Implementation": "UIChoiceHandlerWithCost", "Panel": "ChoiceHandlerList"},
+        "ListPicker": {"Implementation": "UIChoiceHandlerList", "Panel": "ChoiceHandlerPanelWithCost"}}})");
+    Launch();
+    for (const QString id : {"Buttons", "ListPicker"}) {
+        try {
+            game.Get<novel::ChoiceHandlerManager>().GetOrAddActor(id);
+            ADD_FAILURE() << id.toStdString();
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("choice panel UI instantiation failed")) << id.toStdString();
+        }
+    }
 }
 
 TEST_F(ChoicesTest, AnImageChoicePlaysOnce) {

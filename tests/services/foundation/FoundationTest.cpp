@@ -3,6 +3,7 @@
 #include "services/ServicesTest.h"
 #include "services/abtests/AbTestsService.h"
 #include "services/ads/QZAdsSettings.h"
+#include "services/catalogue/NovelsStatsService.h"
 #include "services/catalogue/StoriesStateService.h"
 #include "services/foundation/AppVersionComparer.h"
 #include "services/foundation/Constants.h"
@@ -123,6 +124,21 @@ TEST_F(Foundation, AColourThatCannotBeReadIsWhite) {
     const std::pair<QByteArray, QString> cases[] = {
         {R"("ff000080")", R"("FF000080")"}, {R"("#0f0")", R"("00FF00FF")"}, {R"("red")", R"("FFFFFFFF")"}};
     for (const auto& [text, written] : cases) EXPECT_EQ(ToJsonText(FromJsonText<Color>(text, "colour")), written);
+}
+
+TEST_F(Foundation, ANullGradientIsNoneAndOneLeftOutIsTheDefault) {
+    const QByteArray red = R"({"colorKeys": [{"time": 0, "color": {"r": 1}}], "alphaKeys": [{"time": 0}]})";
+    // Each case: the stat's document, whether it has a gradient, and the colour of its first key.
+    const std::tuple<QByteArray, bool, QColor> cases[] = {
+        {R"({"particleColor": null})", false, {}},
+        {"{}", true, Qt::white},
+        {R"({"particleColor": )" + red + "}", true, Qt::red},
+        {R"({"particleColor": {"mode": 1, "colorKeys": []}})", true, Qt::white}};
+    for (const auto& [document, present, first] : cases) {
+        const auto stat = FromJsonText<StatIncreaseDataItem>(document, "stat");
+        ASSERT_EQ(stat.particleColor.has_value(), present) << document.toStdString();
+        if (present) EXPECT_EQ(stat.particleColor->colorKeys.first().color.ToQColor(), first) << document.toStdString();
+    }
 }
 
 TEST_F(Foundation, TheEngineKeepsItsCastUnlessASoundOneIsDelivered) {

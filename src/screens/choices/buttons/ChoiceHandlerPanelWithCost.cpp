@@ -238,15 +238,18 @@ void ChoiceHandlerPanelWithCost::HandleVisibilityChanged(bool visible) {
 }
 
 Task<> ChoiceHandlerPanelWithCost::ReportShownAsync() {
-    const CancellationToken story = StoryToken();
     // The panel is shown before it is given its choices.
-    co_await NextFrame(story);
+    co_await NextFrame(StoryToken());
+    const std::optional<AddChoiceData> paid = co_await TryGetButtonWithCostDataAsync();
+    ChatMessageAnalytics::SendChoiceShown(LastQuestion(_handlers), paid ? PriceOf(*paid) : ChoicePrice());
+}
+
+Task<std::optional<AddChoiceData>> ChoiceHandlerPanelWithCost::TryGetButtonWithCostDataAsync() {
     const auto settled = [this] { return _choicesQueue.empty() || _isChoiceProcessing; };
-    co_await WaitUntil(*this, &ChoiceHandlerPanelWithCost::changed, settled, story);
+    co_await WaitUntil(*this, &ChoiceHandlerPanelWithCost::changed, settled, StoryToken());
     const auto paid =
         std::ranges::find_if(_buttons, [](const Button* each) { return each->GetChoiceData().BuyAmount > 0; });
-    ChatMessageAnalytics::SendChoiceShown(LastQuestion(_handlers),
-                                          paid == _buttons.end() ? ChoicePrice() : PriceOf((*paid)->GetChoiceData()));
+    co_return paid == _buttons.end() ? std::nullopt : std::optional((*paid)->GetChoiceData());
 }
 
 void ChoiceHandlerPanelWithCost::SerializeState(novel::StateMap& state) const {

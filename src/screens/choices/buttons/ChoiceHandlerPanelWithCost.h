@@ -52,6 +52,9 @@ public:
     // The button that keys go to; none before a batch takes the focus, and after its button is gone.
     Button* FocusedButton() const { return _focused; }
 
+    // Once no button is still to come, the record of the first button with an amount to buy, if any.
+    Task<std::optional<AddChoiceData>> TryGetButtonWithCostDataAsync();
+
     // A chat's countdown has run out. 1 takes the first free button, any other number the button at that place.
     void OnTimerFinished(int defaultChoice);
 

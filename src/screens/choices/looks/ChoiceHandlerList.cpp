@@ -4,7 +4,6 @@
 #include "novel/actors/choices/ChoiceHandlerManager.h"
 #include "services/analytics/StorySenders.h"
 #include "services/choices/CustomizationSettings.h"
-#include "services/foundation/StringExtensions.h"
 #include "services/player/GlobalValues.h"
 #include "services/player/PlayerState.h"
 
@@ -36,12 +35,16 @@ ChoiceHandlerList::ChoiceHandlerList(const QString&, const novel::ChoiceHandlerM
                                      NovelsStatsService& settings)
     : PricedChoicePanel(wallet, records, dailyTasks, saves, navigator, state),
       _itProcessCost(metadata.Data.value("itProcessCost") != "false"),
-      _infoView(new CustomizationInfoView(settings, this)) {}
+      _infoView(new CustomizationInfoView(settings, this)) {
+    auto* analytics = new ChoseLookAnalytics(this);
+    connect(this, &ChoiceHandlerList::OnChoiceSelected, analytics, &ChoseLookAnalytics::OnChoiceSelected);
+    connect(this, &ChoiceHandlerList::OnChoiceConfirmed, analytics, &ChoseLookAnalytics::OnChoiceConfirmed);
+}
 
 void ChoiceHandlerList::AddChoiceButton(const ChoiceState& choice) {
     if (std::exchange(_removeAllButtonsPending, false)) _choices.clear();
     _choices.push_back(choice);
-    if (_choices.size() == 1) NoteSelected(choice, true);
+    if (_choices.size() == 1) emit OnChoiceSelected(choice, true, _itProcessCost);
     SettleAsync(_settling.Renew());
 }
 
@@ -114,8 +117,8 @@ void ChoiceHandlerList::TurnPage(int step) {
     ShowCurrentPage();
     GlobalValues::WriteText(CustomizationSettings::SwapDirectionKey, step > 0 ? "right" : "left");
     const ChoiceState page = _choices[_currentChoice];
-    emit OnPageChoice(page);
-    NoteSelected(page, false);
+    emit OnChoice(page, false);
+    emit OnChoiceSelected(page, false, _itProcessCost);
 }
 
 void ChoiceHandlerList::OnReadyButtonClicked() {
@@ -125,20 +128,12 @@ void ChoiceHandlerList::OnReadyButtonClicked() {
 
     Pay(offer);
     const bool paid = offer.HasPrice();
-    ChoseLookAnalytics::SendConfirmed(_styleVariable, paid);
     // The last choice may bring the next batch inside the call.
     const ChoiceState last = _choices.back();
     _currentChoice = 0;
-    emit OnChoice(last);
     emit OnChoiceConfirmed(paid);
+    emit OnChoice(last, true);
     if (paid) SaveAndUpload();
-}
-
-void ChoiceHandlerList::NoteSelected(const ChoiceState& option, bool firstShown) {
-    const QString variable = StringExtensions::PullVariableNameFromCommand(option.onSelectScript);
-    if (variable.isEmpty()) return;
-    _styleVariable = variable;
-    if (firstShown) ChoseLookAnalytics::SendShown(variable, _itProcessCost);
 }
 
 // A run that does not end by pressing Ready never counts as finished: each page turn would start it anew.
@@ -170,7 +165,7 @@ Task<> ChoiceHandlerList::DeserializeState(novel::StateMap state) {
     _currentChoice = saved->CurrentChoice;
     CharacterId = saved->CharacterId;
     _readyHighlighted = _isTrailerRun = false;
-    if (HasCurrent()) NoteSelected(_choices[_currentChoice], false);
+    if (HasCurrent()) emit OnChoiceSelected(_choices[_currentChoice], false, _itProcessCost);
     const CancellationToken settling = _settling.Renew();
     if (!_removeAllButtonsPending) SettleAsync(settling);
 }

@@ -53,8 +53,13 @@ public:
     QString CharacterId;
 
 signals:
-    // A page has been turned to. `OnChoice` is for the confirmed last choice only.
-    void OnPageChoice(const novel::ChoiceState& page);
+    // The first option of a batch is shown (`firstShown`), a page has been turned to, or a restore has brought one
+    // back. `processCost` is whether this picker handles prices.
+    void OnChoiceSelected(const novel::ChoiceState& option, bool firstShown, bool processCost);
+    // A page turned to, which the actor plays with the picker still up, or the last choice once Ready is `confirmed`.
+    // It stands for the one-argument `OnChoice` of other panels, which a look-picker does not raise.
+    void OnChoice(const novel::ChoiceState& choice, bool confirmed);
+    // Raised before `OnChoice`, whose script may already bring the next batch.
     void OnChoiceConfirmed(bool paid);
     void changed();
 
@@ -65,7 +70,6 @@ private:
     Task<> SettleAsync(CancellationToken token);
     void ShowCurrentPage();
     void TurnPage(int step);
-    void NoteSelected(const novel::ChoiceState& option, bool firstShown);
     Task<> RunTrailerAsync(AddChoiceData run, CancellationToken token);
 
     bool _itProcessCost;
@@ -75,8 +79,6 @@ private:
     bool _settled = false;
     CancellationSource _settling;
     bool _isTrailerRun = false;
-    // The variable that the option selected last sets.
-    QString _styleVariable;
 
     QString _choiceText;
     QVariantMap _price = PriceTagOf({});

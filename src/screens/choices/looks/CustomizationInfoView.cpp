@@ -12,11 +12,13 @@ QVariantList StatRows(const NovelsStatsService& stats, const QStringList& ids, c
         const StatIncreaseDataItem* stat = stats.FindByType(ids[index]);
         const std::optional<int> value = ParseInt(values.value(index));
         if (!stat || !value || ids.indexOf(ids[index]) < index) continue;
-        rows.append(QVariantMap{{"statType", stat->statType},
-                                {"value", *value},
-                                {"icon", QString()},
-                                {"color", stat->textColor.ToQColor()},
-                                {"outline", stat->particleColor.colorKeys.first().color.ToQColor()}});
+        rows.append(
+            QVariantMap{{"statType", stat->statType},
+                        {"value", *value},
+                        {"icon", QString()},
+                        {"color", stat->textColor.ToQColor()},
+                        {"outline", stat->particleColor ? stat->particleColor->colorKeys.first().color.ToQColor()
+                                                        : QColor(Qt::transparent)}});
     }
     return rows;
 }

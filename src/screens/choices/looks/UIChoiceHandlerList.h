@@ -12,8 +12,8 @@ public:
     void Initialize(std::unique_ptr<novel::ChoicePanel> panel) override {
         const auto* list = qobject_cast<ChoiceHandlerList*>(panel.get());
         if (!list) throw Error(Format("The panel of '{0}' is no look-picker", Id()));
-        connect(list, &ChoiceHandlerList::OnPageChoice, this,
-                [this](const novel::ChoiceState& page) { TakeChoice(page, false); });
+        connect(list, &ChoiceHandlerList::OnChoice, this,
+                [this](const novel::ChoiceState& choice, bool confirmed) { TakeChoice(choice, confirmed); });
         ChoiceHandler::Initialize(std::move(panel));
     }
 

@@ -61,8 +61,8 @@ QString LeaderboardInfoLeagueView::LeagueTitle(const LeaderboardLeagueConfig& le
 void LeaderboardInfoLeagueView::ApplyLook(const LeaderboardLeagueVisual* visual) {
     _icon = visual ? visual->largeIcon : QString();
     _gradientStart = _gradientEnd = Qt::transparent;
-    if (visual && IsSet(visual->blockGradient)) {
-        const Gradient& gradient = visual->blockGradient;
+    if (visual && visual->blockGradient && IsSet(*visual->blockGradient)) {
+        const Gradient& gradient = *visual->blockGradient;
         _gradientStart = WithAlpha(gradient.colorKeys.first().color, gradient.alphaKeys.first().alpha);
         _gradientEnd = WithAlpha(gradient.colorKeys.last().color, gradient.alphaKeys.last().alpha);
     }

@@ -9,8 +9,12 @@ void CharacterStatIncreasePopup::Show(const QString& type, const QString& text, 
     _statCounter = Format("{0}{1}", amount > 0 ? "+" : "", amount);
     _statIcon.clear();
     _counterColor = stat ? stat->textColor.ToQColor() : textColor;
-    _particlesFrom = stat ? stat->particleColor.colorKeys.first().color.ToQColor() : particlesColor;
-    _particlesTo = stat ? stat->particleColor.colorKeys.last().color.ToQColor() : particlesColor;
+    // A stat without a gradient keeps its particles in its own colour.
+    _particlesFrom = _particlesTo = stat ? _counterColor : particlesColor;
+    if (stat && stat->particleColor) {
+        _particlesFrom = stat->particleColor->colorKeys.first().color.ToQColor();
+        _particlesTo = stat->particleColor->colorKeys.last().color.ToQColor();
+    }
     if (stat) {
         ShowIconAsync(type);
     } else {

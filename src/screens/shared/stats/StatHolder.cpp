@@ -18,8 +18,9 @@ StatHolder StatHolder::Initialize(const NovelsStatsService& settings, const Stat
     bar.name = Translate("StatIncrease/" + stat.statType);
     bar.icon = settings.GetStatIcon(stat.statType).url;
     bar.color = stat.textColor.ToQColor();
-    bar.fillFrom = stat.particleColor.colorKeys.first().color.ToQColor();
-    bar.fillTo = stat.particleColor.colorKeys.last().color.ToQColor();
+    // Without a gradient the bar fills in the stat's own colour.
+    bar.fillFrom = stat.particleColor ? stat.particleColor->colorKeys.first().color.ToQColor() : bar.color;
+    bar.fillTo = stat.particleColor ? stat.particleColor->colorKeys.last().color.ToQColor() : bar.color;
     return bar;
 }
 
