@@ -2,6 +2,7 @@
 
 #include <sys/file.h>
 #include <QDir>
+#include <QSet>
 
 #include "core/Background.h"
 #include "core/Files.h"
@@ -60,6 +61,28 @@ QString DataFolder::PathOf(const QString& name) const {
 bool DataFolder::Exists(const QString& name) const {
     if (_queued.contains(name)) return _queued[name].bytes.has_value();
     return QFile::exists(PathOf(name)) || QFile::exists(PreviousCopyOf(PathOf(name)));
+}
+
+QStringList DataFolder::List(const QString& folder, const QString& ending) const {
+    const QString prefix = folder + '/';
+    const QString previous = PreviousCopyOf(ending);
+    QSet<QString> names;
+    for (QString file : QDir(PathOf(folder)).entryList(QDir::Files)) {
+        // A copy before stands for its file, as it does for a read.
+        if (file.endsWith(previous)) file.chop(previous.size() - ending.size());
+        if (file.endsWith(ending)) names.insert(prefix + file);
+    }
+    for (const auto& [name, queued] : _queued.asKeyValueRange()) {
+        if (!name.startsWith(prefix) || !name.endsWith(ending) || name.indexOf('/', prefix.size()) >= 0) continue;
+        if (queued.bytes) {
+            names.insert(name);
+        } else {
+            names.remove(name);
+        }
+    }
+    QStringList listed(names.begin(), names.end());
+    listed.sort();
+    return listed;
 }
 
 std::optional<QByteArray> DataFolder::Read(const QString& name, const Validator& isReadable) {

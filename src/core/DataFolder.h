@@ -24,6 +24,9 @@ public:
     QString PathOf(const QString& name) const;
 
     bool Exists(const QString& name) const;
+    // The names of the files directly in one of its folders that end so, as reads see them, in order:
+    // List("saves", ".json") gives "saves/Book_1_Part_1.json" and the like.
+    QStringList List(const QString& folder, const QString& ending) const;
     // A file that `isReadable` refuses (or throws on) is set aside under another name, and the copy before is used.
     std::optional<QByteArray> Read(const QString& name, const Validator& isReadable);
     // Ends when the content is on the disk, or with the reason why it is not.

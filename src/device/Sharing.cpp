@@ -22,9 +22,25 @@ QString FolderName(const QString& path) {
 Sharing::Sharing(IClipboard& clipboard, const Terms& terms, QString picturesDir)
     : _clipboard(clipboard), _terms(terms), _picturesDir(std::move(picturesDir)) {}
 
-void Sharing::ShareText(const QString& text) {
-    _clipboard.SetText(text);
+void Sharing::ShareText(const QString& text, const QString& subject) {
+    _offered = {text, subject};
+    SetOffering(true);
+}
+
+void Sharing::CopyOffered() {
+    if (!_offering) return;
+    _clipboard.SetText(_offered.text);
+    SetOffering(false);
     emit OnNotice(_terms.Translate("Device/shared_text"));
+}
+
+void Sharing::DismissOffered() {
+    if (_offering) SetOffering(false);
+}
+
+void Sharing::SetOffering(bool offering) {
+    _offering = offering;
+    emit OnOfferedChanged();
 }
 
 Task<> Sharing::SharePictureAsync(QImage picture, QString text, QString subject) {

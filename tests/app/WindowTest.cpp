@@ -75,8 +75,8 @@ TEST_F(Window, AsksAboutNotificationsInTheLanguageOfTheMoment) {
 }
 
 TEST_F(Window, RunsQmlTimersAndAnimationsOnTheClock) {
-    play.Device().sharing.ShareText("Look!");
-    Play("advance 3.5; wait systemNotice 0");
+    play.Device().sharing.ShareText("Look!", "A subject");
+    Play("tap shareCopy; advance 3.5; wait systemNotice 0");
     EXPECT_THROW(Play("expect idle"), Error);
     Play("gone systemNotice 0");
 }

@@ -124,6 +124,26 @@ TEST(Sharing, SavesThePictureInsideItsFolderCopiesTheTextAndNamesTheFolderAsAFil
     EXPECT_THAT(notices, ElementsAre("Message copied. The picture is in Pictures › Vantorel"));
 }
 
+TEST(Sharing, OffersTextWithItsSubjectAndCopiesItOnlyWhenThePlayerChoosesTo) {
+    TestDevice device({kContent});
+    QStringList notices;
+    QObject::connect(&device->sharing, &device::Sharing::OnNotice, [&](const QString& notice) { notices << notice; });
+    auto& sharing = device->sharing;
+    sharing.ShareText("Join me", "Share By ORVEX");
+    ASSERT_TRUE(sharing.Offering());
+    EXPECT_EQ(sharing.Offered().subject, "Share By ORVEX");
+    sharing.DismissOffered();
+    EXPECT_FALSE(sharing.Offering());
+    EXPECT_EQ(device.platform.clipboard.text, "");
+
+    sharing.ShareText("Join me", "Share By ORVEX");
+    sharing.CopyOffered();
+    sharing.CopyOffered();
+    EXPECT_FALSE(sharing.Offering());
+    EXPECT_EQ(device.platform.clipboard.text, "Join me");
+    EXPECT_THAT(notices, ElementsAre("Copied. Paste it wherever you want to share it."));
+}
+
 TEST(Browser, CopiesAnAddressThatNoProgramOpensAndSaysWhereThePageIs) {
     TestDevice device({kContent});
     QStringList notices;

@@ -140,6 +140,20 @@ TEST_F(StateManagerTest, AFailedLoadStillFinishes) {
     EXPECT_FALSE(State().SlotExists("slot"));
 }
 
+TEST_F(StateManagerTest, TheGameSlotsAreTheStoriesOwnAsTheNextReadWouldFindThem) {
+    Await(State().SaveGlobalAsync());
+    Await(State().SaveSettingsAsync());
+    EXPECT_THAT(State().GameSlots(), testing::IsEmpty());
+
+    dataFolder.Write("saves/Book_9_Part_1.json.previous", "{}");
+    dataFolder.Write("saves/Book_2_Part_1.json.damaged", "{}");
+    const Task<> writing = State().SaveGameAsync("Book_1_Part_2");
+    EXPECT_THAT(State().GameSlots(), testing::ElementsAre("Book_1_Part_2", "Book_9_Part_1"));
+    Await(writing);
+    State().DeleteSlot("Book_9_Part_1");
+    EXPECT_THAT(State().GameSlots(), testing::ElementsAre("Book_1_Part_2"));
+}
+
 TEST_F(StateManagerTest, GlobalSavesOfOneFrameAreOneWriteOfItsEnd) {
     State().SaveGlobalAsync();
     const auto second = State().SaveGlobalAsync();

@@ -34,6 +34,8 @@ public:
     void DestroyService() override;
 
     bool SlotExists(const QString& slot) const;
+    // The slots of the stories, whichever they are: all but those of the global save and the settings.
+    QStringList GameSlots() const;
     // Reads the slot through: false when it is missing, or when it and the copy before are both damaged and so set
     // aside.
     bool SlotReadable(const QString& slot);

@@ -39,6 +39,16 @@ Task<> StateManager::Write(const QString& slot, const StateMap& state) {
     return _folder.Write(FileOf(slot), state.Serialize());
 }
 
+QStringList StateManager::GameSlots() const {
+    QStringList names;
+    const qsizetype folder = QString(kSlotFolder).size() + 1;
+    for (const QString& file : _folder.List(kSlotFolder, kSlotExtension)) {
+        const QString slot = file.sliced(folder).chopped(QString(kSlotExtension).size());
+        if (slot != kGlobalSlot && slot != kSettingsSlot) names << slot;
+    }
+    return names;
+}
+
 bool StateManager::SlotReadable(const QString& slot) {
     return Read(slot).has_value();
 }

@@ -130,7 +130,7 @@ void ReferralScreenUI::OnCopyButtonClick() {
 }
 
 void ReferralScreenUI::OnShareButtonClick() {
-    _device.sharing.ShareText(InvitationMessage());
+    _device.sharing.ShareText(InvitationMessage(), "Share By ORVEX");
 }
 
 bool ReferralScreenUI::CanPaste() const {

@@ -96,12 +96,15 @@ Task<bool> PlayFabService::RenewSessionAsync() {
 
 Task<> PlayFabService::SignInWithSocialMedia(Socials socials, Callback callback) {
     if (socials != Socials::Facebook && socials != Socials::Google) co_return;
-    if (co_await AuthorizeAsync(socials)) {
-        co_await LinkAsync(socials);
-    } else {
-        Log::Warning(Format("Unable to link {0}: Login Failed.", EnumName(socials)));
-    }
+    const bool authorized = co_await AuthorizeAsync(socials);
+    if (authorized) co_await LinkAsync(socials);
+    // A refused Facebook login is logged before the caller hears of it, a refused Google one after.
+    const auto refused = [&] {
+        if (!authorized) Log::Warning(Format("Unable to link {0}: Login Failed.", EnumName(socials)));
+    };
+    if (socials == Socials::Facebook) refused();
     if (callback) callback();
+    if (socials == Socials::Google) refused();
 }
 
 Task<bool> PlayFabService::AuthorizeAsync(Socials socials) {

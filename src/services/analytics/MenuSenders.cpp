@@ -7,23 +7,16 @@
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/EventValues.h"
 #include "services/analytics/FortuneWheelAnalytics.h"
-#include "services/foundation/Constants.h"
 #include "services/player/PlayerState.h"
-#include "services/player/StoriesStateExtensions.h"
 
 using namespace CommonEventsData;
 using namespace EventValues;
 
 namespace {
 
-bool AnyEpisodeIsSaved() {
-    const auto& state = novel::Get<novel::StateManager>();
-    for (const Story& story : StoriesStateExtensions::Catalogue().stories) {
-        for (const EpisodePtr& episode : story.episodes) {
-            if (state.SlotExists(Constants::GetSaveSlotKey(story.id, episode->id))) return true;
-        }
-    }
-    return false;
+// Any, also of a story that the catalogue no longer holds.
+bool AnyGameIsSaved() {
+    return !novel::Get<novel::StateManager>().GameSlots().isEmpty();
 }
 
 QString BackDirection() {
@@ -33,7 +26,7 @@ QString BackDirection() {
 
 }  // namespace
 
-void TitleAnalytics::SendEvent(const QString& eventName, int storyId, EventParameters parameters) {
+void TitleAnalytics::SendEvent(const QString& eventName, int storyId, EventParameters& parameters) {
     // The wheel's own sender speaks for it, with nothing of the caller's.
     if (IsOneOf(eventName, {FortunewheelShownEvent})) {
         FortuneWheelAnalytics(false).SendEvent(eventName);
@@ -42,7 +35,7 @@ void TitleAnalytics::SendEvent(const QString& eventName, int storyId, EventParam
     if (storyId > 0) AddCatalogueStory(parameters, storyId);
 
     if (IsOneOf(eventName, {HomePlayPressedEvent})) {
-        parameters.Set(HomeCtaProp, AnyEpisodeIsSaved() ? "Resume" : "Start");
+        parameters.Set(HomeCtaProp, AnyGameIsSaved() ? "Resume" : "Start");
     } else if (IsOneOf(eventName, {EpisodePlayPressedEvent, EpisodeScreenShownEvent, EpisodeScreenRestartEvent})) {
         parameters.Set(BalanceKeysProp, PlayerState::KeysCount());
     } else if (IsOneOf(eventName, {EpisodeScreenRestartEpisodeEvent, RestartConfirmedEvent})) {
@@ -71,7 +64,7 @@ void GalleryAnalytics::SendEvent(const QString& eventName, const QString& storyN
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }
 
-void SettingsAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
+void SettingsAnalytics::SendEvent(const QString& eventName, EventParameters& parameters) {
     if (IsOneOf(eventName, {ProfileSoundEvent})) {
         // Empty outside a story.
         parameters.Set(StoryNameProp, QString());
@@ -86,13 +79,13 @@ void SettingsAnalytics::SendEvent(const QString& eventName, EventParameters para
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }
 
-void ExitPopupAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
+void ExitPopupAnalytics::SendEvent(const QString& eventName, EventParameters& parameters) {
     AddCatalogueStory(parameters);
     AddCatalogueEpisode(parameters);
     AnalyticsManager::Instance().SendEvent(eventName, parameters);
 }
 
-void StoryFinalAnalytics::SendEvent(const QString& eventName, EventParameters parameters) const {
+void StoryFinalAnalytics::SendEvent(const QString& eventName, EventParameters& parameters) const {
     if (IsOneOf(eventName,
                 {FinishedEpisodeScreenShownEvent, FinishedEpisodeScreenRestartEvent, FinishedEpisodeScreenUnlockEvent,
                  NekEpisodeScreenShownEvent, NekEpisodeScreenGetkeysEvent, NekEpisodeScreenCloseEvent})) {

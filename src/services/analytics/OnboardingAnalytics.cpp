@@ -6,7 +6,7 @@
 
 using namespace CommonEventsData;
 
-void OnboardingAnalytics::SendEvent(const QString& eventName, EventParameters parameters) {
+void OnboardingAnalytics::SendEvent(const QString& eventName, EventParameters& parameters) {
     parameters.Set(BalanceKeysProp, PlayerState::KeysCount());
     parameters.Set(BalanceDiamondsProp, PlayerState::DiamondsCount());
     AnalyticsManager::Instance().SendEvent(eventName, parameters);

@@ -25,8 +25,10 @@ QString UuidInGlobalSave(const QString& save) {
 }  // namespace
 
 Task<> PlayerIdentityService::InitializeServiceAsync() {
-    // Only by then is the global save sure to have been read.
-    _engine.WhenInitialized(this, [this] { ResolveAfterStateLoadedAsync(); });
+    // Added now rather than at construction, so that it runs after the state manager's own, which reads the global
+    // save. The upload waits for the end of the start, when the cloud save takes uploads.
+    _engine.AddPostInitializationTask([this] { return ResolveAtStartAsync(); });
+    _engine.WhenInitialized(this, [this] { UploadGlobalMirrorToPlayFab(); });
     return FetchRemoteIdentityCandidatesAsync();
 }
 
@@ -35,6 +37,16 @@ Task<> PlayerIdentityService::RefreshAfterPlayFabAccountChangeAsync() {
     if (!refreshing) co_return;
     co_await FetchRemoteIdentityCandidatesAsync();
     co_await ResolveAfterStateLoadedAsync();
+    if (_engine.Initialized()) UploadGlobalMirrorToPlayFab();
+}
+
+// A global save that the disk refuses must not stop the game from starting; the id is kept in the preferences.
+Task<> PlayerIdentityService::ResolveAtStartAsync() {
+    try {
+        co_await ResolveAfterStateLoadedAsync();
+    } catch (const Error& error) {
+        Log::Warning("PlayerIdentity: " + error.Message());
+    }
 }
 
 Task<> PlayerIdentityService::FetchRemoteIdentityCandidatesAsync() {
@@ -67,7 +79,6 @@ Task<> PlayerIdentityService::ResolveAfterStateLoadedAsync() {
     }
     SaveCanonicalUuidToPlayFab(resolved);
     _identity.MarkReady();
-    UploadGlobalMirrorToPlayFab();
 }
 
 Task<> PlayerIdentityService::SaveCanonicalUuidToPlayFab(QString uuid) {

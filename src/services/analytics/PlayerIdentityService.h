@@ -25,6 +25,7 @@ public:
 
 private:
     Task<> FetchRemoteIdentityCandidatesAsync();
+    Task<> ResolveAtStartAsync();
     Task<> ResolveAfterStateLoadedAsync();
     Task<> SaveCanonicalUuidToPlayFab(QString uuid);
     void UploadGlobalMirrorToPlayFab();

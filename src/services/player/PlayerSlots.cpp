@@ -38,6 +38,18 @@ bool SlotExistFast(int storyId, int episodeId) {
     return State().SlotExists(Constants::GetSaveSlotKey(storyId, episodeId));
 }
 
+Task<bool> ValidateSlot(int storyId, int episodeId) {
+    return novel::Get<SlotValidator>().ValidateSlot(storyId, episodeId);
+}
+
+Task<> SetLinesCountBeforeUpdate(int storyId, int episodeId) {
+    return novel::Get<SlotValidator>().SetLinesCountBeforeUpdate(storyId, episodeId);
+}
+
+int GetLinesCountBeforeUpdate(const novel::Script& script) {
+    return novel::Get<SlotValidator>().GetLinesCountBeforeUpdate(script);
+}
+
 void DeleteSlot(int storyId, int episodeId) {
     if (SlotExistFast(storyId, episodeId)) State().DeleteSlot(Constants::GetSaveSlotKey(storyId, episodeId));
 }

@@ -5,6 +5,10 @@
 
 #include "core/Task.h"
 
+namespace novel {
+class Script;
+}
+
 namespace PlayerState {
 
 // The story scene is active.
@@ -19,6 +23,12 @@ Task<> LoadSlotAsync(int storyId, int episodeId);
 Task<bool> SlotExist(int storyId, int episodeId);
 // Without that check.
 bool SlotExistFast(int storyId, int episodeId);
+// The steps of that check, each taken once a run for an episode. Validating answers false when it dropped the slot;
+// recording notes the length of the episode's script, to compare a later slot with.
+Task<bool> ValidateSlot(int storyId, int episodeId);
+Task<> SetLinesCountBeforeUpdate(int storyId, int episodeId);
+// The length last recorded for the script, 0 when none was; its present length takes its place.
+int GetLinesCountBeforeUpdate(const novel::Script& script);
 void DeleteSlot(int storyId, int episodeId);
 // Those of all its episodes. False for a story that the catalogue lacks.
 bool DeleteSlots(int storyId);

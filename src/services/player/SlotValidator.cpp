@@ -7,40 +7,68 @@
 #include "services/foundation/Constants.h"
 #include "services/player/PlayerSlots.h"
 
+namespace {
+
+// An episode that is only announced has no script, and so nothing to check.
+QString ScriptOf(const StoriesStateService& stories, int storyId, int episodeId) {
+    const EpisodePtr episode = stories.Configuration().FindStory(storyId).FindEpisode(episodeId);
+    if (!episode) Log::Warning(Format("Episode doesn't exist for Book_{0}_Part_{1} slot", storyId, episodeId));
+    return episode ? episode->scriptName : QString();
+}
+
+}  // namespace
+
 Task<bool> SlotValidator::SlotExist(int storyId, int episodeId) {
-    if (_checked.emplace(storyId, episodeId).second) {
-        try {
-            co_await CheckScriptAsync(storyId, episodeId);
-        } catch (const std::exception& error) {
-            Log::Warning(Format("{0} could not be checked: {1}", Constants::GetSaveSlotKey(storyId, episodeId), error));
-            _checked.erase({storyId, episodeId});
-            co_return false;
-        }
+    try {
+        co_return co_await CheckSlotAsync(storyId, episodeId);
+    } catch (const std::exception& error) {
+        Log::Warning(Format("{0} could not be checked: {1}", Constants::GetSaveSlotKey(storyId, episodeId), error));
+        _validatedSlots.erase({storyId, episodeId});
+        _updatedLinesCount.erase({storyId, episodeId});
+        co_return false;
     }
-    co_return PlayerState::SlotExistFast(storyId, episodeId);
 }
 
 // The count is recorded also when there is no slot yet, so that the first one has something to be compared with.
-Task<> SlotValidator::CheckScriptAsync(int storyId, int episodeId) {
-    const EpisodePtr episode = _stories.Configuration().FindStory(storyId).FindEpisode(episodeId);
-    if (!episode) {
-        Log::Warning(Format("Episode doesn't exist for Book_{0}_Part_{1} slot", storyId, episodeId));
-        co_return;
-    }
-    // An episode that is only announced.
-    if (episode->scriptName.isEmpty()) co_return;
+Task<bool> SlotValidator::CheckSlotAsync(int storyId, int episodeId) {
+    if (PlayerState::SlotExistFast(storyId, episodeId) && co_await ValidateSlot(storyId, episodeId)) co_return true;
+    co_await SetLinesCountBeforeUpdate(storyId, episodeId);
+    co_return false;
+}
+
+Task<bool> SlotValidator::ValidateSlot(int storyId, int episodeId) {
+    if (!_validatedSlots.emplace(storyId, episodeId).second) co_return true;
+    const QString scriptName = ScriptOf(_stories, storyId, episodeId);
+    if (scriptName.isEmpty()) co_return true;
 
     // Read through once, so that a damaged slot is set aside now and the episode offered from its top, rather than
     // failing to resume.
-    const bool hadSlot = _state.SlotReadable(Constants::GetSaveSlotKey(storyId, episodeId));
-    const int present = (co_await _scripts.LoadScriptAsync(episode->scriptName))->LineCount();
-    _scripts.UnloadScript(episode->scriptName);
-
-    const QString key = Constants::ScriptLinesCountPrefix + episode->scriptName;
-    const int recorded = _device.preferences.GetInt(key);
-    if (hadSlot && recorded != 0 && recorded != present) {
-        Log::Warning("Script with name " + episode->scriptName + " was changed. Deleting save slot...");
+    const QString slot = Constants::GetSaveSlotKey(storyId, episodeId);
+    if (_state.SlotExists(slot) && !_state.SlotReadable(slot)) co_return false;
+    const novel::ScriptPtr script = co_await _scripts.LoadScriptAsync(scriptName);
+    const int recorded = GetLinesCountBeforeUpdate(*script);
+    const bool changed = recorded != 0 && recorded != script->LineCount();
+    _scripts.UnloadScript(scriptName);
+    if (changed) {
+        Log::Warning("Script with name " + script->Name() + " was changed. Deleting save slot...");
         PlayerState::DeleteSlot(storyId, episodeId);
     }
-    _device.preferences.SetInt(key, present);
+    co_return !changed;
+}
+
+Task<> SlotValidator::SetLinesCountBeforeUpdate(int storyId, int episodeId) {
+    if (!_updatedLinesCount.emplace(storyId, episodeId).second) co_return;
+    const QString scriptName = ScriptOf(_stories, storyId, episodeId);
+    if (scriptName.isEmpty()) co_return;
+
+    const novel::ScriptPtr script = co_await _scripts.LoadScriptAsync(scriptName);
+    _device.preferences.SetInt(Constants::ScriptLinesCountPrefix + script->Name(), script->LineCount());
+    _scripts.UnloadScript(scriptName);
+}
+
+int SlotValidator::GetLinesCountBeforeUpdate(const novel::Script& script) {
+    const QString key = Constants::ScriptLinesCountPrefix + script.Name();
+    const int recorded = _device.preferences.GetInt(key);
+    _device.preferences.SetInt(key, script.LineCount());
+    return recorded;
 }

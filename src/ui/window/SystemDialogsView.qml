@@ -27,6 +27,87 @@ Item {
         }
     }
 
+    Sheet {
+        id: shareSheet
+        objectName: "shareSheet"
+        open: view.presenter.sharing
+        // Not while it slides up, so that the second tap of the tap that opened it cannot close it.
+        onDismissed: if (!shareSheet.panel.rising) view.presenter.CloseShare()
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceSmall
+
+            Icon { name: "share"; size: 18; color: Theme.textSoft }
+            CaptionText {
+                Layout.fillWidth: true
+                text: Terms.tr("Device/share_header")
+                color: Theme.textSoft
+                font.pixelSize: Theme.smallSize
+            }
+        }
+        // What the app it goes to receives.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: preview.implicitHeight + 2 * Theme.space
+            radius: Theme.radius
+            color: Theme.surfaceRaised
+
+            ColumnLayout {
+                id: preview
+                x: Theme.space
+                y: Theme.space
+                width: parent.width - 2 * x
+                spacing: Theme.spaceTiny
+
+                BodyText {
+                    objectName: "shareSubject"
+                    Layout.fillWidth: true
+                    text: view.presenter.shareSubject
+                    elide: Text.ElideRight
+                    font.weight: Font.DemiBold
+                }
+                BodyText {
+                    objectName: "shareText"
+                    Layout.fillWidth: true
+                    text: view.presenter.shareText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
+                    color: Theme.textSoft
+                    font.pixelSize: Theme.smallSize
+                }
+            }
+        }
+        // The one place a desktop can hand it to.
+        Pressable {
+            id: copy
+            objectName: "shareCopy"
+            Layout.topMargin: Theme.spaceSmall
+            text: Terms.tr("Device/share_copy")
+            onClicked: view.presenter.CopyShared()
+
+            contentItem: Column {
+                spacing: Theme.spaceTiny
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 52
+                    height: 52
+                    radius: width / 2
+                    color: copy.down ? Theme.wash : Theme.surfaceRaised
+                    border.color: Theme.hairline
+
+                    Icon { anchors.centerIn: parent; name: "content_copy"; color: Theme.text }
+                }
+                CaptionText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: copy.text
+                    color: Theme.textSoft
+                }
+            }
+        }
+    }
     Card {
         objectName: "systemNotice"
         x: Theme.spaceWide

@@ -372,9 +372,14 @@ TEST_F(AccountTest, ACloudScriptAnswersThroughOneOfTwoSignals) {
 TEST_F(AccountTest, TheGoogleCodeIsSealedAndEndsWithTheSignOut) {
     Launch("phone");
     bool calledBack = false;
-    game->Get<PlayFabService>().SignInWithSocialMedia(Socials::Google, [&] { calledBack = true; });
+    const QString refused = "Unable to link Google: Login Failed.";
+    game->Get<PlayFabService>().SignInWithSocialMedia(Socials::Google, [&] {
+        calledBack = true;
+        EXPECT_FALSE(game->log.Contains(refused));
+    });
     game->Get<LocalAccounts>().Cancel();
     EXPECT_TRUE(calledBack);
+    EXPECT_TRUE(game->log.Contains(refused));
 
     SignIn(Socials::Google, "Ada");
     EXPECT_EQ(PlayerState::PlayerName(), "Ada");

@@ -9,6 +9,7 @@
 #include "services/analytics/ReferralAnalytics.h"
 #include "services/analytics/RewardMenuAnalytics.h"
 #include "services/analytics/TimersEvent.h"
+#include "services/player/PlayerState.h"
 
 using AnalyticsTest = ServicesTest;
 
@@ -206,6 +207,32 @@ TEST_F(AnalyticsTest, TheReferralScreensBackNamesItsDirectionAndItsOwnEventsCarr
     const auto other = game.Network().DeliveredEvents("rp_other");
     ASSERT_EQ(other.size(), 1);
     EXPECT_FALSE(other[0].contains("balance_diamonds"));
+}
+
+TEST_F(AnalyticsTest, AScreensSenderAddsToTheCallersMapAndThePlayButtonCountsAnySavedGame) {
+    Launch();
+    StartAnalytics();
+    EventParameters restart{{"episode_name", "mine"}, {"balance_keys", "9"}};
+    TitleAnalytics::SendEvent("restart_confirmed", 0, restart);
+    EXPECT_TRUE(restart.Contains("player_level"));
+    EventParameters level;
+    SettingsAnalytics::SendEvent("level_info_shown", level);
+    EXPECT_TRUE(level.Contains("balance_keys") && level.Contains("unique_user_id"));
+
+    TitleAnalytics::SendEvent("home_play_pressed");
+    // Of a story that the catalogue does not hold.
+    Await(PlayerState::SaveSlotAsync(99, 1));
+    TitleAnalytics::SendEvent("home_play_pressed");
+    game.clock.Advance(3);
+
+    const auto restarts = game.Network().DeliveredEvents("restart_confirmed");
+    ASSERT_EQ(restarts.size(), 1);
+    EXPECT_EQ(restarts[0]["episode_name"], "mine");
+    EXPECT_EQ(restarts[0]["balance_keys"], "9");
+    const auto plays = game.Network().DeliveredEvents("home_play_pressed");
+    ASSERT_EQ(plays.size(), 2);
+    EXPECT_EQ(plays[0]["home_cta"], "Start");
+    EXPECT_EQ(plays[1]["home_cta"], "Resume");
 }
 
 // The home screen's tabs and buttons report the balances of the moment over what their caller filled in; the events

@@ -60,6 +60,19 @@ TEST_F(Player, ASlotIsResumedUntilItsScriptChangesLength) {
     EXPECT_FALSE(PlayerState::SlotExistFast(1, 1));
 }
 
+TEST_F(Player, ASlotOfAScriptNeverMeasuredIsKeptAndValidatedOnceARun) {
+    Await(PlayerState::SaveSlotAsync(1, 1));
+    Launch();
+    EXPECT_TRUE(Await(PlayerState::SlotExist(1, 1)));
+    EXPECT_GT(game.Device().preferences.GetInt("ScriptLinesCount_one"), 0);
+
+    content.Write("Scripts/one.story", "\n\n@stop\n");
+    EXPECT_TRUE(Await(PlayerState::ValidateSlot(1, 1)));
+    Launch();
+    EXPECT_FALSE(Await(PlayerState::ValidateSlot(1, 1)));
+    EXPECT_FALSE(PlayerState::SlotExistFast(1, 1));
+}
+
 TEST_F(Player, AReplayRecordsTheEpisodePlayedAndASecondPressIsIgnored) {
     ASSERT_TRUE(Await(Start(2)));
     const auto replay = Starter().RestartEpisodeAsync(TheStory(), TheStory().FindEpisode(1));
