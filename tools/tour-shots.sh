@@ -34,16 +34,16 @@ play() {
         echo "$language $size: $(ls "$folder" | wc -l) shots"
     else
         echo "$language $size: failed, see $folder/run.log" >&2
-        return 1
+        # A mark rather than a status: a run that ends while none is being waited for leaves no status to collect.
+        touch "$work/failed"
     fi
 }
 
-failed=0
 for language in "${languages[@]}"; do
     for size in "${sizes[@]}"; do
-        while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do wait -n || failed=1; done
+        while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do wait -n || true; done
         play "$language" "$size" &
     done
 done
-while [[ $(jobs -rp | wc -l) -gt 0 ]]; do wait -n || failed=1; done
-exit $failed
+wait
+[[ ! -e $work/failed ]]

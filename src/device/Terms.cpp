@@ -62,6 +62,10 @@ QString Terms::Lower(const QString& text) const {
     return QLocale(_language).toLower(text);
 }
 
+QString Terms::LabelValue(const QString& labelTerm, const QString& value) const {
+    return Translate("Common/label_value", {{"LABEL", Translate(labelTerm)}, {"VALUE", value}});
+}
+
 const QString* Terms::Find(const QString& term) const {
     for (const QString& language : {_language, kFallbackLanguage}) {
         for (const TermSource& source : _sources) {

@@ -40,6 +40,8 @@ public:
 
     // Empty for an unknown term, which is logged the first time it is asked for.
     QString Translate(const QString& term, const TermParameters& parameters = {}) const;
+    // The label of that term and its value, as the language writes them: "Version: 1.2", "Version : 1.2" in French.
+    QString LabelValue(const QString& labelTerm, const QString& value) const;
     bool Has(const QString& term) const { return Find(term) != nullptr; }
 
     void PrependSource(TermSource source);

@@ -172,11 +172,7 @@ TEST_F(Damage, AFileInPlaceOfTheSavesFolderIsSetAsideAndTheCloudCopyComesBack) {
 
 // VANTOREL_KILLS asks for a longer run: that many kills in all, shared among the priced choices and the paying flows
 // below. VANTOREL_MONKEY_ACTIONS does the same for the random play of monkey.journey.
-int KillsOfEachFlow() {
-    constexpr int kFlows = 9;
-    const int kills = qEnvironmentVariableIntValue("VANTOREL_KILLS");
-    return kills > 0 ? (kills + kFlows - 1) / kFlows : 2;
-}
+int KillsOfEachFlow();
 
 // Plays the lines (";" between them) in a driver of its own, and kills it at a random moment of the 300 ms that
 // follow its first output: a "tree" put just before what pays.
@@ -339,6 +335,12 @@ const PayingFlow kPayingFlows[] = {
      .done = "storyLiked",
      .expected = "expect var G_Diamonds 52; expect var G_Book_9_LikeExisted 1"},
 };
+
+int KillsOfEachFlow() {
+    const int flows = int(std::size(kPayingFlows)) + 1;  // and the priced choices
+    const int kills = qEnvironmentVariableIntValue("VANTOREL_KILLS");
+    return kills > 0 ? (kills + flows - 1) / flows : 2;
+}
 
 // The balances in the global save of a folder, as the next start finds them.
 std::pair<QString, QString> StoredBalances(const ScratchFolder& folder) {

@@ -8,7 +8,8 @@ bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 server=
-trap '[[ -n $server ]] && kill "$server"; rm -rf "$work"' EXIT
+# A backend that has ended already leaves nothing to stop, and the folder goes all the same.
+trap 'if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 "$bin/vantorel-server" --port 0 --db "$work/backend.sqlite" >"$work/server.log" 2>&1 &
 server=$!

@@ -48,11 +48,8 @@ void GameSettingsUI::Show() {
 
 void GameSettingsUI::FillTexts() {
     // The version code follows the version without a separator, as the store's build number always has.
-    const auto labelled = [this](const char* label, const QString& value) {
-        return _terms.Translate("Common/label_value", {{"LABEL", _terms.Translate(label)}, {"VALUE", value}});
-    };
-    _versionText = labelled("Auto/version", Format("{0}{1}", _system.appVersion, _system.versionCode));
-    _playerIdText = labelled("Auto/player_id", _account.PlayFabId());
+    _versionText = _terms.LabelValue("Auto/version", Format("{0}{1}", _system.appVersion, _system.versionCode));
+    _playerIdText = _terms.LabelValue("Auto/player_id", _account.PlayFabId());
     emit changed();
 }
 

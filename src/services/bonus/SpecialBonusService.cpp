@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "services/account/PlayFabDataService.h"
-#include "services/player/ICustomSaves.h"
 #include "services/player/Wallet.h"
 
 namespace {
@@ -34,7 +33,14 @@ struct GlobalState {
 }  // namespace
 
 SpecialBonusService::SpecialBonusService(PlayFabDataService& playFabDataService, Wallet& wallet, ICustomSaves& saves)
-    : _playFabDataService(playFabDataService), _wallet(wallet), _saves(saves) {}
+    : _playFabDataService(playFabDataService),
+      _wallet(wallet),
+      _claim(saves, "SpecialBonusService",
+             {.stillOffered = [this](const SpecialBonusData&) -> std::optional<bool> {
+                  if (!_isDataReceived || _confirming.IsRunning()) return std::nullopt;
+                  return !SpecialBonus().IsEmpty();
+              },
+              .grant = [this](const SpecialBonusData& bonus) { Credit(bonus); }}) {}
 
 Task<> SpecialBonusService::InitializeServiceAsync() {
     FetchAsync();
@@ -45,7 +51,7 @@ Task<> SpecialBonusService::FetchAsync() {
     co_await RunOnce(CloudScript_GetSpecialBonus, [this](const Json& result) {
         _specialBonus = ReadBonus(result);
         _isDataReceived = true;
-        SettleEarlierClaim();
+        _claim.Settle();
         const SpecialBonusData bonus = SpecialBonus();
         Log::Info(Format(
             "[SpecialBonusService] SUCCESS! SpecialBonus data has been successfully uploaded: {0}, Diamonds = {1}, "
@@ -61,18 +67,9 @@ void SpecialBonusService::SpecialBonusReceived() {
 
 Task<> SpecialBonusService::ConfirmAndCreditAsync() {
     const auto running = _confirming.TryEnter();
-    if (!running) co_return;
-    _claimed = SpecialBonus();
-    try {
-        co_await _saves.SaveGlobalAsync(false);
-    } catch (const std::exception& error) {
-        // Without the claim on the disk the backend keeps the bonus, for a later run.
-        Log::Warning(QString("[SpecialBonusService] The claim could not be saved: ") + error.what());
-        _claimed.reset();
-        co_return;
-    }
+    if (!running || !co_await _claim.KeepAsync(SpecialBonus())) co_return;
     co_await RunOnce(CloudScript_SpecialBonusIssuedSuccessfully, [this](const Json&) {
-        if (!std::exchange(_credited, true)) Credit(SpecialBonus());
+        if (!_credited) _claim.Credit(SpecialBonus());
     });
 }
 
@@ -81,37 +78,20 @@ void SpecialBonusService::Credit(SpecialBonusData bonus) {
         Format("[SpecialBonusService] SUCCESS! Reward credited: Diamonds = {0}, Keys = {1}. The issued bonus "
                "has been successfully deleted.",
                bonus.Diamonds, bonus.Keys));
+    _credited = true;
     _wallet.Grant(CurrencyType::Diamonds, bonus.Diamonds, GrantReason::SpecialBonus);
     _wallet.Grant(CurrencyType::Keys, bonus.Keys, GrantReason::SpecialBonus);
-    // In the frame of the grants, so in their global save.
-    _claimed.reset();
-    _saves.SaveGlobalAsync(true);
 }
 
 void SpecialBonusService::SaveGlobalState(novel::StateMap& state) const {
-    const SpecialBonusData claimed = _claimed.value_or(SpecialBonusData{});
+    const SpecialBonusData claimed = _claim.Claimed().value_or(SpecialBonusData{});
     state.Set(kRecordName, GlobalState{claimed.Diamonds, claimed.Keys});
 }
 
 void SpecialBonusService::LoadGlobalState(const novel::StateMap& state) {
     const GlobalState stored = state.Get<GlobalState>(kRecordName).value_or(GlobalState());
     const SpecialBonusData claimed{.Diamonds = stored.claimedDiamonds, .Keys = stored.claimedKeys};
-    _claimed = claimed.IsEmpty() ? std::nullopt : std::optional(claimed);
-    _stateLoaded = true;
-    SettleEarlierClaim();
-}
-
-void SpecialBonusService::SettleEarlierClaim() {
-    if (!_claimed || !_stateLoaded || !_isDataReceived || _confirming.IsRunning()) return;
-    if (!SpecialBonus().IsEmpty()) {
-        // The delete never reached the backend, which offers the bonus again.
-        _claimed.reset();
-        _saves.SaveGlobalAsync(false);
-        return;
-    }
-    Log::Info("[SpecialBonusService] A bonus that the backend deleted before the last run ended is credited now.");
-    _credited = true;
-    Credit(*_claimed);
+    _claim.Load(claimed.IsEmpty() ? std::nullopt : std::optional(claimed));
 }
 
 Task<> SpecialBonusService::RunOnce(const char* script, std::function<void(const Json&)> onSuccess) {

@@ -1,16 +1,15 @@
 // The bonus of diamonds and keys that the backend may hold for a player. It is asked for once at the start; once the
 // player has claimed it, the backend is asked to delete it, and only a confirmed delete credits it, so that a failed
-// one leaves the bonus for a later run. The claim is in the global save before the delete is asked for: a run that
-// ends after the backend deleted the bonus and before the credit was saved leaves the claim, and the next run, finding
-// no bonus on the backend, credits it then.
+// one leaves the bonus for a later run. A run that ends between the delete and the credit's save leaves the claim in
+// the global save, and the next run, finding no bonus on the backend, credits it then.
 #pragma once
 
 #include <optional>
 
 #include "core/Flow.h"
 #include "novel/Service.h"
+#include "services/player/BonusClaim.h"
 
-class ICustomSaves;
 class PlayFabDataService;
 class Wallet;
 
@@ -45,20 +44,16 @@ public:
 private:
     Task<> FetchAsync();
     Task<> ConfirmAndCreditAsync();
+    // Gives the bonus to the wallet.
     void Credit(SpecialBonusData bonus);
-    // Settles a claim that a run before left, once both the save and the backend's answer are in.
-    void SettleEarlierClaim();
     // Runs a script and hands its result to `onSuccess`; both handlers go after the first answer, whichever it is.
     Task<> RunOnce(const char* script, std::function<void(const Json&)> onSuccess);
 
     PlayFabDataService& _playFabDataService;
     Wallet& _wallet;
-    ICustomSaves& _saves;
     std::optional<SpecialBonusData> _specialBonus;
     bool _isDataReceived = false;
     bool _credited = false;
-    // Claimed, and not yet credited.
-    std::optional<SpecialBonusData> _claimed;
-    bool _stateLoaded = false;
     Flow _confirming;
+    BonusClaim<SpecialBonusData> _claim;
 };

@@ -14,6 +14,11 @@ constexpr auto kAppQuitInEpisode = "StoriesState_AppQuitInEpisode";
 constexpr auto kAppQuitDate = "StoriesState_AppQuitDate";
 constexpr double kResumeWithinHours = 24;
 
+// It has no members.
+struct GlobalState {
+    void VisitMembers(auto&& visitor) const { visitor(""); }
+};
+
 }  // namespace
 
 StoriesStateService::StoriesStateService(StoriesStateConfiguration& configuration, CloudConfigHolderService& delivery,

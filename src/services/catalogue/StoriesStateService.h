@@ -48,17 +48,6 @@ signals:
     void OnCoversPreloaded();
 
 private:
-    struct GlobalState {
-        template <class Visitor>
-        void VisitMembers(Visitor&& visitor) const {
-            visitor(std::string_view());
-        }
-        template <class Visitor>
-        void VisitMembers(Visitor&& visitor) {
-            visitor(std::string_view());
-        }
-    };
-
     double HoursSinceQuit() const;
     void MarkLeaving();
     Task<> PreloadEpisodeToResumeAsync();

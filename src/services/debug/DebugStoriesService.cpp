@@ -27,8 +27,7 @@ Story DebugStoriesService::GetNextStory() {
 }
 
 EpisodePtr DebugStoriesService::GetLastOpenedEpisodeInStory(const Story& story) {
-    const int index = std::min(StoriesStateExtensions::GetLastFinishedEpisodeId(story), int(story.episodes.size()) - 1);
-    return story.episodes.value(std::max(index, 0));
+    return StoriesStateExtensions::EpisodeAfterLastFinished(story, int(story.episodes.size()));
 }
 
 const QList<Story>& DebugStoriesService::Stories() const {

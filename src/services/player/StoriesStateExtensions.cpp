@@ -21,8 +21,12 @@ Story GetCurrentStory(int storyId) {
 }
 
 EpisodePtr GetLastOpenedEpisodeInStory(const Story& story) {
+    return EpisodeAfterLastFinished(story, story.PlayableEpisodeCount());
+}
+
+EpisodePtr EpisodeAfterLastFinished(const Story& story, int reachable) {
     // Ids count from 1, so the last finished id is the index of the episode after it.
-    const int index = std::min(GetLastFinishedEpisodeId(story), story.PlayableEpisodeCount() - 1);
+    const int index = std::min(GetLastFinishedEpisodeId(story), reachable - 1);
     return story.episodes.value(std::max(index, 0));
 }
 

@@ -13,6 +13,8 @@ Story GetCurrentStory(int storyId = -1);
 // The episode to open: the one after the last finished, as far as the playable ones go. Null for a story without
 // episodes.
 EpisodePtr GetLastOpenedEpisodeInStory(const Story& story);
+// The episode after the last finished one, as far as the first `reachable` episodes go.
+EpisodePtr EpisodeAfterLastFinished(const Story& story, int reachable);
 // The id of the last episode, in the story's order, that the player finished; 0 when none is.
 int GetLastFinishedEpisodeId(const Story& story);
 

@@ -54,6 +54,8 @@ MadeItem MakeFromTemplate(QQuickItem& host, const QByteArray& source, const QUrl
     if (!engine) return {nullptr, "there is no QML engine"};
     CompiledTemplates& compiled = CompiledTemplates::Of(*engine);
     QQmlComponent& component = compiled.Component(source, url);
+    // A template whose file loads in the background has no error to give until it is there.
+    if (component.isLoading()) return {nullptr, "it has not loaded yet"};
     if (!component.isReady()) return {nullptr, component.errorString().trimmed()};
     QObject* created = component.beginCreate(engine->rootContext());
     auto* item = qobject_cast<QQuickItem*>(created);

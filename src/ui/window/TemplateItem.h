@@ -1,5 +1,6 @@
-// Makes items from the QML templates of the content, inside a host item. Each template is compiled once for the QML
-// engine's life, however many items are made from it; one that does not compile keeps failing with the same reason.
+// Makes items from QML, inside a host item: the views of the presenters, and the templates of the content. Each file or
+// text is compiled once for the QML engine's life, however many items are made from it; one that does not compile
+// keeps failing with the same reason.
 #pragma once
 
 #include <QQuickItem>

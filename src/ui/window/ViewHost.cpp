@@ -1,9 +1,9 @@
 #include "ui/window/ViewHost.h"
 
 #include <QDirIterator>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
+
+#include "ui/window/TemplateItem.h"
 
 namespace ui {
 
@@ -54,23 +54,18 @@ void ViewHost::CreateView() {
     }
 
     QQmlEngine::setObjectOwnership(_presenter, QQmlEngine::CppOwnership);
-    QQmlEngine* engine = qmlEngine(this);
-    QQmlComponent component(engine, url);
-    QObject* created = component.isReady() ? component.beginCreate(engine->rootContext()) : nullptr;
-    if (created) {
-        created->setParent(this);
-        component.setInitialProperties(created, {{"presenter", QVariant::fromValue(_presenter.data())}});
-        _view = qobject_cast<QQuickItem*>(created);
-        if (_view) {
-            _view->setParentItem(this);
-            _view->setSize(size());
-        }
-        component.completeCreate();
-        connect(_presenter, &QObject::destroyed, created, [created] { delete created; });
+    const auto stretch = [this](QQuickItem& root) {
+        root.setSize(size());
+        return QString();
+    };
+    const MadeItem made =
+        MakeFromTemplate(*this, {}, url, stretch, {{"presenter", QVariant::fromValue(_presenter.data())}});
+    if (!made.item) {
+        qWarning("Cannot show %s: %s", qUtf8Printable(url.fileName()), qUtf8Printable(made.why));
+        return;
     }
-    if (!_view || component.isError()) {
-        qWarning("Cannot show %s: %s", qUtf8Printable(url.fileName()), qUtf8Printable(component.errorString()));
-    }
+    _view = made.item;
+    connect(_presenter, &QObject::destroyed, _view, [view = _view.data()] { delete view; });
 }
 
 void ViewHost::geometryChange(const QRectF& now, const QRectF& before) {

@@ -101,8 +101,6 @@ TEST_F(SpecialBonusTest, NoBonusOrOneOfNothingIsNeverOffered) {
     EXPECT_FALSE(Popup().CanBeShown());
 }
 
-}  // namespace
-
 TEST_F(SpecialBonusTest, ABonusThatTheBackendDeletedAsTheRunEndedIsCreditedOnceAtTheNextStart) {
     Grant(10, 2);
     Launch();
@@ -127,3 +125,5 @@ TEST_F(SpecialBonusTest, ABonusThatTheBackendDeletedAsTheRunEndedIsCreditedOnceA
         EXPECT_FALSE(Popup().CanBeShown());
     }
 }
+
+}  // namespace

@@ -71,8 +71,6 @@ TEST_F(Catalogue, AStoryOrEpisodeWhoseScriptIsMissingIsNotOffered) {
                         "after it are left out"});
 }
 
-}  // namespace
-
 // The global save keeps a place for the catalogue: an empty record under its name.
 TEST_F(Catalogue, TheGlobalSaveHoldsTheCataloguesEmptyRecord) {
     Launch();
@@ -85,3 +83,5 @@ TEST_F(Catalogue, TheGlobalSaveHoldsTheCataloguesEmptyRecord) {
     });
     EXPECT_EQ(ParseJson(saved)["StoriesStateService"], Json::object());
 }
+
+}  // namespace

@@ -11,10 +11,8 @@ StatHolder StatHolder::Initialize(const NovelsStatsService& settings, const Stat
     bar.now = GlobalValues::ReadInt(stat.variableName);
     bar.before = part ? GetStatValueBeforeUpdate(*part, stat.variableName) : 0;
     bar.maximum = stat.statMaxValue;
-    bar.maximumText =
-        part ? device::Current().terms.Translate(
-                   "Common/label_value", {{"LABEL", Translate("Auto/goal")}, {"VALUE", Format("{0}", bar.maximum)}})
-             : Format("{0}/{1}", bar.now, bar.maximum);
+    bar.maximumText = part ? device::Current().terms.LabelValue("Auto/goal", Format("{0}", bar.maximum))
+                           : Format("{0}/{1}", bar.now, bar.maximum);
     bar.name = Translate("StatIncrease/" + stat.statType);
     bar.icon = settings.GetStatIcon(stat.statType).url;
     bar.color = stat.textColor.ToQColor();

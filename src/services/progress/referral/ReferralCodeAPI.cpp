@@ -2,7 +2,6 @@
 
 #include "cloud/PlayFabClient.h"
 #include "core/Log.h"
-#include "services/player/ICustomSaves.h"
 #include "services/player/Wallet.h"
 
 namespace {
@@ -30,6 +29,20 @@ struct GlobalState {
 
 }  // namespace
 
+ReferralCodeAPI::ReferralCodeAPI(cloud::PlayFabClient& playFab, Wallet& wallet, ICustomSaves& saves)
+    : _playFab(playFab),
+      _claim(saves, "ReferralCodeAPI",
+             {// The backend adds what later milestones issue to what it still holds, so less than was claimed means
+              // that it deleted the claimed bonus, and as much or more that the delete never reached it.
+              .stillOffered = [this](const int& claimed) -> std::optional<bool> {
+                  if (!_data || _issuing.IsRunning()) return std::nullopt;
+                  return ReferralBonus() >= claimed;
+              },
+              .grant =
+                  [wallet = &wallet](const int& bonus) {
+                      wallet->Grant(CurrencyType::Diamonds, bonus, GrantReason::ReferralBonus);
+                  }}) {}
+
 QString ReferralCodeAPI::OwnerReferralCode() const {
     return _playFab.PlayFabId();
 }
@@ -52,7 +65,7 @@ Task<> ReferralCodeAPI::GetReferralData() {
     }
     Log::Info("[ReferralCodeAPI] SUCCESS! Referral data has been successfully uploaded: " +
               QString::fromStdString(reply->dump()));
-    SettleEarlierClaim();
+    _claim.Settle();
     emit ReferralDataReceived(*_data);
 }
 
@@ -89,15 +102,7 @@ Task<> ReferralCodeAPI::IssueReward(std::function<void()> onSuccessCallback) {
     const auto running = _issuing.TryEnter();
     if (!running || ReferralBonus() <= 0) co_return;
     const int bonus = ReferralBonus();
-    _claimed = bonus;
-    try {
-        co_await _saves.SaveGlobalAsync(false);
-    } catch (const std::exception& error) {
-        // Without the claim on the disk the backend keeps the bonus, for a later run.
-        Log::Warning(QString("[ReferralCodeAPI] The claim could not be saved: ") + error.what());
-        _claimed = 0;
-        co_return;
-    }
+    if (!co_await _claim.KeepAsync(bonus)) co_return;
     Log::Info("[ReferralCodeAPI] Request to delete an issued bonus...");
     const auto reply = co_await _playFab.ExecuteCloudScript(CloudScriptFunction_RewardIssuedSuccessfully, Json());
     if (!reply) {
@@ -108,38 +113,15 @@ Task<> ReferralCodeAPI::IssueReward(std::function<void()> onSuccessCallback) {
         "[ReferralCodeAPI] SUCCESS! Reward credited: {0} Diamonds. The issued bonus has been successfully deleted.",
         bonus));
     _data->ReferralBonus = 0;
-    Credit(bonus);
+    _claim.Credit(bonus);
     if (onSuccessCallback) onSuccessCallback();
 }
 
-void ReferralCodeAPI::Credit(int bonus) {
-    _wallet.Grant(CurrencyType::Diamonds, bonus, GrantReason::ReferralBonus);
-    // In the frame of the grant, so in its global save.
-    _claimed = 0;
-    _saves.SaveGlobalAsync(true);
-}
-
 void ReferralCodeAPI::SaveGlobalState(novel::StateMap& state) const {
-    state.Set(kRecordName, GlobalState{_claimed});
+    state.Set(kRecordName, GlobalState{_claim.Claimed().value_or(0)});
 }
 
 void ReferralCodeAPI::LoadGlobalState(const novel::StateMap& state) {
-    _claimed = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).claimedBonus;
-    _stateLoaded = true;
-    SettleEarlierClaim();
-}
-
-// The backend adds what later milestones issue to what it still holds, so less than was claimed means that it deleted
-// the claimed bonus; as much or more means that the delete never reached it, and it offers the bonus again.
-void ReferralCodeAPI::SettleEarlierClaim() {
-    if (_claimed <= 0 || !_stateLoaded || !_data || _issuing.IsRunning()) return;
-    if (ReferralBonus() >= _claimed) {
-        _claimed = 0;
-        _saves.SaveGlobalAsync(false);
-        return;
-    }
-    Log::Info(
-        Format("[ReferralCodeAPI] {0} Diamonds that the backend deleted before the last run ended are credited now.",
-               _claimed));
-    Credit(_claimed);
+    const int claimed = state.Get<GlobalState>(kRecordName).value_or(GlobalState()).claimedBonus;
+    _claim.Load(claimed > 0 ? std::optional(claimed) : std::nullopt);
 }

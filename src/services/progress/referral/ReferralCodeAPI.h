@@ -1,8 +1,8 @@
 // The referral programme on the backend. A player's code is their player id; the backend counts who used it, and
 // issues diamonds when the count reaches a milestone. This side fetches the programme once a run, redeems another
-// player's code, and credits the issued bonus once the backend has confirmed that it deleted it. The claim is in the
-// global save before the delete is asked for, so that a run that ends between the delete and the credit's save leaves
-// it for the next run, which credits it once the backend shows less than was claimed.
+// player's code, and credits the issued bonus once the backend has confirmed that it deleted it. A run that ends
+// between the delete and the credit's save leaves the claim for the next run, which credits it once the backend shows
+// less than was claimed.
 #pragma once
 
 #include <QList>
@@ -13,8 +13,8 @@
 #include "core/JsonRecord.h"
 #include "core/Task.h"
 #include "novel/Service.h"
+#include "services/player/BonusClaim.h"
 
-class ICustomSaves;
 class Wallet;
 namespace cloud {
 class PlayFabClient;
@@ -53,8 +53,7 @@ public:
     static constexpr auto CloudScriptFunction_Redeem = "RedeemReferral";
     static constexpr auto CloudScriptFunction_RewardIssuedSuccessfully = "RewardIssuedSuccessfully";
 
-    ReferralCodeAPI(cloud::PlayFabClient& playFab, Wallet& wallet, ICustomSaves& saves)
-        : _playFab(playFab), _wallet(wallet), _saves(saves) {}
+    ReferralCodeAPI(cloud::PlayFabClient& playFab, Wallet& wallet, ICustomSaves& saves);
 
     QString OwnerReferralCode() const;
     // None until loaded.
@@ -81,17 +80,10 @@ signals:
     void RedeemFailed();
 
 private:
-    void Credit(int bonus);
-    // Settles a claim that a run before left, once both the save and the backend's data are in.
-    void SettleEarlierClaim();
-
     cloud::PlayFabClient& _playFab;
-    Wallet& _wallet;
-    ICustomSaves& _saves;
     std::optional<ReferralData> _data;
     Flow _loading;
     Flow _redeeming;
     Flow _issuing;
-    int _claimed = 0;  // diamonds claimed and not yet credited
-    bool _stateLoaded = false;
+    BonusClaim<int> _claim;  // in diamonds
 };
