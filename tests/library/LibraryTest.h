@@ -25,12 +25,17 @@ protected:
         return episodes;
     }
 
-    // Every term of the content's files, with all the languages that it has there.
+    // Every term of the content's files, with all the languages that it has there. A term is in one file only: the
+    // game would show whichever file is read first, and a later edit of the other copy would change nothing.
     device::TermSource AllTerms() {
         const Content& content = game.Device().content;
         device::TermSource all;
         for (const QString& name : content.List("Terms", {"json"})) {
-            all.insert(device::ReadTermSource(content.Find("Terms/" + name, {"json"})));
+            const device::TermSource source = device::ReadTermSource(content.Find("Terms/" + name, {"json"}));
+            for (auto term = source.cbegin(); term != source.cend(); ++term) {
+                EXPECT_FALSE(all.contains(term.key())) << (term.key() + " is in a second file, " + name).toStdString();
+                all.insert(term.key(), term.value());
+            }
         }
         return all;
     }
