@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "core/JsonSource.h"
 #include "core/Text.h"
@@ -38,6 +39,8 @@ QString Prefixed(const QString& prefix, const QString& text) {
 // over and over. Here an object or array is made once its members are all known, by moving them in.
 class DocumentBuilder {
 public:
+    static constexpr size_t kMostMembersSearched = 16;
+
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
     bool number_integer(Json::number_integer_t value) { return Add(value); }
@@ -88,17 +91,27 @@ bool DocumentBuilder::end_object() {
     auto& members = object.get_ref<Json::object_t&>();
     const size_t count = _values.size() - open.firstValue;
     members.reserve(count);
+    // A key given twice keeps its first place and its last value, as the library's builder has it. A large object
+    // finds its keys by hash: one by one, a map of all the story's variables would take a while.
+    const bool large = count > kMostMembersSearched;
+    std::unordered_map<std::string_view, size_t> places;
     for (size_t index = 0; index < count; ++index) {
         std::string& key = _keys[open.firstKey + index];
         Json& value = _values[open.firstValue + index];
-        // A key given twice keeps its first place and its last value, as the library's builder has it.
-        const auto earlier =
-            std::ranges::find(members, key, [](const auto& member) -> const std::string& { return member.first; });
+        auto earlier = members.end();
+        if (large) {
+            if (const auto found = places.find(key); found != places.end()) earlier = members.begin() + found->second;
+        } else {
+            earlier =
+                std::ranges::find(members, key, [](const auto& member) -> const std::string& { return member.first; });
+        }
         if (earlier != members.end()) {
             earlier->second = std::move(value);
-        } else {
-            members.Container::emplace_back(std::move(key), std::move(value));
+            continue;
         }
+        members.Container::emplace_back(std::move(key), std::move(value));
+        // The members were reserved, so the key stays where it is.
+        if (large) places.emplace(members.back().first, members.size() - 1);
     }
     _keys.resize(open.firstKey);
     _values.resize(open.firstValue);

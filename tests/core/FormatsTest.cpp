@@ -59,6 +59,11 @@ TEST(Json, ParsesAsTheLibraryDoesKeepingOrderAndAKeyGivenTwiceInItsFirstPlace) {
         "  7  ",
     };
     for (const char* text : cases) EXPECT_EQ(ParseJson(text).dump(), Json::parse(text).dump()) << text;
+
+    QByteArray large = "{";
+    for (int key = 0; key < 40; ++key) large += Format(R"("v{0}": {1}, )", key % 30, key).toUtf8();
+    large += R"("v3": "last"})";
+    EXPECT_EQ(ParseJson(large).dump(), Json::parse(large.toStdString()).dump()) << "a large object";
 }
 
 TEST(JsonSource, BlanksTrailingCommasOutsideTextsAndKeepsTheLines) {
