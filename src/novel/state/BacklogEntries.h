@@ -72,7 +72,8 @@ public:
     void Clear() { *this = {}; }
 
 private:
-    static constexpr qsizetype kBlockSize = 32;
+    // Small enough for the allocator to hand out at once: a larger block has it sort through what was freed first.
+    static constexpr qsizetype kBlockSize = 12;
 
     struct Block {
         std::array<BacklogEntry, kBlockSize> entries;
