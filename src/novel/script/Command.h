@@ -84,6 +84,10 @@ private:
     ParameterBase* _parameters = nullptr;
     const Script* _script = nullptr;
     std::vector<KnownValue> _valuesOfRun;
+    // The texts without {values}, read once for each translation of the script: every run gives the same text, which
+    // whatever keeps it (a printed line, the backlog) then shares.
+    std::vector<KnownValue> _plainTexts;
+    int _plainTextsTranslation = -1;
     // What the parser found wrong with the line. Playing it fails with this.
     QString _fault;
     int _lineIndex = 0;

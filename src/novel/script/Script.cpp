@@ -18,6 +18,7 @@ int Script::IndexAtLine(int lineIndex) const {
 
 void Script::SetTranslation(Translation translation) {
     _translation = std::move(translation);
+    ++_translationCount;
     ListPreloading();
 }
 

@@ -41,6 +41,8 @@ public:
     std::optional<QString> RawText(int lineIndex) const;
 
     QStringView Translate(QStringView text) const { return _translation.Find(text).value_or(text); }
+    // How many translations have been set, so that what was read through an earlier one can be told apart.
+    int TranslationCount() const { return _translationCount; }
     // Lists again what to preload, since a translation may name other things.
     void SetTranslation(Translation translation);
 
@@ -62,6 +64,7 @@ private:
     QHash<QString, int> _labels;
     std::vector<ScriptProblem> _problems;
     Translation _translation;
+    int _translationCount = 0;
 };
 
 using ScriptPtr = std::shared_ptr<Script>;
