@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "core/JsonSource.h"
 #include "core/Text.h"
@@ -33,6 +34,101 @@ QString Prefixed(const QString& prefix, const QString& text) {
     return prefix.isEmpty() ? text : prefix + ": " + text;
 }
 
+// Builds a document from the bottom up. The library's own builder grows each object member by member, and since a
+// member's key is const, every growth copies the members so far with all that they hold: a large record is copied
+// over and over. Here an object or array is made once its members are all known, by moving them in.
+class DocumentBuilder {
+public:
+    static constexpr size_t kMostMembersSearched = 16;
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(std::string& key) {
+        _keys.push_back(std::move(key));
+        return true;
+    }
+    bool end_object();
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array();
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+    Json Take() { return std::move(_values.back()); }
+
+private:
+    // An object or array whose members are still being read.
+    struct Frame {
+        size_t firstValue;
+        size_t firstKey;
+    };
+
+    bool Add(Json value) {
+        _values.push_back(std::move(value));
+        return true;
+    }
+    bool Open(bool object) {
+        _open.push_back({_values.size(), object ? _keys.size() : 0});
+        return true;
+    }
+
+    std::vector<Json> _values;
+    std::vector<std::string> _keys;
+    std::vector<Frame> _open;
+};
+
+bool DocumentBuilder::end_object() {
+    const Frame open = _open.back();
+    _open.pop_back();
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    const size_t count = _values.size() - open.firstValue;
+    members.reserve(count);
+    // A key given twice keeps its first place and its last value, as the library's builder has it. A large object
+    // finds its keys by hash: one by one, a map of all the story's variables would take a while.
+    const bool large = count > kMostMembersSearched;
+    std::unordered_map<std::string_view, size_t> places;
+    for (size_t index = 0; index < count; ++index) {
+        std::string& key = _keys[open.firstKey + index];
+        Json& value = _values[open.firstValue + index];
+        auto earlier = members.end();
+        if (large) {
+            if (const auto found = places.find(key); found != places.end()) earlier = members.begin() + found->second;
+        } else {
+            earlier =
+                std::ranges::find(members, key, [](const auto& member) -> const std::string& { return member.first; });
+        }
+        if (earlier != members.end()) {
+            earlier->second = std::move(value);
+            continue;
+        }
+        members.Container::emplace_back(std::move(key), std::move(value));
+        // The members were reserved, so the key stays where it is.
+        if (large) places.emplace(members.back().first, members.size() - 1);
+    }
+    _keys.resize(open.firstKey);
+    _values.resize(open.firstValue);
+    return Add(std::move(object));
+}
+
+bool DocumentBuilder::end_array() {
+    const Frame open = _open.back();
+    _open.pop_back();
+    Json array = Json::array();
+    auto& elements = array.get_ref<Json::array_t&>();
+    elements.assign(std::make_move_iterator(_values.begin() + std::ptrdiff_t(open.firstValue)),
+                    std::make_move_iterator(_values.end()));
+    _values.resize(open.firstValue);
+    return Add(std::move(array));
+}
+
 const Json::object_t::value_type& MemberOf(const Json& object, size_t index) {
     return object.get_ref<const Json::object_t&>().data()[index];
 }
@@ -42,7 +138,9 @@ const Json::object_t::value_type& MemberOf(const Json& object, size_t index) {
 Json ParseJson(const QByteArray& utf8, const QString& origin) {
     if (IsNestedTooDeeply(utf8)) throw JsonError(Prefixed(origin, "nested too deeply"));
     try {
-        return Json::parse(utf8.begin(), utf8.end());
+        DocumentBuilder builder;
+        Json::sax_parse(utf8.begin(), utf8.end(), &builder);
+        return builder.Take();
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text, which may hold a secret.
         const auto line = utf8.left(qsizetype(error.byte) - 1).count('\n') + 1;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/JsonRecord.h"
 #include "core/JsonSource.h"
 #include "core/Text.h"
@@ -46,6 +48,22 @@ TEST(JsonRecord, AnErrorNamesFileAndMember) {
         EXPECT_THAT([&] { FromJsonText<Album>(text, "Album.json"); },
                     testing::ThrowsMessage<JsonError>(testing::StrEq(message)));
     }
+}
+
+TEST(Json, ParsesAsTheLibraryDoesKeepingOrderAndAKeyGivenTwiceInItsFirstPlace) {
+    const char* const cases[] = {
+        R"({"z": 1, "a": [true, null, -2, 18446744073709551615, 1.5e3, "t\u00e9"], "m": {}, "e": []})",
+        R"({"k": 1, "j": {"x": [[], [{}], {"y": "long enough to leave the small string"}]}, "k": {"again": 2}})",
+        R"([{"b": 1, "a": 2}, [3, [4]], "five"])",
+        R"("only a text")",
+        "  7  ",
+    };
+    for (const char* text : cases) EXPECT_EQ(ParseJson(text).dump(), Json::parse(text).dump()) << text;
+
+    QByteArray large = "{";
+    for (int key = 0; key < 40; ++key) large += Format(R"("v{0}": {1}, )", key % 30, key).toUtf8();
+    large += R"("v3": "last"})";
+    EXPECT_EQ(ParseJson(large).dump(), Json::parse(large.toStdString()).dump()) << "a large object";
 }
 
 TEST(JsonSource, BlanksTrailingCommasOutsideTextsAndKeepsTheLines) {

@@ -101,5 +101,36 @@ TEST_F(BacklogTest, ASlotAndARollbackBringBackWhatWasReadThenAndANewEpisodeStart
     EXPECT_EQ(Entries(), ": Next episode.") << "a jump into another episode's script starts it anew";
 }
 
+TEST(BacklogEntriesTest, ACopyStaysAsItWasWhileTheOriginalGoesOnAndACopySetBackGoesItsOwnWay) {
+    const auto texts = [](const BacklogEntries& entries) {
+        QStringList all;
+        for (const BacklogEntry& entry : entries) all.append(entry.text);
+        return all.join(',');
+    };
+    const auto numbers = [](int from, int to) {
+        QStringList all;
+        for (int number = from; number < to; ++number) all.append(QString::number(number));
+        return all.join(',');
+    };
+    BacklogEntries live;
+    for (int line = 0; line < 40; ++line) live.Append({.text = QString::number(line)});
+    const BacklogEntries snapshot = live;
+    for (int line = 40; line < 100; ++line) live.Append({.text = QString::number(line)});
+    live.DropOldest(70);
+    EXPECT_EQ(texts(snapshot), numbers(0, 40));
+    EXPECT_EQ(texts(live), numbers(70, 100));
+
+    BacklogEntries back = snapshot;
+    back.Append({.text = "other"});
+    BacklogEntries again = snapshot;
+    again.Append({.text = "another"});
+    EXPECT_EQ(texts(back), numbers(0, 40) + ",other");
+    EXPECT_EQ(texts(again), numbers(0, 40) + ",another");
+    EXPECT_EQ(texts(snapshot), numbers(0, 40));
+    EXPECT_EQ(texts(live), numbers(70, 100));
+    live.DropOldest(30);
+    EXPECT_TRUE(live.isEmpty());
+}
+
 }  // namespace
 }  // namespace novel

@@ -165,5 +165,13 @@ TEST_F(ScriptLanguageTest, ATranslationTakesOverInTheMiddleOfAScript) {
     EXPECT_TRUE(log.Contains("Main.es, line 4"));
 }
 
+TEST_F(ScriptLanguageTest, ALineReadAgainAfterAChangeOfLanguageIsReadInTheNewOne) {
+    WriteScript("Main.es", "< Night falls.|> Cae la noche.");
+    Play("== top|Night falls.|@stop|@goto top");
+    Get<LocalizationManager>().SelectLocale("es");
+    Player().Continue();
+    EXPECT_EQ(Printed(), "Night falls.|Cae la noche.");
+}
+
 }  // namespace
 }  // namespace novel

@@ -21,6 +21,29 @@ TEST_F(ScriptPlayerTest, PreloadAndPlayCompletesWhenPlayStarts) {
     EXPECT_THROW(Await(Player().PreloadAndPlayAsync("Missing")), Error);
 }
 
+// Names what it loads, and notes each load.
+struct LoadsByName : Command {
+    Parameter<QString> Name{this, Nameless};
+    static inline QStringList loads;
+    Task<> PreloadAsync() override {
+        loads.append(Name.Get());
+        return {};
+    }
+    std::optional<QString> Preloaded() const override { return Name.IsDynamic() ? QString() : Name.Get(); }
+    Task<> ExecuteAsync(CommandContext) override { return {}; }
+};
+
+TEST_F(ScriptPlayerTest, AScriptPreloadsEachThingOnceAndSoDoesASlotThatIsLoaded) {
+    Scripts().Commands().Add<LoadsByName>("load", "LoadsByName");
+    LoadsByName::loads.clear();
+    Play("@load a|@load b|@load a|@load {x}|@load|@stop|@load c");
+    EXPECT_EQ(LoadsByName::loads.join(','), "a,b,c") << "neither a name made of a value nor none is loaded";
+    Await(State().SaveGameAsync("slot"));
+    LoadsByName::loads.clear();
+    Await(State().LoadGameAsync("slot"));
+    EXPECT_EQ(LoadsByName::loads.join(','), "a,b,c");
+}
+
 TEST_F(ScriptPlayerTest, OneOffScriptsRunSideBySideAndCanBeCancelled) {
     Play("@wait 9 wait:false|@wait 3|main");
     CancellationSource cancellation;

@@ -53,6 +53,10 @@ Task<> AddChoice::PreloadAsync() {
     co_await Get<ChoiceHandlerManager>().ButtonLoader().LoadTemplateAsync(path);
 }
 
+std::optional<QString> AddChoice::Preloaded() const {
+    return ButtonPath.IsDynamic() ? QString() : ButtonPath.Get().trimmed();
+}
+
 QString AddChoice::OnSelectScript() const {
     QStringList lines;
     if (SetVariableExpression.HasValue()) lines.append("@SetCustomVariable " + SetVariableExpression.Raw());

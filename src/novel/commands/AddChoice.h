@@ -23,6 +23,7 @@ public:
     // Loads the button template that the choice names, so that its panel finds it. A path made of an expression is
     // known only when the line plays, and is not loaded.
     Task<> PreloadAsync() override;
+    std::optional<QString> Preloaded() const override;
 
 private:
     QString OnSelectScript() const;

@@ -52,12 +52,15 @@ void PrintText::AddLineTo(TextPrinter& printer) const {
     auto& printers = Get<TextPrinterManager>();
     const bool reset = Reset.Or(printer.Metadata().AutoReset);
     const int breaks = reset ? 0 : std::clamp(LineBreaks.Get(), 0, kMostLineBreaks);
-    const PrintedLine line{LineIndex(), breaks > 0 ? QString(breaks, '\n') + Text.Get() : Text.Get(), Author.Get()};
+    // Read once: the printed line and the backlog share the texts.
+    const QString text = Text.Get();
+    const QString author = Author.Get();
+    const PrintedLine line{LineIndex(), breaks > 0 ? QString(breaks, '\n') + text : text, author};
 
     const bool makesDefault = MakeDefault.Or(true);
     if (makesDefault) printers.SetDefaultPrinterId(printer.Id());
     printer.Panel().AddLine(line, reset);
-    Get<Backlog>().AddMessage(Author.Get(), Text.Get());
+    Get<Backlog>().AddMessage(author, text);
     if (!printer.Visible()) {
         const double fade = FadeTime.Or(printers.DefaultDuration());
         if (makesDefault) HideOtherPrinters(printers, printer, fade);

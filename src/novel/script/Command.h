@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/Cancellation.h"
@@ -42,6 +43,10 @@ public:
     // Runs for every command that overrides it before its script starts. Parameters that are dynamic cannot be known
     // yet.
     virtual Task<> PreloadAsync() { return {}; }
+    // What PreloadAsync loads, the same for each command of its class that loads the same thing, so that a script
+    // preloads each thing once; empty when it loads nothing. None when that is known only as it loads: each such
+    // command is preloaded. Asked once the script is translated.
+    virtual std::optional<QString> Preloaded() const { return std::nullopt; }
     // The story goes on after a command that failed; one that steers it decides here what happens instead.
     virtual void SteerAfterFailure(Playback& /*playback*/) {}
     // True for a command whose every wait carries its context's token, so that its task ends as soon as that is
@@ -79,6 +84,10 @@ private:
     ParameterBase* _parameters = nullptr;
     const Script* _script = nullptr;
     std::vector<KnownValue> _valuesOfRun;
+    // The texts without {values}, read once for each translation of the script: every run gives the same text, which
+    // whatever keeps it (a printed line, the backlog) then shares.
+    std::vector<KnownValue> _plainTexts;
+    int _plainTextsTranslation = -1;
     // What the parser found wrong with the line. Playing it fails with this.
     QString _fault;
     int _lineIndex = 0;

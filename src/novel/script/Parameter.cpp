@@ -53,10 +53,25 @@ const Expressions& ParameterBase::Evaluator() const {
 }
 
 void ParameterBase::Read(QString& value) const {
+    const bool keepsPlain = _kind == Kind::Text;
+    auto& plain = _owner->_plainTexts;
+    if (keepsPlain) {
+        const int translation = _owner->OwningScript().TranslationCount();
+        if (_owner->_plainTextsTranslation != translation) {
+            plain.clear();
+            _owner->_plainTextsTranslation = translation;
+        }
+        const auto kept = std::ranges::find(plain, this, &Command::KnownValue::parameter);
+        if (kept != plain.end()) {
+            value = kept->text;
+            return;
+        }
+    }
     QStringView text = Unquoted();
     if (_flags & Localizable) text = _owner->OwningScript().Translate(text);
     if (IsPlain(text)) {
         value = text.toString();
+        if (keepsPlain) plain.push_back({this, value});
         return;
     }
     auto& known = _owner->_valuesOfRun;

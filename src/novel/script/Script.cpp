@@ -1,6 +1,8 @@
 #include "novel/script/Script.h"
 
+#include <QSet>
 #include <algorithm>
+#include <typeinfo>
 
 namespace novel {
 
@@ -12,6 +14,34 @@ std::optional<int> Script::FindLabel(const QString& label) const {
 int Script::IndexAtLine(int lineIndex) const {
     const auto found = std::ranges::lower_bound(_commands, lineIndex, {}, &Command::LineIndex);
     return static_cast<int>(found - _commands.begin());
+}
+
+void Script::SetTranslation(Translation translation) {
+    _translation = std::move(translation);
+    ++_translationCount;
+    ListPreloading();
+}
+
+void Script::ListPreloading() {
+    _preloading.clear();
+    QSet<QString> listed;
+    for (const int index : _mayPreload) {
+        const Command& command = *_commands[index];
+        if (command.IsFaulty()) continue;
+        std::optional<QString> loaded;
+        try {
+            loaded = command.Preloaded();
+        } catch (const std::exception&) {
+            // Its preload reports what is wrong.
+        }
+        if (loaded) {
+            if (loaded->isEmpty()) continue;
+            const QString thing = QLatin1String(typeid(command).name()) + u'\n' + *loaded;
+            if (listed.contains(thing)) continue;
+            listed.insert(thing);
+        }
+        _preloading.push_back(index);
+    }
 }
 
 std::optional<QString> Script::RawText(int lineIndex) const {

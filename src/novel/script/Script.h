@@ -25,7 +25,8 @@ public:
     int LineCount() const { return _lineCount; }
     const std::vector<std::unique_ptr<Command>>& Commands() const { return _commands; }
     int CommandCount() const { return static_cast<int>(_commands.size()); }
-    // The indexes of the commands that have something to preload, in order: few, even in a long script.
+    // The indexes of the commands that have something to preload, in order, and one of those that load the same thing:
+    // few, however long the script.
     const std::vector<int>& PreloadingIndexes() const { return _preloading; }
     // From the top down.
     const std::vector<ScriptProblem>& Problems() const { return _problems; }
@@ -40,22 +41,30 @@ public:
     std::optional<QString> RawText(int lineIndex) const;
 
     QStringView Translate(QStringView text) const { return _translation.Find(text).value_or(text); }
-    void SetTranslation(Translation translation) { _translation = std::move(translation); }
+    // How many translations have been set, so that what was read through an earlier one can be told apart.
+    int TranslationCount() const { return _translationCount; }
+    // Lists again what to preload, since a translation may name other things.
+    void SetTranslation(Translation translation);
 
     const Expressions& Evaluator() const { return _evaluator; }
 
 private:
     friend class ScriptParser;
 
+    void ListPreloading();
+
     const QString _name;
     const QString _text;  // the commands' parameters point into it
     const Expressions& _evaluator;
     int _lineCount = 0;
     std::vector<std::unique_ptr<Command>> _commands;
+    // Those whose class overrides the preload, which the parser lists.
+    std::vector<int> _mayPreload;
     std::vector<int> _preloading;
     QHash<QString, int> _labels;
     std::vector<ScriptProblem> _problems;
     Translation _translation;
+    int _translationCount = 0;
 };
 
 using ScriptPtr = std::shared_ptr<Script>;

@@ -49,6 +49,7 @@ ScriptPtr ScriptParser::Parse(QString name, QString text, Use use, const Command
     ScriptParser parser(*script, commands);
     parser.ParseLines();
     if (use == Use::Story) parser.CheckLabels();
+    script->ListPreloading();
     std::ranges::sort(script->_problems, {}, [](const ScriptProblem& problem) {
         return std::tie(problem.lineIndex, problem.isWarning, problem.cause);
     });
@@ -155,7 +156,7 @@ Command& ScriptParser::AddCommand(QStringView name) {
     if (!command) throw ScriptError("unknown command " + Quoted(name));
     command->_script = &_script;
     command->_lineIndex = _lineIndex;
-    if (command->Preloads()) _script._preloading.push_back(_script.CommandCount());
+    if (command->Preloads()) _script._mayPreload.push_back(_script.CommandCount());
     return *_script._commands.emplace_back(std::move(command));
 }
 

@@ -136,7 +136,6 @@ Task<> ScriptPlayer::PreloadAsync(ScriptPtr script, bool reportProgress, Cancell
     std::vector<Task<>> loads;
     for (const int index : script->PreloadingIndexes()) {
         Command& command = *script->Commands()[index];
-        if (command.IsFaulty()) continue;
         try {
             const Task<> load = command.PreloadAsync();
             if (load.IsDone()) {

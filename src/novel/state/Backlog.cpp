@@ -8,7 +8,7 @@ namespace {
 const QString kRecord = "Backlog.GameState";
 
 struct Record {
-    QList<BacklogEntry> Entries;
+    BacklogEntries Entries;
     JSON_MEMBERS(Entries)
 };
 
@@ -26,16 +26,16 @@ void Backlog::AddChoice(QList<BacklogOption> options) {
 }
 
 void Backlog::Add(BacklogEntry entry) {
-    _entries.append(std::move(entry));
+    _entries.Append(std::move(entry));
     emit OnAdded();
     if (_entries.size() <= kMostEntries) return;
     const qsizetype dropped = _entries.size() - kMostEntries;
-    _entries.remove(0, dropped);
+    _entries.DropOldest(dropped);
     emit OnDropped(dropped);
 }
 
-void Backlog::Replace(QList<BacklogEntry> entries) {
-    if (entries.size() > kMostEntries) entries.remove(0, entries.size() - kMostEntries);
+void Backlog::Replace(BacklogEntries entries) {
+    if (entries.size() > kMostEntries) entries.DropOldest(entries.size() - kMostEntries);
     _entries = std::move(entries);
     emit OnReplaced();
 }
@@ -45,7 +45,8 @@ void Backlog::ResetService() {
 }
 
 void Backlog::SaveServiceState(StateMap& state) const {
-    // The list is shared with the record until the next entry, so a snapshot at every stop costs next to nothing.
+    // The record shares the entries' blocks, and later entries leave it as it was: a snapshot at every stop costs next
+    // to nothing.
     state.Set(kRecord, Record{_entries});
 }
 

@@ -4,32 +4,12 @@
 // anew, clears it. Only the newest `kMostEntries` are kept, so that a long episode costs its saves no more.
 #pragma once
 
-#include <QList>
-
 #include "novel/Service.h"
+#include "novel/state/BacklogEntries.h"
 
 namespace novel {
 
 class CharacterManager;
-
-struct BacklogOption {
-    QString summary;
-    bool chosen = false;
-    JSON_MEMBERS(summary, chosen)
-};
-
-// A printed line, or a branch point when it has options.
-struct BacklogEntry {
-    // As the reader saw the name; empty for narration.
-    QString speaker;
-    // With its markup.
-    QString text;
-    // In the order shown.
-    QList<BacklogOption> options;
-    JSON_MEMBERS(speaker, text, options)
-
-    bool IsChoice() const { return !options.isEmpty(); }
-};
 
 class Backlog : public Service {
     Q_OBJECT
@@ -38,9 +18,9 @@ public:
 
     explicit Backlog(const CharacterManager& characters) : _characters(characters) {}
 
-    const QList<BacklogEntry>& Entries() const { return _entries; }
+    const BacklogEntries& Entries() const { return _entries; }
 
-    // The author by the character's id; none for narration.
+    // The author by the character's id; none for narration. The text is kept as given, shared with the printed line.
     void AddMessage(const QString& authorId, const QString& text);
     void AddChoice(QList<BacklogOption> options);
 
@@ -57,10 +37,10 @@ signals:
 
 private:
     void Add(BacklogEntry entry);
-    void Replace(QList<BacklogEntry> entries);
+    void Replace(BacklogEntries entries);
 
     const CharacterManager& _characters;
-    QList<BacklogEntry> _entries;
+    BacklogEntries _entries;
 };
 
 }  // namespace novel

@@ -19,6 +19,7 @@ public:
 
 private:
     const novel::Backlog& _backlog;
-    // The backlog's own list, shared until it changes, so that the rows change only between begin and end.
-    QList<novel::BacklogEntry> _entries;
+    // A copy of the backlog's entries, which later changes leave as it was, so that the rows change only between begin
+    // and end.
+    novel::BacklogEntries _entries;
 };

@@ -33,6 +33,12 @@ Task<> LoadPrefab::PreloadAsync() {
     }
 }
 
+std::optional<QString> LoadPrefab::Preloaded() const {
+    if (PrefabName.IsDynamic()) return QString();
+    if (ToCache.IsDynamic()) return std::nullopt;
+    return (ToCache.Get() ? "cached " : "kept ") + PrefabName.Get();
+}
+
 Task<> UnloadPrefab::ExecuteAsync(novel::CommandContext) {
     novel::Get<novel::BigPrefabService>().ReleaseSingle(PrefabName.Get());
     co_return;

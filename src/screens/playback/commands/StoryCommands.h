@@ -16,6 +16,7 @@ public:
     novel::Parameter<QString> PrefabName{this, novel::Nameless, novel::Required | novel::Localizable};
     novel::Parameter<bool> ToCache{this, "toCache"};
     Task<> PreloadAsync() override;
+    std::optional<QString> Preloaded() const override;
     Task<> ExecuteAsync(novel::CommandContext) override { return {}; }
 };
 
