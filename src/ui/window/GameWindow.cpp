@@ -1,6 +1,7 @@
 #include "ui/window/GameWindow.h"
 
 #include <malloc.h>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
@@ -53,8 +54,17 @@ QSize FirstSize(const QScreen& screen) {
     return Viewport::kDesignSize.scaled(room.boundedTo(Viewport::kDesignSize * 1.25), Qt::KeepAspectRatio);
 }
 
+// Whether the machine has a graphics device at all. Without one OpenGL can only be drawn by the processor, and asking
+// the driver which renderer it has would load it, a tenth of a second before the first frame, for nothing.
+bool HasGraphicsDevice() {
+    const QStringList devices =
+        QDir("/dev/dri").entryList(QDir::System) + QDir("/dev").entryList({"nvidia*"}, QDir::System);
+    return !devices.isEmpty();
+}
+
 // Whether OpenGL cannot be had, or would be drawn by the processor.
 bool OpenGLIsSoftware() {
+    if (!HasGraphicsDevice()) return true;
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
