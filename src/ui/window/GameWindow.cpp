@@ -1,6 +1,7 @@
 #include "ui/window/GameWindow.h"
 
 #include <malloc.h>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
@@ -53,8 +54,17 @@ QSize FirstSize(const QScreen& screen) {
     return Viewport::kDesignSize.scaled(room.boundedTo(Viewport::kDesignSize * 1.25), Qt::KeepAspectRatio);
 }
 
+// Whether the machine has a graphics device at all. Without one OpenGL can only be drawn by the processor, and asking
+// the driver which renderer it has would load it, a tenth of a second before the first frame, for nothing.
+bool HasGraphicsDevice() {
+    const QStringList devices =
+        QDir("/dev/dri").entryList(QDir::System) + QDir("/dev").entryList({"nvidia*"}, QDir::System);
+    return !devices.isEmpty();
+}
+
 // Whether OpenGL cannot be had, or would be drawn by the processor.
 bool OpenGLIsSoftware() {
+    if (!HasGraphicsDevice()) return true;
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
@@ -168,16 +178,24 @@ void GameWindow::ShowManagedUIs(novel::UIManager& uis, QQuickItem* layer) {
     std::ranges::for_each(uis.All(), show);
 }
 
+// The overlays there from the start are not seen in the first frame: their views, a tenth of a second of work, are
+// made once it is on the screen, after whatever else waits for that. The hosts keep the overlays' order meanwhile.
 void GameWindow::ShowOverlays(Overlays& overlays) {
     QQuickItem* layer = AddLayer();
     const auto show = [this, layer, &overlays](QObject* presenter) {
         ViewHost* host = AddHost(layer);
         host->setZ(overlays.InFront(presenter) ? 1 : 0);
-        host->SetPresenter(presenter);
         connect(presenter, &QObject::destroyed, host, &QObject::deleteLater);
+        return host;
     };
-    connect(&overlays, &Overlays::OnAdded, layer, show);
-    std::ranges::for_each(overlays.All(), show);
+    connect(&overlays, &Overlays::OnAdded, layer,
+            [show](QObject* presenter) { show(presenter)->SetPresenter(presenter); });
+    for (QObject* presenter : overlays.All()) {
+        ViewHost* host = show(presenter);
+        connect(
+            this, &QQuickWindow::frameSwapped, host, [host, presenter] { host->SetPresenter(presenter); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
 }
 
 void GameWindow::FitCanvas() {
