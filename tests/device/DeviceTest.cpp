@@ -78,7 +78,8 @@ TEST(Terms, ReportEachMissingTermOnce) {
                                                            "There is no text for the term 'DescriptionNames/lost'"}));
 }
 
-// Each language groups, separates decimals and places the percent sign its own way, and so does the interface.
+// Each language groups, separates decimals, places the percent sign, shortens large counts and writes ranks its own
+// way, and so does the interface.
 TEST(Terms, WriteNumbersAsThePlayersLanguageDoes) {
     TestDevice device;
     const struct {
@@ -86,12 +87,16 @@ TEST(Terms, WriteNumbersAsThePlayersLanguageDoes) {
         const char* whole;
         const char* fixed;
         QString percent;
-    } cases[] = {{"en", "12,345", "0.50", "50.25%"},
-                 {"es", "12.345", "0,50", "50,25\u00A0%"},
-                 {"fr", "12\u202F345", "0,50", "50,25\u00A0%"},
-                 {"pt", "12.345", "0,50", "50,25%"},
-                 {"de", "12.345", "0,50", "50,25\u00A0%"},
-                 {"tr", "12.345", "0,50", "%50,25"}};
+        QString thousands;
+        QString millions;
+        QStringList ordinals;  // of 1, 3 and 12
+    } cases[] = {{"en", "12,345", "0.50", "50.25%", "15.3k", "1250m", {"1st", "3rd", "12th"}},
+                 {"es", "12.345", "0,50", "50,25\u00A0%", "15,3\u00A0mil", "1250\u00A0M", {"1.º", "3.º", "12.º"}},
+                 {"fr", "12\u202F345", "0,50", "50,25\u00A0%", "15,3\u202Fk", "1250\u202FM", {"1er", "3e", "12e"}},
+                 {"pt", "12.345", "0,50", "50,25%", "15,3\u00A0mil", "1250\u00A0mi", {"1º", "3º", "12º"}},
+                 {"de", "12.345", "0,50", "50,25\u00A0%", "15,3\u00A0Tsd.", "1250\u00A0Mio.", {"1.", "3.", "12."}},
+                 {"tr", "12.345", "0,50", "%50,25", "15,3\u00A0B", "1250\u00A0Mn", {"1.", "3.", "12."}}};
+    using Magnitude = device::NumberFormat::Magnitude;
     for (const auto& language : cases) {
         SCOPED_TRACE(language.language);
         device->terms.SetLanguage(language.language);
@@ -99,6 +104,9 @@ TEST(Terms, WriteNumbersAsThePlayersLanguageDoes) {
         EXPECT_EQ(numbers.Whole(12345), QString::fromUtf8(language.whole));
         EXPECT_EQ(numbers.Fixed(0.5, 2), QString::fromUtf8(language.fixed));
         EXPECT_EQ(numbers.Percent(50.25, 2), language.percent);
+        EXPECT_EQ(numbers.Compact(15.3, 1, Magnitude::Thousands), language.thousands);
+        EXPECT_EQ(numbers.Compact(1250, 0, Magnitude::Millions), language.millions);
+        EXPECT_EQ(QStringList({numbers.Ordinal(1), numbers.Ordinal(3), numbers.Ordinal(12)}), language.ordinals);
     }
 }
 

@@ -42,7 +42,9 @@ void ExitPopup::HandleVisibilityChanged(bool visible) {
     const QString unit = minutes > 1 ? terms.Translate("Auto/minutes") : terms.Translate("Auto/minute");
     _minutesLeftText = Format("{0} {1}", std::max(minutes, 1), unit);
     _novelTitleText = StringExtensions::OptimizedSizeTitle(story.title);
-    _episodeText = Format("<color #E18D9B>Ep {0}</color> / {1} Ep", episode.id, story.PlayableEpisodeCount());
+    // The number of the episode in the accent colour, in the language's own words around it.
+    _episodeText = Format(terms.Translate("Exit/episode_of"), Format("<color #E18D9B>{0}</color>", episode.id),
+                          story.PlayableEpisodeCount());
     _storyPreviews.clear();
     for (const Story& other : StoriesStateExtensions::GetRecommendedStories(kNovelsCountToShow)) {
         _storyPreviews.append(other.id);

@@ -182,7 +182,7 @@ TEST_F(PlaybackTest, TheExitPopupNamesAReplayedEpisodeAndEndsThePriceCap) {
     PlayerState::Session().PushedToNovelFromOnboarding = true;
     auto& popup = *game.FindUI<ExitPopup>();
     popup.Show();
-    EXPECT_EQ(popup.property("episodeText").toString(), "<color #E18D9B>Ep 1</color> / 3 Ep");
+    EXPECT_EQ(popup.property("episodeText").toString(), "Episode <color #E18D9B>1</color> of 3");
     popup.Quit();
     game.clock.Advance(3);
     EXPECT_FALSE(PlayerState::IsPlayingEpisode());

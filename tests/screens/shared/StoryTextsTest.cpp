@@ -17,7 +17,7 @@ TEST_F(StoryTextsTest, ShortCountsRoundToOneDecimalAndChangeTheLetterWhenThatRea
         {999'949, "999.9k"}, {999'950, "1m"}, {2'500'000, "2.5m"}, {1'250'000'000, "1250m"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(LikesFormat::MakeShorterLong(count), text);
     game.Device().terms.SetLanguage("de");
-    EXPECT_EQ(LikesFormat::MakeShorterLong(12'945), "12,9k") << "a German reader's decimal sign";
+    EXPECT_EQ(LikesFormat::MakeShorterLong(12'945), "12,9\u00A0Tsd.") << "a German reader's signs";
 }
 
 TEST_F(StoryTextsTest, ListsNewEpisodesOrGivesTheirRange) {

@@ -103,7 +103,9 @@ WeekResultPage WeekResultPage::Of(const LeaderboardResultData& result, const Lea
     }
 
     page.title = Translate(TitleTerm(page.state));
-    page.summary = Format(Translate(SummaryTerm(page.state)), result.rank, sourceName, destinationName);
+    // {3}, the rank as an ordinal, for the languages whose sentence wants one ("au 3e rang").
+    page.summary = Format(Translate(SummaryTerm(page.state)), result.rank, sourceName, destinationName,
+                          device::Current().terms.Numbers().Ordinal(result.rank));
     page.weekXpText = GroupedNumber(result.weeklyXp);
     page.rankText = Format("#{0}", result.rank);
     switch (page.kind) {

@@ -21,9 +21,9 @@ QString LikesFormat::MakeShorterLong(qint64 value) {
     if (value < kThousand) return QString::number(value);
     const bool inMillions = TenthsOf(kThousand, value) >= 10 * kThousand;
     const qint64 tenths = TenthsOf(inMillions ? kMillion : kThousand, value);
-    QString text = QString::number(tenths / 10);
-    if (tenths % 10 != 0) text += device::Current().terms.Numbers().DecimalPoint() + QString::number(tenths % 10);
-    return text + (inMillions ? 'm' : 'k');
+    using Magnitude = device::NumberFormat::Magnitude;
+    return device::Current().terms.Numbers().Compact(double(tenths) / 10, tenths % 10 == 0 ? 0 : 1,
+                                                     inMillions ? Magnitude::Millions : Magnitude::Thousands);
 }
 
 void LikesFormat::Debug() {
