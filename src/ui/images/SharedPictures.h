@@ -1,10 +1,12 @@
-// Serves image://shared/<number> as the picture on offer, for the share sheet's preview. An offer's number changes
-// with each picture, so that the sheet asks again. Asked on the UI thread only, since its images are not asynchronous.
+// Serves image://shared/<number>[?frame=<Framing>] as the picture on offer, for the share sheet's preview. An offer's
+// number changes with each picture, so that the sheet asks again. Asked on the UI thread only, since its images are
+// not asynchronous.
 #pragma once
 
 #include <QQuickImageProvider>
 
 #include "device/Sharing.h"
+#include "ui/images/Framing.h"
 
 namespace ui {
 
@@ -12,14 +14,12 @@ class SharedPictures : public QQuickImageProvider {
 public:
     explicit SharedPictures(const device::Sharing& sharing) : QQuickImageProvider(Image), _sharing(sharing) {}
 
-    QImage requestImage(const QString&, QSize* size, const QSize& requestedSize) override {
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
         const QImage& picture = _sharing.Offered().picture;
-        if (size) *size = picture.size();
-        // A sheet asks for a height alone, and never for more than the picture has.
-        if (picture.isNull() || requestedSize.height() <= 0 || requestedSize.height() >= picture.height()) {
-            return picture;
-        }
-        return picture.scaledToHeight(requestedSize.height(), Qt::SmoothTransformation);
+        const Framing framing = Framing::Parse(id.section("?frame=", 1));
+        const QImage framed = picture.isNull() || framing.size.isEmpty() ? picture : framing.Apply(picture);
+        if (size) *size = framed.size();
+        return framed;
     }
 
 private:

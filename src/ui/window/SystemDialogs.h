@@ -19,6 +19,7 @@ class SystemDialogs : public QObject {
     Q_PROPERTY(QString shareText READ ShareText NOTIFY changed)
     // Empty for text alone.
     Q_PROPERTY(QString sharePicture READ SharePicture NOTIFY changed)
+    Q_PROPERTY(double sharePictureAspect READ SharePictureAspect NOTIFY changed)
 public:
     explicit SystemDialogs(device::Device& device)
         : _permission(device.notificationPermission), _sharing(device.sharing) {
@@ -39,6 +40,11 @@ public:
     QString SharePicture() const {
         const auto& offered = _sharing.Offered();
         return offered.picture.isNull() ? QString() : "image://shared/" + QString::number(offered.number);
+    }
+    // Width over height.
+    double SharePictureAspect() const {
+        const QSize size = _sharing.Offered().picture.size();
+        return size.isEmpty() ? 1 : double(size.width()) / size.height();
     }
     Q_INVOKABLE void CopyShared() { _sharing.CopyOffered(); }
     Q_INVOKABLE void SaveShared() { _sharing.SaveOffered(); }

@@ -86,15 +86,20 @@ Item {
                 width: parent.width - 2 * x
                 spacing: Theme.spaceTiny
 
+                // Not a Picture: the offer is no content, and is read on this thread.
                 Image {
                     objectName: "sharePicture"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(implicitHeight, view.height / 4)
+                    readonly property real aspect: view.presenter.sharePictureAspect
+                    readonly property real shownHeight: Math.min(view.height / 4, preview.width / aspect)
+                    readonly property string framing: `?frame=${Math.round(width * Viewport.pictureScale)},`
+                        + `${Math.round(height * Viewport.pictureScale)},${Theme.radius * Viewport.pictureScale},0.5`
+
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: Math.round(shownHeight * aspect)
+                    Layout.preferredHeight: Math.round(shownHeight)
                     Layout.bottomMargin: Theme.spaceSmall
                     visible: view.presenter.sharePicture !== ""
-                    source: view.presenter.sharePicture
-                    sourceSize.height: Math.ceil(view.height / 4)
-                    fillMode: Image.PreserveAspectFit
+                    source: visible && width > 0 && height > 0 ? view.presenter.sharePicture + framing : ""
                     cache: false
                 }
                 BodyText {
