@@ -1,7 +1,6 @@
 #include "device/Sharing.h"
 
 #include <QDir>
-#include <QImage>
 #include <QRegularExpression>
 
 #include "core/Background.h"
@@ -23,27 +22,13 @@ Sharing::Sharing(IClipboard& clipboard, const Terms& terms, QString picturesDir)
     : _clipboard(clipboard), _terms(terms), _picturesDir(std::move(picturesDir)) {}
 
 void Sharing::ShareText(const QString& text, const QString& subject) {
-    _offered = {text, subject};
-    SetOffering(true);
-}
-
-void Sharing::CopyOffered() {
-    if (!_offering) return;
-    _clipboard.SetText(_offered.text);
-    SetOffering(false);
-    emit OnNotice(_terms.Translate("Device/shared_text"));
-}
-
-void Sharing::DismissOffered() {
-    if (_offering) SetOffering(false);
-}
-
-void Sharing::SetOffering(bool offering) {
-    _offering = offering;
-    emit OnOfferedChanged();
+    Open({.text = text, .subject = subject});
 }
 
 Task<> Sharing::SharePictureAsync(QImage picture, QString text, QString subject) {
+    Open({.text = text, .subject = subject, .picture = picture});
+    if (!co_await _closed.GetTask()) co_return;
+
     static const QRegularExpression unfitForNames(R"([^\p{L}\p{N}]+)");
     const QString stamp = Clock::Current().WallTime().toString("yyyy-MM-dd HHmmss-zzz");
     const QString name = (subject.left(60).replace(unfitForNames, " ") + ' ' + stamp).simplified() + ".png";
@@ -55,6 +40,37 @@ Task<> Sharing::SharePictureAsync(QImage picture, QString text, QString subject)
     if (!saved) Log::Warning("Cannot save a picture in " + _picturesDir);
     emit OnNotice(_terms.Translate(saved ? "Device/shared_picture" : "Device/share_failed",
                                    {{"FOLDER", FolderName(_picturesDir)}}));
+}
+
+void Sharing::CopyOffered() {
+    if (!_offering) return;
+    _clipboard.SetText(_offered.text);
+    Close(false);
+    emit OnNotice(_terms.Translate("Device/shared_text"));
+}
+
+void Sharing::SaveOffered() {
+    if (_offering && !_offered.picture.isNull()) Close(true);
+}
+
+void Sharing::DismissOffered() {
+    Close(false);
+}
+
+void Sharing::Open(Offer offer) {
+    Close(false);
+    offer.number = _offered.number + 1;
+    _offered = std::move(offer);
+    _offering = true;
+    emit OnOfferedChanged();
+}
+
+void Sharing::Close(bool save) {
+    if (!_offering) return;
+    _offering = false;
+    emit OnOfferedChanged();
+    // The one waiting may open the next sheet at once.
+    std::exchange(_closed, CompletionSource<bool>{}).SetResult(save);
 }
 
 }  // namespace device

@@ -1,4 +1,6 @@
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTcpServer>
 
@@ -119,17 +121,65 @@ TEST(Links, OpenOnlyWebPagesAndMail) {
     EXPECT_THAT(device.platform.links.opened, ElementsAre("https://example.org/a", "mailto:help@example.org"));
 }
 
-TEST(Sharing, SavesThePictureInsideItsFolderCopiesTheTextAndNamesTheFolderAsAFileManagerWould) {
+TEST(Sharing, OffersAPictureOnTheSheetAndSavesItOnlyWhenThePlayerChoosesTo) {
     TestDevice device({kContent});
     QStringList notices;
     QObject::connect(&device->sharing, &device::Sharing::OnNotice, [&](const QString& notice) { notices << notice; });
+    auto& sharing = device->sharing;
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    Await(device->sharing.SharePictureAsync(picture, "Look!", "../../up"));
+    const auto pictures = [&] { return QDir(device.folder.Path("Pictures/Vantorel")).entryList({"up *.png"}); };
 
-    EXPECT_EQ(QDir(device.folder.Path("Pictures/Vantorel")).entryList({"up *.png"}).size(), 1);
+    auto share = sharing.SharePictureAsync(picture, "Look!", "../../up");
+    ASSERT_TRUE(sharing.Offering());
+    EXPECT_EQ(sharing.Offered().picture, picture);
+    EXPECT_EQ(sharing.Offered().subject, "../../up");
+    sharing.DismissOffered();
+    EXPECT_TRUE(share.IsDone());
+
+    // Copying takes the text alone, and a second share replaces a sheet still open as if it had been closed.
+    share = sharing.SharePictureAsync(picture, "Look!", "../../up");
+    sharing.CopyOffered();
+    EXPECT_TRUE(share.IsDone());
+    share = sharing.SharePictureAsync(picture, "Look!", "../../up");
+    const int first = sharing.Offered().number;
+    auto second = sharing.SharePictureAsync(picture, "Look again!", "../../up");
+    EXPECT_TRUE(share.IsDone());
+    EXPECT_NE(sharing.Offered().number, first);
+    EXPECT_TRUE(pictures().isEmpty());
     EXPECT_EQ(device.platform.clipboard.text, "Look!");
-    EXPECT_THAT(notices, ElementsAre("Message copied. The picture is in Pictures › Vantorel"));
+    EXPECT_THAT(notices, ElementsAre("Copied. Paste it wherever you want to share it."));
+
+    sharing.SaveOffered();
+    EXPECT_FALSE(sharing.Offering());
+    Await(second);
+    EXPECT_EQ(pictures().size(), 1);
+    EXPECT_EQ(device.platform.clipboard.text, "Look again!");
+    EXPECT_EQ(notices.last(), "Message copied. The picture is in Pictures › Vantorel");
+
+    // A text has no picture to save.
+    sharing.ShareText("Join me", "Share By ORVEX");
+    sharing.SaveOffered();
+    EXPECT_TRUE(sharing.Offering());
+    EXPECT_TRUE(sharing.Offered().picture.isNull());
+}
+
+TEST(Sharing, SaysSoWhenThePictureCannotBeSaved) {
+    TestDevice device({kContent});
+    QStringList notices;
+    QObject::connect(&device->sharing, &device::Sharing::OnNotice, [&](const QString& notice) { notices << notice; });
+    QDir().mkpath(device.folder.Path("Pictures"));
+    QFile blocking(device.folder.Path("Pictures/Vantorel"));  // a file where the folder should be
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    auto share = device->sharing.SharePictureAsync(picture, "Look!", "A card");
+    device->sharing.SaveOffered();
+    Await(share);
+    EXPECT_EQ(device.platform.clipboard.text, "Look!");
+    EXPECT_THAT(notices, ElementsAre("Message copied, but the picture could not be saved."));
 }
 
 TEST(Sharing, OffersTextWithItsSubjectAndCopiesItOnlyWhenThePlayerChoosesTo) {

@@ -14,6 +14,7 @@
 #include "novel/uis/UIManager.h"
 #include "ui/images/ContentImages.h"
 #include "ui/images/EmojiImages.h"
+#include "ui/images/SharedPictures.h"
 #include "ui/keyboard/NativeKeyboardManager.h"
 #include "ui/window/BackAction.h"
 #include "ui/window/ManagedUIHost.h"
@@ -24,10 +25,11 @@ namespace ui {
 
 namespace {
 
-QQuickItem* CreateCanvas(QQmlEngine& qml, const Content& content) {
+QQuickItem* CreateCanvas(QQmlEngine& qml, const device::Device& device) {
     qml.addImportPath("qrc:/qt/qml");
-    qml.addImageProvider(Content::kImageProvider, new ContentImages(content));
+    qml.addImageProvider(Content::kImageProvider, new ContentImages(device.content));
     qml.addImageProvider("emoji", new EmojiImages);
+    qml.addImageProvider("shared", new SharedPictures(device.sharing));
     QQmlComponent component(&qml, QUrl("qrc:/qt/qml/Vantorel/Ui/window/GameCanvas.qml"));
     if (!component.isReady()) throw Error(component.errorString());
     return qobject_cast<QQuickItem*>(component.create());
@@ -98,7 +100,7 @@ void GameWindow::ChooseRenderer() {
 GameWindow::GameWindow(device::Device& device, novel::Engine& engine, Overlays& overlays)
     : _lifecycle(device.lifecycle),
       _systemDialogs(device),
-      _canvas(CreateCanvas(_qml, device.content)),
+      _canvas(CreateCanvas(_qml, device)),
       _viewport(_qml.singletonInstance<Viewport*>(qmlTypeId("Vantorel.Ui", 1, 0, "Viewport"))),
       // Made now, so that it hears a keyboard that opens before any view follows it.
       _keyboard(

@@ -17,6 +17,9 @@ class SystemDialogs : public QObject {
     Q_PROPERTY(bool sharing READ IsSharing NOTIFY changed)
     Q_PROPERTY(QString shareSubject READ ShareSubject NOTIFY changed)
     Q_PROPERTY(QString shareText READ ShareText NOTIFY changed)
+    // Empty for text alone.
+    Q_PROPERTY(QString sharePicture READ SharePicture NOTIFY changed)
+    Q_PROPERTY(double sharePictureAspect READ SharePictureAspect NOTIFY changed)
 public:
     explicit SystemDialogs(device::Device& device)
         : _permission(device.notificationPermission), _sharing(device.sharing) {
@@ -34,7 +37,17 @@ public:
     bool IsSharing() const { return _sharing.Offering(); }
     QString ShareSubject() const { return _sharing.Offered().subject; }
     QString ShareText() const { return _sharing.Offered().text; }
+    QString SharePicture() const {
+        const auto& offered = _sharing.Offered();
+        return offered.picture.isNull() ? QString() : "image://shared/" + QString::number(offered.number);
+    }
+    // Width over height.
+    double SharePictureAspect() const {
+        const QSize size = _sharing.Offered().picture.size();
+        return size.isEmpty() ? 1 : double(size.width()) / size.height();
+    }
     Q_INVOKABLE void CopyShared() { _sharing.CopyOffered(); }
+    Q_INVOKABLE void SaveShared() { _sharing.SaveOffered(); }
     Q_INVOKABLE void CloseShare() { _sharing.DismissOffered(); }
 
 signals:

@@ -6,6 +6,32 @@ Item {
     id: view
     required property SystemDialogs presenter
 
+    // A round icon over its name, as a phone's share sheet lists apps.
+    component ShareTarget: Pressable {
+        id: target
+        property string iconName
+
+        contentItem: Column {
+            spacing: Theme.spaceTiny
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 52
+                height: 52
+                radius: width / 2
+                color: target.down ? Theme.wash : Theme.surfaceRaised
+                border.color: Theme.hairline
+
+                Icon { anchors.centerIn: parent; name: target.iconName; color: Theme.text }
+            }
+            CaptionText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: target.text
+                color: Theme.textSoft
+            }
+        }
+    }
+
     Popup {
         objectName: "notificationQuestion"
         open: view.presenter.asking
@@ -60,6 +86,22 @@ Item {
                 width: parent.width - 2 * x
                 spacing: Theme.spaceTiny
 
+                // Not a Picture: the offer is no content, and is read on this thread.
+                Image {
+                    objectName: "sharePicture"
+                    readonly property real aspect: view.presenter.sharePictureAspect
+                    readonly property real shownHeight: Math.min(view.height / 4, preview.width / aspect)
+                    readonly property string framing: `?frame=${Math.round(width * Viewport.pictureScale)},`
+                        + `${Math.round(height * Viewport.pictureScale)},${Theme.radius * Viewport.pictureScale},0.5`
+
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: Math.round(shownHeight * aspect)
+                    Layout.preferredHeight: Math.round(shownHeight)
+                    Layout.bottomMargin: Theme.spaceSmall
+                    visible: view.presenter.sharePicture !== ""
+                    source: visible && width > 0 && height > 0 ? view.presenter.sharePicture + framing : ""
+                    cache: false
+                }
                 BodyText {
                     objectName: "shareSubject"
                     Layout.fillWidth: true
@@ -79,32 +121,23 @@ Item {
                 }
             }
         }
-        // The one place a desktop can hand it to.
-        Pressable {
-            id: copy
-            objectName: "shareCopy"
+        // The places a desktop can hand it to.
+        RowLayout {
             Layout.topMargin: Theme.spaceSmall
-            text: Terms.tr("Device/share_copy")
-            onClicked: view.presenter.CopyShared()
+            spacing: Theme.spaceWide
 
-            contentItem: Column {
-                spacing: Theme.spaceTiny
-
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 52
-                    height: 52
-                    radius: width / 2
-                    color: copy.down ? Theme.wash : Theme.surfaceRaised
-                    border.color: Theme.hairline
-
-                    Icon { anchors.centerIn: parent; name: "content_copy"; color: Theme.text }
-                }
-                CaptionText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: copy.text
-                    color: Theme.textSoft
-                }
+            ShareTarget {
+                objectName: "shareSave"
+                visible: view.presenter.sharePicture !== ""
+                iconName: "download"
+                text: Terms.tr("Device/share_save")
+                onClicked: view.presenter.SaveShared()
+            }
+            ShareTarget {
+                objectName: "shareCopy"
+                iconName: "content_copy"
+                text: Terms.tr("Device/share_copy")
+                onClicked: view.presenter.CopyShared()
             }
         }
     }
