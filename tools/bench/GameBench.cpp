@@ -108,15 +108,22 @@ private:
 };
 
 // Taps the target, and counts the frames drawn until the window looks different. It must be still before, and what
-// changes must be what it shows, not the look of a pointer over it.
+// changes must be what it shows, not the look of a pointer over it. A transition that is under way, such as the story
+// header tucking itself away a few seconds into an episode, is let finish first; one that never ends fails.
 int FramesUntilChange(Session& game, const drive::Word& target) {
     constexpr int mostFrames = 60;
+    constexpr int kMostSettlingFrames = 10 * 60;
     game.Run("advance 2");
+    QImage before = game.Window().grabWindow();
+    for (int settling = 0;; ++settling) {
+        if (settling == kMostSettlingFrames) throw Error("the window does not keep still before the tap");
+        game.Advance(kFrame);
+        QImage now = game.Window().grabWindow();
+        if (now == before) break;
+        before = std::move(now);
+    }
     const QList<drive::Seen> seen = game.Look();
     const QPoint at = drive::Find(seen, target).value().area.center().toPoint();
-    const QImage before = game.Window().grabWindow();
-    game.Advance(kFrame);
-    if (game.Window().grabWindow() != before) throw Error("the window does not keep still before the tap");
     game.TapAt(at);
     for (int frames = 1; frames <= mostFrames; ++frames) {
         game.Advance(kFrame);
