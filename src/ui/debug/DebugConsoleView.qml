@@ -1,3 +1,5 @@
+// A Loader refuses bound components, so the panel's parts reach the view through their context.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Vantorel.Ui
