@@ -34,12 +34,15 @@ QString Prefixed(const QString& prefix, const QString& text) {
     return prefix.isEmpty() ? text : prefix + ": " + text;
 }
 
-// Builds a document from the bottom up. The library's own builder grows each object member by member, and since a
+// Builds a document from the bottom up, and refuses one nested too deeply as soon as it gets there, so that the
+// text is read once. The library's own builder grows each object member by member, and since a
 // member's key is const, every growth copies the members so far with all that they hold: a large record is copied
 // over and over. Here an object or array is made once its members are all known, by moving them in.
 class DocumentBuilder {
 public:
     static constexpr size_t kMostMembersSearched = 16;
+
+    explicit DocumentBuilder(const QString& origin) : _origin(origin) {}
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -75,10 +78,12 @@ private:
         return true;
     }
     bool Open(bool object) {
+        if (_open.size() == size_t(kDeepestNesting)) throw JsonError(Prefixed(_origin, "nested too deeply"));
         _open.push_back({_values.size(), object ? _keys.size() : 0});
         return true;
     }
 
+    const QString& _origin;
     std::vector<Json> _values;
     std::vector<std::string> _keys;
     std::vector<Frame> _open;
@@ -136,9 +141,8 @@ const Json::object_t::value_type& MemberOf(const Json& object, size_t index) {
 }  // namespace
 
 Json ParseJson(const QByteArray& utf8, const QString& origin) {
-    if (IsNestedTooDeeply(utf8)) throw JsonError(Prefixed(origin, "nested too deeply"));
     try {
-        DocumentBuilder builder;
+        DocumentBuilder builder(origin);
         Json::sax_parse(utf8.begin(), utf8.end(), &builder);
         return builder.Take();
     } catch (const Json::parse_error& error) {

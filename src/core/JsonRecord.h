@@ -128,7 +128,14 @@ struct MapCodec {
                 if (!ParseInt(name)) member.Fail("expected a whole number as the key");
                 ReadJson(member, map[*ParseInt(name)]);
             } else {
-                ReadJson(member, map[name]);
+                // The keys of an object are unique, and one written from a map comes in the map's order: each goes in
+                // at the end, where it is not searched for.
+                using Value = Map::mapped_type;
+                if constexpr (requires { map.cend().key(); }) {
+                    ReadJson(member, *map.insert(map.cend(), name, Value()));
+                } else {
+                    ReadJson(member, map.insert_or_assign(map.cend(), name, Value())->second);
+                }
             }
         }
     }

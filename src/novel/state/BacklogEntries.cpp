@@ -39,7 +39,9 @@ void BacklogEntries::DropOldest(qsizetype count) {
 
 void JsonCodec<novel::BacklogEntries>::Read(const JsonIn& in, novel::BacklogEntries& entries) {
     entries.Clear();
-    for (size_t index = 0, count = in.ArraySize(); index < count; ++index) {
+    const size_t count = in.ArraySize();
+    entries.Reserve(qsizetype(count));
+    for (size_t index = 0; index < count; ++index) {
         novel::BacklogEntry entry;
         ReadJson(in.Element(index), entry);
         entries.Append(std::move(entry));

@@ -67,6 +67,8 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, _count}; }
 
+    // Room for this many entries in all, so that appending them grows the list of blocks once.
+    void Reserve(qsizetype count) { _blocks.reserve((_first + count + kBlockSize - 1) / kBlockSize); }
     void Append(BacklogEntry entry);
     void DropOldest(qsizetype count);
     void Clear() { *this = {}; }
