@@ -11,25 +11,6 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
-bool IsNestedTooDeeply(const QByteArray& text) {
-    int depth = 0;
-    bool inString = false;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        if (inString) {
-            if (character == '\\') ++at;
-            inString = character != '"';
-        } else if (character == '"') {
-            inString = true;
-        } else if (character == '[' || character == '{') {
-            if (++depth > kDeepestNesting) return true;
-        } else if (character == ']' || character == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 QString Prefixed(const QString& prefix, const QString& text) {
     return prefix.isEmpty() ? text : prefix + ": " + text;
 }
@@ -154,8 +135,14 @@ Json ParseJson(const QByteArray& utf8, const QString& origin) {
     }
 }
 
+// By the reading itself, so that the rule of what is too deep is written once.
 bool IsJson(const QByteArray& utf8) {
-    return !IsNestedTooDeeply(utf8) && Json::accept(utf8.begin(), utf8.end());
+    try {
+        ParseJson(utf8);
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
 }
 
 QByteArray DumpJson(const Json& json, bool indented) {
